@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# rosace: install what the build needs, build, run the program or its tests.
+#   ./build.sh run [OPTIONS] [PORTRAIT_FILE]   build and start the program
+#   ./build.sh test                            build and run every test
+#   ./build.sh test-sanitize                   the same with address+undefined sanitizers
+#   ./build.sh deps                            only install the build dependencies
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev)
+TEST_PACKAGES=(xvfb xauth xdotool)
+
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "rosace: installing ${missing[*]}" >&2
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+configure_build() {  # dir, extra cmake args...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j"$(nproc)"
+}
+
+cmd=${1:-run}; [ $# -gt 0 ] && shift
+case "$cmd" in
+  deps) install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" ;;
+  run)
+    install_missing "${PACKAGES[@]}"
+    configure_build build -DROSACE_TESTS=OFF
+    exec ./build/src/app/rosace "$@" ;;
+  test)
+    install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    configure_build build-test
+    ctest --test-dir build-test --output-on-failure -j"$(nproc)" ;;
+  test-sanitize)
+    install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    configure_build build-asan -DROSACE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    ctest --test-dir build-asan --output-on-failure -j"$(nproc)" ;;
+  *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | deps" >&2; exit 2 ;;
+esac

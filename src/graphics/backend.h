@@ -1,0 +1,74 @@
+// The interface between the platform core and its front ends (headless,
+// window). The core owns the screen, the console, the key queue, the script
+// and the trace; a backend only shows the screen, turns its own keyboard
+// events into DOS key values, rings the bell and keeps the clock.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "graphics/platform.h"
+
+namespace gfx {
+
+// The screen as the core keeps it: palette indices and the EGA value in
+// force for each palette entry.
+struct Screen {
+  std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};
+  std::array<std::uint8_t, 16> palette{};  // EGA 6-bit values
+
+  std::uint8_t at(int x, int y) const { return pixels[y * kScreenWidth + x]; }
+};
+
+// RGB of an EGA 6-bit value: bits 0, 1, 2 add blue, green, red at 0xAA;
+// bits 3, 4, 5 add them at 0x55.
+std::uint32_t ega_rgb(int ega_value);  // 0xRRGGBB
+
+enum class PollKind { kBusy, kIdle };
+
+// What a backend hands to the core at a poll.
+class KeySink {
+ public:
+  virtual ~KeySink() = default;
+  // A key as the DOS key reader would give it: a character code 1..255, or
+  // the negated scan code of an extended key (-72 for Up).
+  virtual void push_key(int dos_value) = 0;
+  // Ctrl-C or Ctrl-Break: the program ends at once, without the shutdown.
+  virtual void console_break() = 0;
+  // The window was closed: from now on every key read gives Esc and every
+  // line input an empty line.
+  virtual void window_closed() = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Opens the screen; on failure returns false and says why in `error`.
+  virtual bool open(std::string& error) = 0;
+  virtual void close() = 0;
+  // Called at every keyboard poll. An idle poll shows the screen at once and
+  // may sleep briefly on events; a busy poll shows it at most every 16 ms or
+  // so and never sleeps.
+  virtual void poll(PollKind kind, const Screen& screen, KeySink& sink) = 0;
+  virtual void bell() = 0;
+  // Milliseconds since 1970-01-01 00:00:00 UTC (virtual in headless mode).
+  virtual std::int64_t now_ms() = 0;
+};
+
+struct WindowOptions {
+  int scale = 0;  // 0: the largest whole factor that fits the display
+  bool fullscreen = false;
+};
+
+// Headless: no display, a virtual clock from 2001-01-01 00:00:00.000 UTC that
+// advances 1 ms at every idle poll.
+std::unique_ptr<Backend> make_headless_backend();
+// A window through SDL2.
+std::unique_ptr<Backend> make_sdl_backend(const WindowOptions& options);
+
+// Writes `screen` as an indexed PNG (colour type 3, 16 palette entries).
+bool write_png(const Screen& screen, const std::string& path);
+
+}  // namespace gfx

@@ -1,0 +1,107 @@
+// The platform boundary: every call the program makes of the screen, the
+// keyboard, the console and the clock. Nothing else of a backend is visible
+// to the subsystems; the calls below behave the same in a window and headless.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace gfx {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+
+// ---------------------------------------------------------------- graphics
+
+// The record handed to setallpalette: a count, then one signed EGA colour
+// value (6 bits) for each entry 0, 1, 2, ...; a negative value keeps its
+// entry. 18 bytes in all, as the program reserves them.
+struct PaletteRecord {
+  std::uint8_t size = 0;
+  std::int8_t colors[17] = {};
+};
+
+// Opens the 640 x 480, 16-colour screen; graphresult() tells whether it did.
+// The palette at opening is the standard EGA one
+// (0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63).
+void initgraph(int* driver, int* mode, const char* path);
+int graphresult();                    // 0 on success, negative on failure
+const char* grapherrormsg(int code);  // text for a graphresult() code
+int getmaxx();                        // 639
+int getmaxy();                        // 479
+void closegraph();
+
+void setallpalette(const PaletteRecord& record);
+void setcolor(int color);  // 0..15, colour of lines and text
+int getcolor();
+void clearviewport();      // whole screen to colour 0
+void moveto(int x, int y);
+void lineto(int x, int y);  // solid, one pixel wide, both ends drawn
+void putpixel(int x, int y, int color);  // clipped to the screen
+int getpixel(int x, int y);              // 0 outside the screen
+// Draws the bytes of `text` (code page 437) with the 8 x 8 font, top-left
+// corner at (x, y), set pixels only, 8 pixels a character, clipped. The
+// current position does not move.
+void outtextxy(int x, int y, std::string_view text);
+
+// ---------------------------------------------------------------- keyboard
+//
+// Two kinds of poll. kbhit() is the busy poll made between the steps of a
+// drawing: it never waits and releases no scripted key. kbhit_idle() is the
+// poll of every loop that waits for a key or an answer: the window presents
+// the screen and sleeps on events there, the headless mode releases its next
+// scripted key and advances its clock. Both end the program at once, without
+// the shutdown, when they find a console break (Ctrl-C, Ctrl-Break).
+
+int kbhit();
+int kbhit_idle();
+// One byte of a key, without echo: an extended key gives 0, then its scan
+// code. Waits (idle polls) when no key is waiting.
+int getch();
+
+// ---------------------------------------------------------------- console
+//
+// Text written while the graphics screen is shown appears on it: 8 x 16
+// cells, 80 columns by 30 rows, teletype rules (CR, LF, wrap at column 80,
+// scroll at the bottom). A BEL byte sounds the bell and draws nothing.
+
+void gotoxy(int col, int row);  // from (1, 1)
+void console_write(std::string_view bytes);
+void console_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Reads one line from the keyboard with echo (Backspace edits, Enter ends)
+// and returns it without its end; at most `max_chars` characters are kept,
+// further typed characters are refused. Waits with idle polls.
+std::string console_gets(std::size_t max_chars);
+void bell();  // same as writing a BEL byte
+
+// ---------------------------------------------------------------- clock
+
+int clock_millis();             // milliseconds of the current second, 0..999
+std::int64_t clock_seconds();   // whole seconds since the epoch
+double difftime(std::int64_t t1, std::int64_t t0);  // t1 - t0
+
+// The program's own generator: 0..32767, the same sequence for a seed on
+// every machine.
+inline constexpr int kRandMax = 32767;
+int rand();
+void srand(unsigned seed);
+
+// ---------------------------------------------------------------- ending
+
+// Ends the program with `status` (a failed start-up, the console break, or
+// the normal end). Unwinds to gfx::run, which writes the snapshot and the
+// trace's last line; never returns.
+[[noreturn]] void exit_program(int status);
+
+// Trace of the key reader: records that it returned `value`.
+void trace_key(int value);
+
+// Runs `program_main` (the program's own main) under the platform layer:
+// takes the options of the command line, opens the chosen backend, passes the
+// rest of the command line on, and returns the exit status.
+using ProgramMain = int (*)(int argc, char** argv);
+int run(int argc, char** argv, ProgramMain program_main);
+
+}  // namespace gfx

@@ -1,0 +1,20 @@
+// The program's shared state: the current pair and the configuration read
+// from INIT.TXT. Every subsystem reads them; the start-up sets them, and the
+// screens that move the pair write them.
+#pragma once
+
+#include <cstdint>
+
+// The current number and base.
+inline std::int32_t gl_Nombre = 1013;
+inline std::int32_t gl_Base = 170;
+
+// The random range: numbers are drawn from ll_AleaLimInf on, over a range
+// of ll_AleaLong.
+inline std::int32_t ll_AleaLimInf = 150;
+inline std::int32_t ll_AleaLong = 2350;
+
+// The colour thresholds of the figure's palette levels.
+inline std::int32_t gl_Palier1 = 2500;
+inline std::int32_t gl_Palier2 = 3200;
+inline std::int32_t gl_Palier3 = 5000;
