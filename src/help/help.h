@@ -1,0 +1,4 @@
+// The page of help.
+#pragma once
+
+void Help();

@@ -1,0 +1,21 @@
+// Arithmetic primitives over signed 32-bit numbers: gcd, discrete exponent,
+// inverse, smallest prime divisor over the prime table, factorisation text,
+// count of single-period bases. The number (modulus) is always the first
+// argument; a result of 0 means "none".
+#pragma once
+
+#include <cstdint>
+
+// The first 191 primes (2 .. 1153), then 9 zero entries.
+extern const std::int16_t Premier[200];
+
+std::int32_t of_getpgcd(std::int32_t a, std::int32_t b);
+std::int32_t of_getPuissance(std::int32_t n, std::int32_t b, std::int32_t t);
+std::int32_t of_getinverse(std::int32_t n, std::int32_t b);
+std::int32_t of_getpremdiv(std::int32_t n);
+// The factorisation of n as text ("2^3x3^2x5"), in a buffer owned here and
+// valid until the next call.
+const char* of_getdecomposition(std::int32_t n);
+std::int32_t of_getNbBase(std::int32_t n);
+// The 16-bit absolute value (-32768 stays -32768).
+std::int16_t abs16(std::int16_t x);

@@ -1,0 +1,23 @@
+// Periods of a base modulo a number, the smallest single-period base, the
+// total length of the remainder cycles, and the remainders of a fraction
+// with their cycle in the shared period tables.
+#pragma once
+
+#include <cstdint>
+
+// Capacity of each period table: no number above it may reach them.
+inline constexpr std::int32_t kCapacitePeriodes = 5550;
+
+// The shared period tables, allocated once by the start-up (kCapacitePeriodes
+// entries each) and freed at its end; null while not allocated.
+extern std::int16_t* Nb_PeriodeEntiere;  // the n successive remainders of m/n
+extern std::int16_t* Nb_Periode;         // one cycle, first value repeated
+extern std::int32_t* gl_Deja;            // keys of the chords drawn
+extern std::int32_t Nb_LongPeriode;
+extern std::int32_t gl_NbDeja;
+extern std::int32_t gl_CompteurPeriode;
+
+std::int32_t of_getperiode(std::int32_t n, std::int32_t b);
+std::int32_t of_getgraine(std::int32_t n);
+std::int32_t of_getperiodeNb(std::int32_t n, std::int32_t b, std::int32_t m);
+std::int32_t of_gettotalperiode(std::int32_t n, std::int32_t b);

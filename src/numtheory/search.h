@@ -1,0 +1,9 @@
+// Neighbour searches: the nearest prime, the nearest single-period base, and
+// the nearest single-period base not above its inverse, in a direction.
+#pragma once
+
+#include <cstdint>
+
+std::int32_t of_getpremproche(std::int32_t n, std::int32_t d);
+std::int32_t of_getprembaseproche(std::int32_t n, std::int32_t b, std::int32_t d);
+std::int32_t of_getprempetitebaseproche(std::int32_t n, std::int32_t b, std::int32_t d);
