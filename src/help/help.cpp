@@ -1,0 +1,3 @@
+// Placeholder until the help page lands.
+#include "help/help.h"
+void Help() {}
