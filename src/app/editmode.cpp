@@ -1,3 +1,173 @@
-// Placeholder until the edit mode lands.
+// The edit mode: a number, then a base, typed on the console, each either
+// absolute or relative to the current value, with the single-period bases
+// of a prime number or the factorisation of a composite one in between.
 #include "app/editmode.h"
-void GetNbBaseEntree(std::int32_t&, std::int32_t&) {}
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "graphics/dostext.h"
+#include "graphics/platform.h"
+#include "numtheory/arith.h"
+#include "numtheory/periods.h"
+
+namespace {
+
+// The program's own range of numbers. Nothing outside it leaves the dialogue:
+// the figure's period tables hold 5550 entries, and a number below 2 has no
+// base to draw.
+constexpr std::int32_t kNombreMin = 2;
+constexpr std::int32_t kNombreMax = 5500;
+
+// The line buffer is 128 bytes with its terminator: a longer line is cut at
+// 127 characters as it is typed.
+constexpr std::size_t kLongueurLigne = 127;
+
+// The list of single-period bases stops there; a large prime has up to 2000
+// of them and the console keeps only 30 rows.
+constexpr int kMaxBasesListees = 450;
+
+std::string LitLigne() {
+  std::string ligne = gfx::console_gets(kLongueurLigne);
+  if (ligne.size() > kLongueurLigne) ligne.resize(kLongueurLigne);
+  return ligne;
+}
+
+bool EstRelative(const std::string& ligne) {
+  return !ligne.empty() && (ligne[0] == '+' || ligne[0] == '-');
+}
+
+// The sums are taken in 64 bits, so that a huge typed offset cannot wrap
+// round into an acceptable-looking value.
+std::int32_t Sature(std::int64_t v) {
+  if (v > INT32_MAX) return INT32_MAX;
+  if (v < INT32_MIN) return INT32_MIN;
+  return static_cast<std::int32_t>(v);
+}
+
+// The base reduced into 0 .. t - 1 (a negative current base would otherwise
+// keep its sign through the signed remainder).
+std::int32_t BaseReduite(std::int32_t base, std::int32_t t) {
+  std::int32_t r = base % t;
+  return r < 0 ? r + t : r;
+}
+
+std::int32_t EntreNombre(std::int32_t nombre) {
+  gfx::console_printf(
+      "Entrez un nombre entre 2 et %d \nou <Entr\x82"
+      "e> pour garder l'ancien (%d):",
+      kNombreMax, nombre);
+  const std::string ligne = LitLigne();
+
+  std::int64_t t;
+  if (EstRelative(ligne)) {
+    const std::int32_t v = gfx::dos_atol(std::string_view(ligne).substr(1));
+    if (v == 0) {
+      t = 0;
+    } else {
+      t = ligne[0] == '+' ? std::int64_t{nombre} + v : std::int64_t{nombre} - v;
+    }
+    if (t < 0) t = 0;
+  } else {
+    t = gfx::dos_atol(ligne);
+  }
+
+  // An empty line, a 0, a word, a relative entry that falls to 1 or less, and
+  // any number below 2 all keep the current number.
+  if (t < kNombreMin) {
+    if (ligne.empty()) {
+      gfx::console_printf("\nNombre = %d", nombre);
+    } else {
+      gfx::console_printf("\nLe nombre '%s' sera remplac\x82 par : %d", ligne.c_str(), nombre);
+    }
+    t = nombre;
+  }
+  if (t > kNombreMax) {
+    t = kNombreMax;
+    gfx::console_printf("\nLe nombre '%s' sera remplac\x82 par : %d", ligne.c_str(), kNombreMax);
+  }
+  // Only a current number already below the range gets here.
+  if (t < kNombreMin) {
+    t = kNombreMin;
+    gfx::console_printf("\nLe nombre '%s' sera remplac\x82 par : %d", ligne.c_str(), kNombreMin);
+  }
+  return static_cast<std::int32_t>(t);
+}
+
+void AfficheNature(std::int32_t t) {
+  if (of_getpremdiv(t) == t) {
+    gfx::console_printf("\nPremier :%d", t);
+    gfx::console_write("\nListe de bases g\x82n\x82rant des p\x82riodes uniques: ");
+    std::string liste;
+    int nb = 0;
+    for (std::int32_t b = 2; b <= t - 1 && nb < kMaxBasesListees; ++b) {
+      if (of_getperiode(t, b) == t - 1) {
+        liste += std::to_string(b);
+        liste += '-';
+        ++nb;
+      }
+    }
+    gfx::console_write(liste);
+  } else {
+    gfx::console_printf("\n%d = %s", t, of_getdecomposition(t));
+  }
+}
+
+void AttendEntree() {
+  gfx::console_write("\n<Entr\x82" "e> pour continuer");
+  LitLigne();
+}
+
+std::int32_t EntreBase(std::int32_t t, std::int32_t base) {
+  gfx::console_printf("\nEntrez une base entre 2 et %d (ou <Entr\x82" "e> pour %d):", t - 1, base);
+  const std::string ligne = LitLigne();
+
+  std::int64_t tb;
+  if (EstRelative(ligne)) {
+    const std::int32_t v = gfx::dos_atol(std::string_view(ligne).substr(1));
+    if (v == 0) {
+      tb = 0;
+    } else if (ligne[0] == '+') {
+      tb = (std::int64_t{base} + v) % t;
+    } else {
+      tb = (std::int64_t{t} + base - v) % t;
+    }
+  } else {
+    tb = gfx::dos_atol(ligne);
+  }
+
+  // A negative base (a blank before the minus sign, or a relative '-' larger
+  // than the number plus the base) is refused like an empty line.
+  if (tb <= 0) {
+    const std::int32_t remplacante = BaseReduite(base, t);
+    if (ligne.empty()) {
+      gfx::console_printf("\nBase = %d", base);
+    } else {
+      gfx::console_printf("\nLa base '%s' sera remplac\x82" "e par : %d", ligne.c_str(),
+                          remplacante);
+    }
+    AttendEntree();
+    return remplacante;
+  }
+  if (tb % t != tb) {
+    const std::int32_t tapee = Sature(tb);
+    gfx::console_printf("\nLa base %d sera remplac\x82" "e par : %d", tapee, tapee % t);
+    AttendEntree();
+    return tapee % t;
+  }
+  return static_cast<std::int32_t>(tb);
+}
+
+}  // namespace
+
+void GetNbBaseEntree(std::int32_t& number, std::int32_t& base) {
+  gfx::clearviewport();
+  gfx::gotoxy(1, 1);
+  const std::int32_t t = EntreNombre(number);
+  AfficheNature(t);
+  const std::int32_t tb = EntreBase(t, base);
+  number = t;
+  base = tb;
+}

@@ -1,3 +1,108 @@
-// Placeholder until the help page lands.
+// The page of help: a summary of the keys in four sections, drawn from one
+// table of pieces, left on any key.
 #include "help/help.h"
-void Help() {}
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "graphics/platform.h"
+#include "graphics/screen.h"
+
+namespace {
+
+// The upper bound of the numbers typed in the edit mode, which the page quotes.
+constexpr std::int32_t kNombreMax = 5500;
+
+// A piece at x = kCentre is centred on the line by EcritCentre.
+constexpr std::int16_t kCentre = -1;
+
+struct Morceau {
+  std::int16_t x;
+  std::int16_t y;
+  std::int8_t couleur;
+  std::string_view texte;
+};
+
+// Rows are 14 pixels apart; on a row each piece starts one empty cell after
+// the piece before it; key names in 15, explanations in 7, titles in 2.
+// Texts in code page 437; 0x18, 0x19, 0x1B, 0x1A are the arrows up, down,
+// left, right. Piece 35 holds a format for kNombreMax.
+constexpr std::array<Morceau, 49> kPage{{
+    {kCentre, 1, 2, "G E N E R A L"},
+    {1, 15, 15, "\x18 \x19"},
+    {33, 15, 7, "Variation des nombres en continu"},
+    {1, 29, 15, "\x1b \x1a"},
+    {33, 29, 7, "Variation des bases en continu"},
+    {1, 43, 15, "<Ctrl> \x18 \x19 \x1b \x1a"},
+    {121, 43, 7, "Variation rapide des premiers et des bases"},
+    {1, 57, 15, "<Alt>  \x18 \x19 \x1b \x1a"},
+    {121, 57, 7,
+     "Les nombres deviennent premiers, et les bases \x85"
+     " p\x82"
+     "riodes uniques."},
+    {1, 71, 15, "<PgUp><PgDn>"},
+    {105, 71, 7, "Variation tr\x8a" "s rapide des premiers"},
+    {1, 85, 15, "- +"},
+    {33, 85, 7, "Variation continue de la base, puis du nombre"},
+    {1, 99, 2, "N'h\x82" "sitez pas \x85" " appuyer en continu sur les touches ci-dessus."},
+    {1, 113, 15, "<Fin>"},
+    {49, 113, 7, "Affichage du plan, sortie avec ESC ou <Enter>"},
+    {1, 127, 7, "Les touches ci-dessus permettent alors de situer la base par rapport au nombre"},
+    {1, 141, 15, "<Enter>"},
+    {65, 141, 7, "Affiche le nombre et la base en cours"},
+    {kCentre, 169, 2, "A L E A T O I R E"},
+    {1, 183, 15, "x ou X"},
+    {57, 183, 7, "Affichage al\x82" "atoire du nombre et de la base"},
+    {1, 197, 15, "c ou C"},
+    {57, 197, 7, "De m\x88" "me avec une p\x82" "riode unique"},
+    {1, 211, 15, "v ou V"},
+    {57, 211, 7, "Affichage al\x82" "atoire d'une base pour un nombre donn\x82"},
+    {1, 225, 7, "La variation al\x82" "atoire du nombre admet comme param\x8a" "tres ceux de INIT.TXT"},
+    {1, 239, 7, "La base varie entre 2 et le premier moins un"},
+    {1, 253, 15, "e ou E"},
+    {57, 253, 7, "Economiseur d'ecran:ESC pour sortir, <Enter> pour garder nombre et base"},
+    {kCentre, 281, 2, "E D I T I O N"},
+    {1, 295, 7, "Le point d\x82" "cimal"},
+    {137, 295, 15, "[.]"},
+    {169, 295, 7, "du pav\x82" " num\x82" "rique passe en mode \x82" "dition"},
+    {1, 309, 7, "On entre alors un nombre entre 2 et %d,"},
+    {1, 323, 7, "puis une base plus petite que le nombre"},
+    {1, 337, 7, "<Entr\x82" "e> est une touche valide (m\x82" "morisation nombre, base)"},
+    {kCentre, 365, 2, "P O R T R A I T S"},
+    {1, 379, 15, "F1 \x85" " F12"},
+    {73, 379, 7, "associ\x82" "s \x85"},
+    {161, 379, 15, "<Shift>"},
+    {225, 379, 7, "(Majuscule) sont une galerie de portraits"},
+    {1, 393, 15, "<Ctrl>Fx ou <Alt>Fx"},
+    {161, 393, 7, "sauvegardent respectivement Fx ou <Shift>Fx"},
+    {1, 421, 15, "h ou H"},
+    {57, 421, 7, "affiche cette page d'aide"},
+    {1, 435, 15, "<Esc>"},
+    {49, 435, 7, "sort du programme"},
+    {kPromptX, kPromptY, 7, "Appuyez sur une touche pour continuer"},
+}};
+
+constexpr std::size_t kMorceauFormat = 34;
+
+}  // namespace
+
+void Help() {
+  gfx::clearviewport();
+  for (std::size_t i = 0; i < kPage.size(); ++i) {
+    const Morceau& m = kPage[i];
+    gfx::setcolor(m.couleur);
+    // The table's literals end in a terminator, so data() is a C string.
+    const std::string texte =
+        i == kMorceauFormat ? strprintf(m.texte.data(), kNombreMax) : std::string(m.texte);
+    if (m.x == kCentre) {
+      EcritCentre(m.y, texte);
+    } else {
+      gfx::outtextxy(m.x, m.y, texte);
+    }
+  }
+  // The key only leaves the page: the caller never sees it, so an Esc here
+  // does not end the program.
+  AttendTouche();
+}
