@@ -1,0 +1,121 @@
+// Loading the gallery at start: every value of the portrait file is checked,
+// a bad one is announced on its own page and replaced by a random one; a
+// missing file is announced, filled with one pair and created.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "graphics/dostext.h"
+#include "graphics/platform.h"
+#include "graphics/screen.h"
+#include "numtheory/globals.h"
+#include "portrait/fichier.h"
+#include "portrait/portrait.h"
+
+namespace {
+
+using portrait::LecteurPortrait;
+
+constexpr const char* kSortie = "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>";
+constexpr const char* kContinuer = "Appuyez sur une touche pour continuer";
+
+enum class Genre { kNombre, kBase };
+
+// One page for one bad value; returns the replacement, already drawn from a
+// generator seeded by the clock's milliseconds, so that it depends only on
+// the moment the page was reached.
+std::int32_t PageErreur(Genre genre, bool shift, std::int16_t ligne, std::int32_t valeur,
+                        std::int32_t n) {
+  const int k = (ligne - 1) / 5 + 1;
+  gfx::clearviewport();
+  gfx::setcolor(2);
+  EcritCentre(71, "E R R E U R  ! ! !");
+  gfx::setcolor(13);
+  EcritCentre(99, strprintf("Ligne %d", ligne));
+  if (genre == Genre::kNombre)
+    EcritCentre(127, strprintf("Le nombre %d n'est pas dans la fourchette [2,%d]", valeur,
+                               portrait::kNombreMax));
+  else
+    EcritCentre(127, strprintf("La base %d n'est pas dans la fourchette [2,%d]", valeur, n));
+  gfx::setcolor(2);
+  EcritCentre(155, portrait::LigneAvecNom("Revoyez votre fichier ", NomFicPortrait, ""));
+  gfx::setcolor(15);
+  EcritCentre(183, shift ? strprintf("C'est la touche <Shift>F%d qui est concern\x82" "e", k)
+                         : strprintf("C'est la touche F%d qui est concern\x82" "e", k));
+
+  gfx::srand(static_cast<unsigned>(gfx::clock_millis()));
+  std::int32_t remplacement;
+  if (genre == Genre::kNombre)
+    remplacement = portrait::NombreAleatoire(gfx::rand(), ll_AleaLimInf, ll_AleaLong);
+  else
+    remplacement = n == 2 ? 2 : portrait::BaseAleatoire(gfx::rand(), n);
+
+  gfx::setcolor(2);
+  EcritCentre(211, genre == Genre::kNombre
+                       ? strprintf("Un nombre al\x82" "atoire sera choisi : %d", remplacement)
+                       : strprintf("Une base al\x82" "atoire sera choisie : %d", remplacement));
+  gfx::setcolor(13);
+  gfx::outtextxy(1, 253, kSortie);
+  gfx::outtextxy(kPromptX, kPromptY, kContinuer);
+  AttendTouche();
+  return remplacement;
+}
+
+void LitNombre(LecteurPortrait& lecteur, std::int32_t& slot, bool shift) {
+  const std::int32_t valeur = lecteur.LitValeur();
+  if (valeur >= portrait::kNombreMin && valeur <= portrait::kNombreMax)
+    slot = valeur;
+  else
+    slot = PageErreur(Genre::kNombre, shift, lecteur.ligne, valeur, 0);
+}
+
+void LitBase(LecteurPortrait& lecteur, std::int32_t& slot, std::int32_t n, bool shift) {
+  const std::int32_t valeur = lecteur.LitValeur();
+  if (valeur >= portrait::kBaseMin && valeur <= n)
+    slot = valeur;
+  else
+    slot = PageErreur(Genre::kBase, shift, lecteur.ligne, valeur, n);
+}
+
+void FichierAbsent() {
+  gfx::clearviewport();
+  gfx::setcolor(2);
+  EcritCentre(71, "======= A T T E N T I O N =======");
+  EcritCentre(155, "======= F I C H I E R   P O R T R A I T =======");
+  gfx::setcolor(13);
+  EcritCentre(99, portrait::LigneAvecNom("Le fichier ", NomFicPortrait,
+                                         " n'existe pas, il sera cr\x82\x82"));
+  EcritCentre(127, strprintf("Les portraits seront initialis\x82s \x85 %d en base %d.",
+                             portrait::kNombreInitial, portrait::kBaseInitial));
+  gfx::outtextxy(1, 253, kSortie);
+  gfx::outtextxy(kPromptX, kPromptY, kContinuer);
+  AttendTouche();
+
+  for (int k = 1; k <= 12; ++k) {
+    PortraitNbBse[k][0] = PortraitNbBse[k][2] = portrait::kNombreInitial;
+    PortraitNbBse[k][1] = PortraitNbBse[k][3] = portrait::kBaseInitial;
+  }
+  SetPortrait();
+}
+
+}  // namespace
+
+void GetPortrait() {
+  // The table starts each run from zero, as it did at program load.
+  for (auto& rangee : PortraitNbBse)
+    for (auto& valeur : rangee) valeur = 0;
+
+  std::optional<gfx::DosTextReader> fichier = gfx::DosTextReader::open(NomFicPortrait);
+  if (!fichier) {
+    FichierAbsent();
+    return;
+  }
+  LecteurPortrait lecteur(std::move(*fichier));
+  for (int k = 1; k <= 12; ++k) {
+    lecteur.LitValeur();  // the group's heading, whatever it says
+    LitNombre(lecteur, PortraitNbBse[k][0], false);
+    LitBase(lecteur, PortraitNbBse[k][1], PortraitNbBse[k][0], false);
+    LitNombre(lecteur, PortraitNbBse[k][2], true);
+    LitBase(lecteur, PortraitNbBse[k][3], PortraitNbBse[k][2], true);
+  }
+}

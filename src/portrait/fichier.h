@@ -1,0 +1,58 @@
+// The pieces of the portrait gallery that work without a screen: the file's
+// text, the positional reader of its values, the random replacements and the
+// fitting of a file name into one line of a page. Shared by the loader, the
+// writer and their unit tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "graphics/dostext.h"
+
+namespace portrait {
+
+// The bounds every slot is checked against at load; 5500 is the program's
+// largest number.
+inline constexpr std::int32_t kNombreMin = 2;
+inline constexpr std::int32_t kNombreMax = 5500;
+inline constexpr std::int32_t kBaseMin = 2;
+
+// The pair that fills every slot when the file is missing; it passes the
+// checks of the next load.
+inline constexpr std::int32_t kNombreInitial = 7;
+inline constexpr std::int32_t kBaseInitial = 3;
+
+// Widest line a page can show: 80 cells of the 8 x 8 font.
+inline constexpr std::size_t kColonnesPage = 80;
+
+// The whole file for rows 1 to 12 of the table: 65 lines ending in CR LF.
+std::string TextePortrait(const std::int32_t table[15][4]);
+
+// The reader's view of the file: every read counts a line, and a read that
+// meets the end of the file gives the value 0 whatever it held.
+struct LecteurPortrait {
+  explicit LecteurPortrait(gfx::DosTextReader lecteur) : texte(std::move(lecteur)) {}
+
+  // One read of at most 79 characters (a longer line is read in pieces).
+  // Returns the value of the read: atol of its text, or 0 when the read met
+  // the end of the file (nothing left, or a last line without its end).
+  std::int32_t LitValeur();
+
+  gfx::DosTextReader texte;
+  std::int16_t ligne = 0;  // reads so far, headings included
+};
+
+// The replacement for a bad number, r from the generator (0..32767).
+std::int32_t NombreAleatoire(int r, std::int32_t alea_inf, std::int32_t alea_long);
+// The replacement for a bad base of the key whose number is n (n != 2).
+std::int32_t BaseAleatoire(int r, std::int32_t n);
+
+// "avant" + name + "apres", with the name cut at its start (shown after
+// "...") when the whole would not fit on one line of a page. The end of a
+// path is what tells files apart, so it is the part kept.
+std::string LigneAvecNom(std::string_view avant, const std::string& nom,
+                         std::string_view apres);
+
+}  // namespace portrait
