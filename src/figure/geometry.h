@@ -1,0 +1,47 @@
+// The figure's pure computations: its palette levels, where a residue's point
+// and label stand on the circle, the key of a chord, and the base as the
+// arithmetic sees it. Kept apart from the drawing so they can be checked alone.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The largest number the period tables can take.
+inline constexpr std::int32_t kNombreMax = 5550;
+// Below this number the residues carry their labels and the points stand on
+// a smaller circle to leave them room.
+inline constexpr std::int32_t kNombreEtiquettes = 62;
+
+// The figure's palette table, one row a level (entry i of a row goes into
+// palette entry i + 1).
+extern const std::array<std::array<std::int16_t, 16>, 4> kPaletteFigure;
+
+// The palette level of n under the thresholds gl_Palier1..3: 3 at the top,
+// each threshold that n stays below lowering it in turn.
+int NiveauPalette(std::int32_t n);
+
+struct PointEcran {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  bool operator==(const PointEcran&) const = default;
+};
+
+// Radius of the circle of points: 220 with labels, 239 without.
+std::int32_t RayonPoints(std::int32_t n);
+// The point of residue v: 0 at the top, the residues running clockwise.
+PointEcran PointResidu(std::int32_t n, std::int32_t v);
+// Top-left corner of the label of residue k, on a circle of radius 240.
+PointEcran PositionEtiquette(std::int32_t n, std::int32_t k);
+
+// The key of the chord between residues u and v, the same both ways: the
+// smaller residue in the bits above 13, the larger below.
+constexpr std::int32_t CleCorde(std::int32_t u, std::int32_t v) {
+  return u < v ? u * 8192 + v : v * 8192 + u;
+}
+
+// b taken modulo n into 0..n-1 (n >= 1); the arithmetic of the figure only
+// ever sees this value, whatever base the caller passed.
+constexpr std::int32_t BaseReduite(std::int32_t n, std::int32_t b) {
+  const std::int32_t r = b % n;
+  return r < 0 ? r + n : r;
+}
