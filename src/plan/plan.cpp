@@ -1,3 +1,109 @@
-// Placeholder until the plan view lands.
+// The plan view: entry, the drawing cycle and the exits.
 #include "plan/plan.h"
-void AfficheRepartition(std::int32_t&, std::int32_t&) {}
+
+#include <cstdlib>
+#include <memory>
+
+#include "graphics/platform.h"
+#include "numtheory/arith.h"
+#include "graphics/screen.h"
+#include "plan/plan_interne.h"
+
+std::int32_t pl_Nombre = 0;
+std::int32_t pl_Base = 0;
+std::int32_t pl_NombreEntree = 0;
+std::int32_t pl_BaseEntree = 0;
+std::int32_t pl_BaseAvant = 0;
+std::int32_t pl_InvAvant = 0;
+std::int16_t* li_PerUniq = nullptr;
+std::array<Multiple, kMaxMultiples> ll_Multiples{};
+std::int32_t ll_NbMultiples = 0;
+int pl_CouleurMultiple = 0;
+bool pl_Interrompu = false;
+
+namespace {
+
+// Lets the tests see the failure path of the allocation, which a real heap
+// of this size never takes.
+bool AllocationRefusee() {
+  const char* v = std::getenv("ROSACE_FAIL_PLAN_ALLOC");
+  return v != nullptr && v[0] == '1' && v[1] == '\0';
+}
+
+struct LibereMemoire {
+  void operator()(std::int16_t* p) const { std::free(p); }
+};
+
+}  // namespace
+
+bool EstPremier(std::int32_t n) { return of_getpremdiv(n) == n; }
+
+void DessinePlan() {
+  if (EstPremier(pl_Nombre)) {
+    DessinePlanPremier();
+  } else {
+    DessinePlanCompose();
+  }
+}
+
+void MajBase() {
+  if (EstPremier(pl_Nombre)) {
+    MajBasePremier();
+  } else {
+    MajBaseCompose();
+  }
+}
+
+void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
+  // li_PerUniq and the period tables hold kCapacitePeriodes entries; a number
+  // outside 2 .. capacity (or a negative base, for which the period search
+  // never ends) cannot be drawn, so the view does not open and the pair stays.
+  if (number < 2 || number > kTaillePerUniq || base < 0 || base > kTaillePerUniq) {
+    return;
+  }
+
+  pl_NombreEntree = number;
+  pl_BaseEntree = base;
+  pl_Nombre = number;
+  pl_Base = base;
+
+  std::unique_ptr<std::int16_t, LibereMemoire> table;
+  if (!AllocationRefusee()) {
+    table.reset(static_cast<std::int16_t*>(std::calloc(kTaillePerUniq, sizeof(std::int16_t))));
+  }
+  if (!table) {
+    gfx::clearviewport();
+    gfx::console_write("Erreur d'allocation m\x82" "moire pour li_PerUniq\n");
+    gfx::exit_program(1);
+  }
+  li_PerUniq = table.get();
+
+  pl_BaseAvant = 0;
+  pl_InvAvant = 0;
+  ll_NbMultiples = 0;
+  pl_Interrompu = false;
+
+  Suite suite = Suite::kDessinComplet;
+  while (suite != Suite::kSortie) {
+    switch (suite) {
+      case Suite::kDessinComplet:
+        DessinePlan();
+        break;
+      case Suite::kPanneau:
+        MajBase();
+        break;
+      case Suite::kPanneauPremier:
+        MajBasePremier();
+        break;
+      case Suite::kSortie:
+        break;
+    }
+    gfx::setcolor(13);
+    gfx::outtextxy(kPromptX, kPromptY, "Appuyez sur une touche");
+    suite = ActionTouche(AttendTouche());
+  }
+
+  li_PerUniq = nullptr;
+  number = pl_Nombre;
+  base = pl_Base;
+}

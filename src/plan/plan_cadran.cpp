@@ -1,0 +1,41 @@
+// The dial of the plan view: where a value stands, its radial marks, and the
+// small text helpers of the left column.
+#include <cassert>
+#include <cmath>
+
+#include "graphics/platform.h"
+#include "graphics/screen.h"
+#include "plan/plan_interne.h"
+
+std::int16_t& PerUniq(std::int32_t i) {
+  // Entry 0 and entries from n on are never part of the plan.
+  assert(li_PerUniq != nullptr && i >= 1 && i < pl_Nombre && i < kTaillePerUniq);
+  return li_PerUniq[i];
+}
+
+PointCadran PointDeValeur(std::int32_t n, std::int32_t v, std::int32_t r) {
+  // The angle is rounded to a double in this order (times 2, over n, times
+  // pi); the point is then worked out with the 64-bit mantissa of long double
+  // and truncated, which puts base 1 of n = 4 at y = 239: its cosine is a
+  // tiny positive number, not 0.
+  const double theta = static_cast<double>(v) * 2.0 / static_cast<double>(n) * 3.141592653589793;
+  const long double t = theta;
+  const long double x = std::sin(t) * static_cast<long double>(r) + 319.0L;
+  const long double y = 240.0L - std::cos(t) * static_cast<long double>(r);
+  return PointCadran{static_cast<std::int16_t>(static_cast<std::int32_t>(x)),
+                     static_cast<std::int16_t>(static_cast<std::int32_t>(y))};
+}
+
+void TraitRadial(std::int32_t v, std::int32_t r) {
+  const PointCadran dehors = PointDeValeur(pl_Nombre, v, r);
+  const PointCadran dedans = PointDeValeur(pl_Nombre, v, kRayonInterieur);
+  gfx::moveto(dehors.x, dehors.y);
+  gfx::lineto(dedans.x, dedans.y);
+}
+
+void EffaceLigneGauche(std::int16_t y) { EffaceTexteXY(1, y, 15); }
+
+void EcritXY(int couleur, std::int16_t x, std::int16_t y, const std::string& texte) {
+  gfx::setcolor(couleur);
+  gfx::outtextxy(x, y, texte);
+}

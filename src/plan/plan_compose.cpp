@@ -1,0 +1,108 @@
+// The plan of a composite number: the self-inverse bases on the rim, a stroke
+// for every base as long as its total period, and the bars of the current
+// base's total period.
+#include "graphics/bres.h"
+#include "graphics/platform.h"
+#include "graphics/screen.h"
+#include "numtheory/arith.h"
+#include "numtheory/periods.h"
+#include "plan/plan_interne.h"
+
+namespace {
+
+// The share r of the way, from x = 399 to the right edge, on rows 1 to 3.
+void DessineBarres(double r) {
+  for (std::int32_t y = 1; y <= 3; ++y) {
+    gfx::setcolor(2);
+    gfx::moveto(399, y);
+    gfx::lineto(640, y);
+    gfx::setcolor(5);
+    bres_moveto(399, y);
+    partlineto(640, y, r);
+  }
+}
+
+}  // namespace
+
+void DessinePlanCompose() {
+  const std::int32_t n = pl_Nombre;
+  const std::int32_t b = pl_Base;
+
+  gfx::clearviewport();
+  EcritXY(2, 1, 1, strprintf("Nombre=%d", n));
+  EcritXY(13, 1, 15, strprintf("n=%s", of_getdecomposition(n)));
+
+  // Drawn before the strokes, which pass over them; MajBaseCompose draws
+  // them again at the end.
+  const std::int32_t inv = of_getinverse(n, b);
+  if (inv != 0) {
+    gfx::setcolor(15);
+    TraitRadial(b, kRayonBase);
+    gfx::setcolor(b == inv ? 5 : 2);
+    TraitRadial(inv, kRayonBase);
+  } else {
+    gfx::setcolor(14);
+    TraitRadial(b, kRayonBase);
+  }
+
+  gfx::setcolor(12);
+  EcritDroite(449, strprintf("%c Morvel", 1));
+  EcritDroite(463, "Ru.Dalvennec");
+
+  // Both loops stop at a pending key without reading it; the second then
+  // draws only the stroke of base 1.
+  gfx::setcolor(13);
+  for (std::int32_t i = 1; i <= n - 1; ++i) {
+    if (of_getinverse(n, i) == i) {
+      gfx::setcolor(13);
+      TraitRadial(i, kRayonMarque);
+    }
+    if (gfx::kbhit()) break;
+  }
+
+  for (std::int32_t i = 1; i <= n - 1; ++i) {
+    const std::int32_t ti = of_gettotalperiode(n, i);
+    const PointCadran bord = PointDeValeur(n, i, kRayon);
+    bres_moveto(bord.x, bord.y);
+    bres_partlineto(kCentreX, kCentreY, static_cast<double>(ti) / static_cast<double>(n - 1));
+    if (gfx::kbhit()) break;
+  }
+
+  MajBaseCompose();
+}
+
+void MajBaseCompose() {
+  const std::int32_t n = pl_Nombre;
+  const std::int32_t b = pl_Base;
+
+  EffaceLigneGauche(29);
+  EcritXY(2, 1, 29, strprintf("Base=%d", b));
+  gfx::setcolor(0);
+  TraitRadial(pl_BaseAvant, kRayonBase);
+  pl_BaseAvant = b;
+
+  EffaceLigneGauche(43);
+  const std::int32_t inv = of_getinverse(n, b);
+  if (inv != 0) {
+    gfx::setcolor(15);
+    TraitRadial(b, kRayonBase);
+    EcritXY(b == inv ? 15 : (b >= inv ? 7 : 13), 1, 43, strprintf("BaseInv=%d", inv));
+    gfx::setcolor(0);
+    TraitRadial(pl_InvAvant, kRayonBase);
+    pl_InvAvant = inv;
+    gfx::setcolor(b == inv ? 5 : 2);
+    TraitRadial(inv, kRayonBase);
+  } else {
+    gfx::setcolor(14);
+    TraitRadial(b, kRayonBase);
+    gfx::setcolor(0);
+    TraitRadial(pl_InvAvant, kRayonBase);
+    pl_InvAvant = 0;
+    EcritXY(7, 1, 43, "Pas d'inverse");
+  }
+
+  const std::int32_t tp = of_gettotalperiode(n, b);
+  EffaceLigneGauche(57);
+  EcritXY(13, 1, 57, strprintf("TotPer=%d", tp));
+  DessineBarres(static_cast<double>(tp) / static_cast<double>(n - 1));
+}

@@ -1,0 +1,127 @@
+// The plan view's own state and drawing steps, shared by its files. All of it
+// lives from the entry into AfficheRepartition to its exit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "numtheory/periods.h"
+
+// ---------------------------------------------------------------- the visit
+
+// The pair the view works on; AfficheRepartition takes it from its caller at
+// entry and hands it back at every exit.
+extern std::int32_t pl_Nombre;
+extern std::int32_t pl_Base;
+// The pair at entry, which Esc restores.
+extern std::int32_t pl_NombreEntree;
+extern std::int32_t pl_BaseEntree;
+// The base and inverse whose marks the last base panel drew, so that the next
+// update can blank them.
+extern std::int32_t pl_BaseAvant;
+extern std::int32_t pl_InvAvant;
+
+// li_PerUniq[i] is 1 when base i has a single period modulo the current prime.
+// Taken from the heap for one visit: only entries 1 .. n - 1 are ever used.
+inline constexpr std::int32_t kTaillePerUniq = kCapacitePeriodes;
+extern std::int16_t* li_PerUniq;
+// Bounds-checked access: a base may legitimately equal or exceed the number
+// (Down keeps it), so nothing may index the table with a base directly.
+std::int16_t& PerUniq(std::int32_t i);
+
+// The single-period bases that divide n - 1, with their inverses, as listed
+// on the screen: F1 .. F10 pick from them.
+struct Multiple {
+  std::int32_t base = 0;
+  std::int32_t inverse = 0;
+};
+inline constexpr std::int32_t kMaxMultiples = 10;
+extern std::array<Multiple, kMaxMultiples> ll_Multiples;
+extern std::int32_t ll_NbMultiples;
+// The colour of the last rim marks AjouteMultiple drew; "Et d'autre..." takes it.
+extern int pl_CouleurMultiple;
+
+// True when the spoke loop of the last full drawing of a prime stopped at a
+// pending key.
+extern bool pl_Interrompu;
+
+// ---------------------------------------------------------------- the dial
+
+inline constexpr std::int32_t kRayon = 220;                   // R
+inline constexpr std::int32_t kRayonInterieur = kRayon - 5;   // inner end of every mark
+inline constexpr std::int32_t kRayonBase = kRayon + 17;       // marks of the base and its inverse
+inline constexpr std::int32_t kRayonMarque = kRayon + 19;     // every other mark
+inline constexpr std::int32_t kCentreX = 319;
+inline constexpr std::int32_t kCentreY = 240;
+
+struct PointCadran {
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+};
+
+// The point of value v at radius r on the dial of n: v = 0 straight up,
+// growing clockwise, values above n wrapping round.
+PointCadran PointDeValeur(std::int32_t n, std::int32_t v, std::int32_t r);
+// The radial mark of v from radius r in to radius R - 5, in the current colour.
+void TraitRadial(std::int32_t v, std::int32_t r);
+// Colour 0 over the 15 first character cells of left row y.
+void EffaceLigneGauche(std::int16_t y);
+// Text of the view at (x, y) in colour `couleur`.
+void EcritXY(int couleur, std::int16_t x, std::int16_t y, const std::string& texte);
+
+bool EstPremier(std::int32_t n);
+
+// ---------------------------------------------------------------- the plans
+
+void DessinePlanPremier();
+void MajBasePremier();
+void DessinePlanCompose();
+void MajBaseCompose();
+// The full drawing of the current kind.
+void DessinePlan();
+// The base panel update of the current kind.
+void MajBase();
+
+// ---------------------------------------------------------------- multiples
+
+void AjouteMultiple(std::int32_t i);
+void AfficheIndicationMultiples();
+void AfficheSymetrie();
+
+// The symmetry verdict as the screen shows it: each step a text in a colour
+// at a row of the right column, after the bells it sounds.
+struct EtapeVerdict {
+  int couleur = 0;
+  std::int16_t y = 0;
+  std::string texte;
+  std::vector<std::string> cloches;  // BEL writes made before the text, in order
+};
+// sym: for every single-period base i, n - i has one too; anti: none does.
+std::vector<EtapeVerdict> EtapesVerdict(std::int32_t n, bool sym, bool anti);
+// Reads li_PerUniq[1 .. n - 1] as the spoke loop left it.
+void VerdictSymetrie(std::int32_t n, bool& sym, bool& anti);
+
+// ---------------------------------------------------------------- keys
+
+// What the cycle does after a key.
+enum class Suite {
+  kDessinComplet,   // full drawing, then the prompt
+  kPanneau,         // base panel of the current kind, then the prompt
+  kPanneauPremier,  // MajBasePremier, then the prompt
+  kSortie,          // leave the view
+};
+
+struct TouchePlan {
+  std::int16_t valeur;
+  Suite (*action)(std::int16_t touche);
+};
+
+// One row per key value the view knows; a key not found here redraws the plan.
+const std::vector<TouchePlan>& TableTouchesPlan();
+Suite ActionTouche(std::int16_t touche);
+
+// Coarse step of Ctrl-Right / Ctrl-Left: the largest prime not above n / 30,
+// or 1.
+std::int32_t PasGrossier(std::int32_t n);

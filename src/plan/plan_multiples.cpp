@@ -1,0 +1,100 @@
+// The single-period bases that divide n - 1 (listed, marked, picked with
+// F1 .. F10) and the symmetry verdict of the single-period bases.
+#include "graphics/platform.h"
+#include "graphics/screen.h"
+#include "numtheory/arith.h"
+#include "plan/plan_interne.h"
+
+void AjouteMultiple(std::int32_t i) {
+  const std::int32_t n = pl_Nombre;
+  const std::int32_t inv = of_getinverse(n, i);
+
+  if (ll_NbMultiples == kMaxMultiples) {
+    // Only ten fit on the screen and on F1 .. F10: the rest say so on the
+    // tenth line, in the colour of the last marks, and are not kept.
+    EcritXY(pl_CouleurMultiple, 1, 225, "Et d'autre...");
+  } else {
+    bool deja = false;
+    for (std::int32_t k = 0; k < ll_NbMultiples; ++k) {
+      if (ll_Multiples[k].base == i || ll_Multiples[k].inverse == i) deja = true;
+    }
+    if (!deja) {
+      if (ll_NbMultiples == 0) EcritXY(15, 1, 85, "Multiples:");
+      ll_Multiples[ll_NbMultiples] = Multiple{i, inv};
+      EcritXY(inv <= i ? 14 : 15, 1, static_cast<std::int16_t>(99 + 14 * ll_NbMultiples),
+              strprintf("%d/%d", i, inv));
+      ++ll_NbMultiples;
+    }
+  }
+
+  pl_CouleurMultiple = inv <= i ? 5 : 13;
+  gfx::setcolor(pl_CouleurMultiple);
+  TraitRadial(i, kRayonMarque);
+  TraitRadial(inv, kRayonMarque);
+}
+
+void AfficheIndicationMultiples() {
+  if (ll_NbMultiples == 0) return;
+  if (ll_NbMultiples == 1) {
+    EcritXY(15, 1, 449, strprintf("F1 => %d", ll_Multiples[0].base));
+  } else {
+    EcritXY(15, 1, 449, strprintf("F1 \x85" " F%d => multiples", ll_NbMultiples));
+  }
+}
+
+void VerdictSymetrie(std::int32_t n, bool& sym, bool& anti) {
+  sym = true;
+  anti = true;
+  for (std::int32_t i = 1; i <= n - 1; ++i) {
+    if (PerUniq(i) == 1) {
+      if (PerUniq(n - i) == 0) sym = false;
+      if (PerUniq(n - i) == 1) anti = false;
+    }
+  }
+}
+
+namespace {
+
+std::vector<std::string> Cloches(bool une) {
+  return une ? std::vector<std::string>{"\a"} : std::vector<std::string>{};
+}
+
+}  // namespace
+
+std::vector<EtapeVerdict> EtapesVerdict(std::int32_t n, bool sym, bool anti) {
+  // A verdict that the residue of n - 1 modulo 4 predicts (0: symmetric,
+  // 2: antisymmetric) is white; one that it does not is red, with a bell.
+  std::vector<EtapeVerdict> etapes;
+  const std::int32_t reste = (n - 1) % 4;
+  if (sym) {
+    const bool attendu = reste == 0;
+    etapes.push_back({attendu ? 15 : 5, 71, "Sym\x82" "trique", Cloches(!attendu)});
+  }
+  if (anti) {
+    const bool attendu = reste == 2;
+    if (sym) {
+      // Both at once: only an empty set of single-period bases gives it. The
+      // bell of an unexpected antisymmetry, then three at once.
+      std::vector<std::string> cloches = Cloches(!attendu);
+      cloches.push_back("\a\a\a");
+      etapes.push_back({14, 71, "AntiSym et Sym!", cloches});
+    } else {
+      etapes.push_back({attendu ? 15 : 5, 71, "AntiSym\x82" "trique", Cloches(!attendu)});
+    }
+  }
+  if (!sym && !anti) {
+    etapes.push_back({5, 85, "ASym\x82" "trique", Cloches(true)});
+  }
+  return etapes;
+}
+
+void AfficheSymetrie() {
+  bool sym = false;
+  bool anti = false;
+  VerdictSymetrie(pl_Nombre, sym, anti);
+  for (const EtapeVerdict& e : EtapesVerdict(pl_Nombre, sym, anti)) {
+    gfx::setcolor(e.couleur);
+    for (const std::string& c : e.cloches) gfx::console_write(c);
+    EcritDroite(e.y, e.texte);
+  }
+}

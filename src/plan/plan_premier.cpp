@@ -1,0 +1,123 @@
+// The plan of a prime number: a spoke for every single-period base, the
+// figures of the number on the right, the base panel on the left.
+#include "graphics/bres.h"
+#include "graphics/platform.h"
+#include "graphics/screen.h"
+#include "numtheory/arith.h"
+#include "numtheory/periods.h"
+#include "plan/plan_interne.h"
+
+void DessinePlanPremier() {
+  const std::int32_t n = pl_Nombre;
+  const std::int32_t b = pl_Base;
+
+  gfx::clearviewport();
+  EcritXY(2, 1, 1, strprintf("Premier=%d", n));
+  gfx::setcolor(13);
+  EcritDroite(435, strprintf("p-1=%s", of_getdecomposition(n - 1)));
+
+  // The marks of the base and its inverse go down before the spokes, which
+  // pass over them; MajBasePremier draws them again at the end.
+  gfx::setcolor(15);
+  TraitRadial(b, kRayonBase);
+  const std::int32_t inv = of_getinverse(n, b);
+  if (inv != 0) {
+    gfx::setcolor(b == inv ? 5 : 2);
+    TraitRadial(inv, kRayonBase);
+  }
+
+  gfx::setcolor(14);
+  EcritDroite(57, strprintf("Graine = %d", of_getgraine(n)));
+  const std::int32_t nb = of_getNbBase(n);
+  EcritDroite(15, strprintf("Nb bases = %d", nb));
+  const double abondance = static_cast<double>(nb) / static_cast<double>(n - 1) * 100.0;
+  EcritDroite(1, strprintf("Abondance=%10.7f%%", abondance));
+
+  gfx::setcolor(13);
+  EcritDroite(29, strprintf("Abond.=%d/%d", nb, n - 1));
+  // n - 1 >= 1, so the gcd is at least 1.
+  const std::int32_t g = of_getpgcd(n - 1, nb);
+  EcritDroite(43, strprintf("Abond.=%d/%d", nb / g, (n - 1) / g));
+
+  gfx::setcolor(12);
+  EcritDroite(463, "Ru.Dalvennec");
+
+  // The slow part: one period a base. It stops at a pending key, leaving the
+  // key for the cycle to read.
+  ll_NbMultiples = 0;
+  pl_Interrompu = false;
+  for (std::int32_t i = 1; i <= n - 1; ++i) {
+    if (of_getperiode(n, i) == n - 1) {
+      PerUniq(i) = 1;
+      const PointCadran bout = PointDeValeur(n, i, kRayon);
+      bres_moveto(kCentreX, kCentreY);
+      bres_lineto(bout.x, bout.y);
+      if (((n - 1) / i) * i == n - 1) {
+        AjouteMultiple(i);
+      }
+    } else {
+      PerUniq(i) = 0;
+    }
+    if (gfx::kbhit()) {
+      pl_Interrompu = true;
+      break;
+    }
+  }
+
+  AfficheIndicationMultiples();
+  // The verdict needs every entry of li_PerUniq.
+  if (!pl_Interrompu) {
+    AfficheSymetrie();
+  }
+
+  MajBasePremier();
+}
+
+void MajBasePremier() {
+  const std::int32_t n = pl_Nombre;
+  const std::int32_t b = pl_Base;
+
+  EffaceLigneGauche(15);
+  EffaceLigneGauche(29);
+  EffaceLigneGauche(43);
+  EffaceLigneGauche(57);
+  EcritXY(2, 1, 15, strprintf("Base   =%d", b));
+
+  gfx::setcolor(0);
+  TraitRadial(pl_BaseAvant, kRayonBase);
+  pl_BaseAvant = b;
+  gfx::setcolor(15);
+  TraitRadial(b, kRayonBase);
+
+  // A multiple of n (0 after '+' wrapped, or n after Down) has inverse 0.
+  const std::int32_t inv = of_getinverse(n, b);
+  const int couleur_inv = b == inv ? 5 : (b >= inv ? 7 : 13);
+  EcritXY(couleur_inv, 1, 29, strprintf("BaseInv=%d", inv));
+
+  gfx::setcolor(0);
+  TraitRadial(pl_InvAvant, kRayonBase);
+  pl_InvAvant = inv;
+  gfx::setcolor(b == inv ? 5 : 2);
+  TraitRadial(inv, kRayonBase);
+
+  if (b != 0) {
+    // b is coprime to the prime n or a multiple of it (period 0): the period
+    // search always ends.
+    if (of_getperiode(n, b) == n - 1) {
+      EcritXY(14, 1, 43, "P\x82" "riode unique");
+      gfx::setcolor(15);
+    } else {
+      gfx::setcolor(14);
+    }
+    std::int32_t q = (n - 1) / b;
+    if (q * b == n - 1) {
+      gfx::outtextxy(1, 57, strprintf("%d*%d=%d", b, q, n - 1));
+    }
+    if (inv != 0) {
+      q = (n - 1) / inv;
+      if (q * inv == n - 1) {
+        gfx::outtextxy(1, 57, strprintf("%d*%d=%d", inv, q, n - 1));
+      }
+    }
+  }
+}
