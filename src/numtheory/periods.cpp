@@ -1,5 +1,14 @@
-// Periods of a base modulo a number and the shared period tables.
+// Periods of a base modulo a number, the smallest single-period base, the
+// total length of the remainder cycles, and the remainders of a fraction
+// with their cycle, kept in the shared period tables.
+//
+// Outside their domains these functions return 0 ("none") rather than loop
+// or step outside a table; within the domains the results are unchanged.
 #include "numtheory/periods.h"
+
+#include <cstdlib>
+
+#include "numtheory/arith.h"
 
 std::int16_t* Nb_PeriodeEntiere = nullptr;
 std::int16_t* Nb_Periode = nullptr;
@@ -7,3 +16,102 @@ std::int32_t* gl_Deja = nullptr;
 std::int32_t Nb_LongPeriode = 0;
 std::int32_t gl_NbDeja = 0;
 std::int32_t gl_CompteurPeriode = 0;
+
+std::int32_t of_getperiode(std::int32_t n, std::int32_t b) {
+  if (n <= 0) return 0;  // no residues modulo n: none (and no division by zero)
+  const std::int32_t reste = b % n;
+  if (reste == 0) return 0;
+  // A base sharing a factor with n never brings the remainder back to 1.
+  if (of_getpgcd(n, std::abs(reste)) != 1) return 0;
+  // Products run in 64 bits: b + n and rem * b pass 2^31 for large bases.
+  std::int64_t base = b;
+  if (reste == 1) base += n;
+  std::int64_t r = 1;
+  std::int64_t q = 0;
+  std::int64_t premier = 0;
+  std::int64_t rem;
+  std::int64_t compteur = 0;
+  // Coprime: the remainder is back at 1 within 2(n - 1) steps (a negative
+  // base alternates the sign); the bound only guards against a slip.
+  const std::int64_t limite = 2 * static_cast<std::int64_t>(n) + 1;
+  do {
+    rem = r - n * q;
+    r = rem * base;
+    q = r / n;
+    if (compteur == 0) premier = rem;
+    ++compteur;
+    if (compteur > limite) return 0;
+  } while (compteur == 1 || rem != premier);
+  return static_cast<std::int32_t>(compteur - 1);
+}
+
+std::int32_t of_getgraine(std::int32_t n) {
+  // A composite n has no base of period n - 1 (its periods divide a totient
+  // below n - 1): none, without trying every base.
+  if (n <= 0 || of_getpremdiv(n) != n) return 0;
+  // The period depends on g modulo n only, so 2..n+1 covers every residue
+  // (n + 1 is needed for n = 2, whose answer is 3).
+  for (std::int64_t g = 2; g <= static_cast<std::int64_t>(n) + 1; ++g) {
+    if (of_getperiode(n, static_cast<std::int32_t>(g)) == n - 1) return static_cast<std::int32_t>(g);
+  }
+  return 0;
+}
+
+std::int32_t of_getperiodeNb(std::int32_t n, std::int32_t b, std::int32_t m) {
+  // Outside 2..capacity, or before the tables exist, the tables are not
+  // touched; a numerator outside 0..n-1 is not a remainder: none.
+  if (n < 2 || n > kCapacitePeriodes || Nb_PeriodeEntiere == nullptr || Nb_Periode == nullptr ||
+      m < 0 || m >= n) {
+    Nb_LongPeriode = 0;
+    return 0;
+  }
+  // A negative base is taken as its residue, so that every entry stays a
+  // remainder in 0..n-1 (the figure places points by them).
+  std::int32_t B = b % n;
+  if (B < 0) B += n;
+  if (B == 1) B = n + 1;
+  const std::int32_t B2 = B + n;
+  // rem < n and B2 <= 2n + 1 keep every product below 2^31 for n <= 5550.
+  std::int32_t r1 = m, r2 = m, q1 = 0, q2 = 0;
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int32_t rem1 = r1 - n * q1;
+    r1 = rem1 * B;
+    q1 = r1 / n;
+    const std::int32_t rem2 = r2 - n * q2;
+    r2 = rem2 * B2;
+    q2 = r2 / n;
+    Nb_PeriodeEntiere[i] = static_cast<std::int16_t>(q2 - q1);
+  }
+
+  std::int32_t L = 0;
+  std::int32_t j = n - 1;
+  const std::int16_t dernier = Nb_PeriodeEntiere[n - 1];
+  do {
+    // No earlier entry equals the last (n = 2 with an even base: 1, 0): the
+    // expansion terminates; stop before reading below the table.
+    if (j == 0) {
+      Nb_LongPeriode = 0;
+      return 0;
+    }
+    --j;
+    ++L;
+  } while (Nb_PeriodeEntiere[j] != dernier);
+
+  for (std::int32_t k = 0; k <= L; ++k) Nb_Periode[k] = Nb_PeriodeEntiere[n - 1 - L + k];
+  if (L == 1 && Nb_PeriodeEntiere[n - 1] == 0) L = 0;
+  Nb_LongPeriode = L;
+  return L;
+}
+
+std::int32_t of_gettotalperiode(std::int32_t n, std::int32_t b) {
+  // n <= 0 would divide 0 by its gcd forever (or by 0): none. For n >= 1
+  // the gcd divides s, s stays >= 1 and shrinks until the gcd is 1.
+  if (n <= 0) return 0;
+  std::int32_t s = n;
+  std::int32_t g = 0;
+  while (g != 1) {
+    g = of_getpgcd(s, b);
+    s = s / g;
+  }
+  return s - 1;
+}
