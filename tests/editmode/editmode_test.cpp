@@ -1,0 +1,355 @@
+// The edit mode end to end: '.' in the main loop, typed lines, the console
+// messages in the trace, and the pair that INIT.TXT holds at the end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "rosace_run.h"
+
+namespace {
+
+using rosace_test::RunResult;
+using rosace_test::RunSpec;
+
+// The trace form of some code page 437 bytes, without the quotes.
+std::string escaped(const std::string& cp437) {
+  const std::string line = rosace_test::text_line(0, 0, 0, cp437);
+  const std::string head = "text 0 0 0 \"";
+  return line.substr(head.size(), line.size() - head.size() - 1);
+}
+
+// The payloads of the trace lines of one kind ("console", "input"), still
+// escaped as the trace writes them.
+std::vector<std::string> payloads(const RunResult& r, const std::string& kind) {
+  std::vector<std::string> out;
+  for (const std::string& line : r.lines_with(kind + " \"")) {
+    out.push_back(line.substr(kind.size() + 2, line.size() - kind.size() - 3));
+  }
+  return out;
+}
+
+// Everything written to the console, in order, in one escaped text.
+std::string console_text(const RunResult& r) {
+  std::string all;
+  for (const std::string& p : payloads(r, "console")) all += p;
+  return all;
+}
+
+// The key script words that type `text`; blanks go as Space keys.
+std::string typed(const std::string& text) {
+  std::string words;
+  bool in_word = false;
+  for (char c : text) {
+    if (c == ' ') {
+      if (in_word) words += "\"";
+      in_word = false;
+      words += words.empty() ? "Space" : " Space";
+      continue;
+    }
+    if (!in_word) words += words.empty() ? "\"" : " \"";
+    in_word = true;
+    if (c == '"' || c == '\\') words += '\\';
+    words += c;
+  }
+  if (in_word) words += "\"";
+  return words;
+}
+
+// The script of one dialogue: '.', then each line typed and ended by Enter.
+std::string dialogue(const std::vector<std::string>& lines) {
+  std::string keys = ".";
+  for (const std::string& l : lines) {
+    if (!l.empty()) keys += " " + typed(l);
+    keys += " Enter";
+  }
+  return keys;
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> final_pair(const RunResult& r) {
+  const std::optional<std::string> init = r.file("INIT.TXT");
+  if (!init) return std::nullopt;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= init->size()) {
+    std::size_t end = init->find("\r\n", start);
+    if (end == std::string::npos) end = init->size();
+    lines.push_back(init->substr(start, end - start));
+    start = end + 2;
+  }
+  if (lines.size() < 4) return std::nullopt;
+  return std::make_pair(static_cast<std::int32_t>(std::stol(lines[1])),
+                        static_cast<std::int32_t>(std::stol(lines[3])));
+}
+
+RunResult run_dialogue(std::int32_t nombre, std::int32_t base,
+                       const std::vector<std::string>& lines, const std::string& more = "") {
+  RunSpec spec;
+  spec.keys = dialogue(lines) + more;
+  spec.files["INIT.TXT"] = rosace_test::init_txt(nombre, base);
+  return rosace_test::run_rosace(spec);
+}
+
+// Checks that `expected` pieces appear in `text` in this order.
+void expect_in_order(const std::string& text, const std::vector<std::string>& expected) {
+  std::size_t from = 0;
+  for (const std::string& piece : expected) {
+    const std::size_t at = text.find(escaped(piece), from);
+    ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << escaped(piece)
+                                     << "\nin console: " << text;
+    from = at + escaped(piece).size();
+  }
+}
+
+std::string remplace_nombre(const std::string& ligne, std::int32_t par) {
+  return "\nLe nombre '" + ligne + "' sera remplac\x82 par : " + std::to_string(par);
+}
+std::string remplace_base_tapee(const std::string& ligne, std::int32_t par) {
+  return "\nLa base '" + ligne + "' sera remplac\x82" "e par : " + std::to_string(par);
+}
+std::string remplace_base(std::int32_t tb, std::int32_t par) {
+  return "\nLa base " + std::to_string(tb) + " sera remplac\x82" "e par : " + std::to_string(par);
+}
+std::string prompt_base(std::int32_t t, std::int32_t base) {
+  return "\nEntrez une base entre 2 et " + std::to_string(t - 1) + " (ou <Entr\x82" "e> pour " +
+         std::to_string(base) + "):";
+}
+const std::string kContinuer = "\n<Entr\x82" "e> pour continuer";
+const std::string kListe = "\nListe de bases g\x82n\x82rant des p\x82riodes uniques: ";
+
+struct Case {
+  const char* name;
+  std::int32_t nombre, base;          // the pair before '.'
+  std::vector<std::string> lines;     // typed lines, Enter after each
+  std::vector<std::string> messages;  // console pieces, in this order
+  std::int32_t want_nombre, want_base;
+  std::vector<std::string> absent = {};  // console pieces that must not show
+};
+
+class EditMode : public testing::TestWithParam<Case> {};
+
+TEST_P(EditMode, MessagesAndResultingPair) {
+  const Case& c = GetParam();
+  const RunResult r = run_dialogue(c.nombre, c.base, c.lines);
+  ASSERT_TRUE(r.has_line("key 46"));
+
+  // The screen is cleared as the dialogue opens, before it writes anything.
+  const auto key = std::find(r.trace.begin(), r.trace.end(), "key 46");
+  ASSERT_NE(key, r.trace.end());
+  ASSERT_NE(key + 1, r.trace.end());
+  EXPECT_EQ(*(key + 1), "clear");
+
+  const std::string text = console_text(r);
+  expect_in_order(text, c.messages);
+  for (const std::string& a : c.absent) {
+    EXPECT_EQ(text.find(escaped(a)), std::string::npos) << escaped(a);
+  }
+
+  // Every typed line is read once, and no more lines than typed are asked.
+  std::vector<std::string> want_inputs;
+  for (const std::string& l : c.lines) want_inputs.push_back(escaped(l));
+  EXPECT_EQ(payloads(r, "input"), want_inputs);
+
+  const auto pair = final_pair(r);
+  ASSERT_TRUE(pair.has_value());
+  EXPECT_EQ(pair->first, c.want_nombre);
+  EXPECT_EQ(pair->second, c.want_base);
+}
+
+const std::string kPromptNombre1013 =
+    "Entrez un nombre entre 2 et 5500 \nou <Entr\x82" "e> pour garder l'ancien (1013):";
+
+INSTANTIATE_TEST_SUITE_P(
+    Number, EditMode,
+    testing::Values(
+        Case{"EmptyLineKeepsTheNumber", 1013, 170, {"", "5"},
+             {kPromptNombre1013, "\nNombre = 1013", "\nPremier :1013", kListe, prompt_base(1013, 170)},
+             1013, 5, {"sera remplac"}},
+        Case{"PlusTenIsRelative", 1013, 170, {"+10", "5"},
+             {"\n1023 = 3x11x31", prompt_base(1023, 170)}, 1023, 5, {"sera remplac"}},
+        Case{"MinusBelowZeroKeepsTheNumber", 1013, 170, {"-2000", "5"},
+             {remplace_nombre("-2000", 1013), "\nPremier :1013"}, 1013, 5},
+        Case{"MinusToOneIsRefused", 1013, 170, {"-1012", "5"},
+             {remplace_nombre("-1012", 1013), "\nPremier :1013"}, 1013, 5},
+        Case{"MinusToTwoIsTaken", 1013, 170, {"-1011", "", ""},
+             {"\nPremier :2", kListe + prompt_base(2, 170), "\nBase = 170", kContinuer},
+             2, 0, {"sera remplac"}},
+        Case{"PlusZeroKeepsTheNumber", 1013, 170, {"+0", "5"},
+             {remplace_nombre("+0", 1013)}, 1013, 5},
+        Case{"AboveTheLimit", 1013, 170, {"9999", "5"},
+             {remplace_nombre("9999", 5500), "\n5500 = 2^2x5^3x11", prompt_base(5500, 170)},
+             5500, 5},
+        Case{"JustAboveTheLimit", 1013, 170, {"5501", "5"},
+             {remplace_nombre("5501", 5500)}, 5500, 5},
+        Case{"TheLimitItself", 1013, 170, {"5500", "7"}, {"\n5500 = 2^2x5^3x11"}, 5500, 7,
+             {"sera remplac"}},
+        Case{"AWordKeepsTheNumber", 1013, 170, {"abc", "5"},
+             {remplace_nombre("abc", 1013)}, 1013, 5},
+        Case{"OneIsRefused", 1013, 170, {"1", "5"}, {remplace_nombre("1", 1013)}, 1013, 5},
+        Case{"ZeroIsRefused", 1013, 170, {"0", "5"}, {remplace_nombre("0", 1013)}, 1013, 5},
+        Case{"NegativeAfterABlankIsRefused", 1013, 170, {" -5", "5"},
+             {remplace_nombre(" -5", 1013)}, 1013, 5},
+        Case{"LeadingBlanksAndTrailingWords", 1013, 170, {"  17 ans", "3"},
+             {"\nPremier :17", prompt_base(17, 170)}, 17, 3, {"sera remplac"}},
+        Case{"TwelveIsFactorised", 1013, 170, {"12", "5"},
+             {"\n12 = 2^2x3", prompt_base(12, 170)}, 12, 5, {"Premier"}},
+        Case{"ThirteenListsItsBases", 1013, 170, {"13", "5"},
+             {"\nPremier :13", kListe + "2-6-7-11-" + prompt_base(13, 170)}, 13, 5},
+        // Huge offsets saturate and are taken as above the limit, never
+        // wrapped round to a small or negative number.
+        Case{"HugeRelativeOffset", 1013, 170, {"+2147483647", "5"},
+             {remplace_nombre("+2147483647", 5500)}, 5500, 5},
+        Case{"HugeAbsoluteNumber", 1013, 170, {"99999999999999", "5"},
+             {remplace_nombre("99999999999999", 5500)}, 5500, 5},
+        Case{"HugeNegativeOffset", 1013, 170, {"--2147483648", "5"},
+             {remplace_nombre("--2147483648", 5500)}, 5500, 5},
+        // A current number above the limit (the rule of 8 modulo 16 reaches
+        // 5512) is kept by an empty line, then brought down to the limit.
+        Case{"EmptyLineAboveTheLimit", 5512, 5, {"", "7"},
+             {"Entrez un nombre entre 2 et 5500 \nou <Entr\x82" "e> pour garder l'ancien (5512):",
+              "\nNombre = 5512", remplace_nombre("", 5500)},
+             5500, 7}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Base, EditMode,
+    testing::Values(
+        Case{"EmptyLineKeepsTheBase", 1013, 5, {"13", "", ""},
+             {prompt_base(13, 5), "\nBase = 5", kContinuer}, 13, 5, {"sera remplac"}},
+        Case{"EmptyLineReducesTheBase", 1013, 170, {"13", "", ""},
+             {"\nBase = 170", kContinuer}, 13, 170 % 13},
+        Case{"PlusOne", 1013, 5, {"13", "+1"}, {}, 13, 6, {"sera remplac", kContinuer}},
+        Case{"MinusSeven", 1013, 5, {"13", "-7"}, {}, 13, 11, {"sera remplac", kContinuer}},
+        Case{"RelativeWrapsRound", 1013, 5, {"13", "+10"}, {}, 13, 2},
+        Case{"RelativeToZeroKeepsTheBase", 1013, 5, {"13", "+8", ""},
+             {remplace_base_tapee("+8", 5), kContinuer}, 13, 5},
+        Case{"PlusZeroKeepsTheBase", 1013, 5, {"13", "+0", ""},
+             {remplace_base_tapee("+0", 5), kContinuer}, 13, 5},
+        Case{"TwentyIsReduced", 1013, 5, {"13", "20", ""},
+             {remplace_base(20, 7), kContinuer}, 13, 7},
+        Case{"TheNumberItselfGivesZero", 1013, 5, {"13", "13", ""},
+             {remplace_base(13, 0), kContinuer}, 13, 0},
+        Case{"ZeroKeepsTheBase", 1013, 5, {"13", "0", ""},
+             {remplace_base_tapee("0", 5), kContinuer}, 13, 5},
+        Case{"AWordKeepsTheBase", 1013, 5, {"13", "xyz", ""},
+             {remplace_base_tapee("xyz", 5), kContinuer}, 13, 5},
+        Case{"OneIsTaken", 1013, 5, {"13", "1"}, {}, 13, 1, {"sera remplac"}},
+        Case{"LastBase", 1013, 5, {"13", "12"}, {}, 13, 12, {"sera remplac"}},
+        // Negative bases are refused like an empty line.
+        Case{"NegativeAfterABlank", 1013, 5, {"13", " -3", ""},
+             {remplace_base_tapee(" -3", 5), kContinuer}, 13, 5},
+        Case{"LargeNegativeAfterABlank", 1013, 5, {"13", " -20", ""},
+             {remplace_base_tapee(" -20", 5), kContinuer}, 13, 5},
+        Case{"MinusBeyondNumberPlusBase", 1013, 5, {"13", "-100", ""},
+             {remplace_base_tapee("-100", 5), kContinuer}, 13, 5},
+        Case{"HugeBaseSaturates", 1013, 5, {"13", "99999999999", ""},
+             {remplace_base(2147483647, 10), kContinuer}, 13, 10},
+        Case{"HugeRelativeBase", 1013, 5, {"13", "+2147483647"}, {}, 13, 2},
+        Case{"BaseWithANewNumberAboveTheLimit", 1013, 5, {"6000", "5600", ""},
+             {remplace_nombre("6000", 5500), prompt_base(5500, 5), remplace_base(5600, 100),
+              kContinuer},
+             5500, 100}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The smallest k >= 1 with b^k = 1 modulo the prime p, by repeated
+// multiplication.
+std::int32_t order(std::int32_t p, std::int32_t b) {
+  std::int64_t acc = b % p;
+  std::int32_t k = 1;
+  while (acc != 1) {
+    acc = acc * b % p;
+    ++k;
+  }
+  return k;
+}
+
+std::string single_period_list(std::int32_t p, int limit) {
+  std::string list;
+  int n = 0;
+  for (std::int32_t b = 2; b < p && n < limit; ++b) {
+    if (order(p, b) == p - 1) {
+      list += std::to_string(b) + "-";
+      ++n;
+    }
+  }
+  return list;
+}
+
+TEST(EditModeList, APrimeWithFewerBasesListsThemAll) {
+  // 1013 has 440 single-period bases, just under the cut.
+  const RunResult r = run_dialogue(7, 3, {"1013", "3"});
+  expect_in_order(console_text(r), {"\nPremier :1013", kListe + single_period_list(1013, 1000) +
+                                                       prompt_base(1013, 3)});
+}
+
+TEST(EditModeList, ALargePrimeListsOnlyItsFirst450Bases) {
+  // 5479 has 1640 single-period bases.
+  const RunResult r = run_dialogue(7, 3, {"5479", "3"});
+  const std::string list = single_period_list(5479, 450);
+  ASSERT_EQ(std::count(list.begin(), list.end(), '-'), 450);
+  expect_in_order(console_text(r), {"\nPremier :5479", kListe + list + prompt_base(5479, 3)});
+  const auto pair = final_pair(r);
+  ASSERT_TRUE(pair.has_value());
+  EXPECT_EQ(*pair, std::make_pair(5479, 3));
+}
+
+TEST(EditModeLine, ALongLineIsCutAt127Characters) {
+  const std::string longue(200, 'z');
+  RunSpec spec;
+  spec.keys = ". " + typed(longue) + " Enter " + typed("5") + " Enter";
+  spec.files["INIT.TXT"] = rosace_test::init_txt(1013, 170);
+  const RunResult r = rosace_test::run_rosace(spec);
+  const std::string cut(127, 'z');
+  EXPECT_EQ(payloads(r, "input"), (std::vector<std::string>{cut, "5"}));
+  expect_in_order(console_text(r), {remplace_nombre(cut, 1013), prompt_base(1013, 170)});
+  // The characters beyond the cut are not carried into the next line.
+  const auto pair = final_pair(r);
+  ASSERT_TRUE(pair.has_value());
+  EXPECT_EQ(*pair, std::make_pair(1013, 5));
+}
+
+TEST(EditModeLine, ALongNumberLineIsReadFromItsFirst127Characters) {
+  // The digits of 17 fall beyond the cut: only the zeros are read.
+  const std::string line = std::string(127, '0') + "17";
+  RunSpec spec;
+  spec.keys = ". " + typed(line) + " Enter " + typed("3") + " Enter";
+  spec.files["INIT.TXT"] = rosace_test::init_txt(1013, 170);
+  const RunResult r = rosace_test::run_rosace(spec);
+  expect_in_order(console_text(r), {remplace_nombre(std::string(127, '0'), 1013)});
+  const auto pair = final_pair(r);
+  ASSERT_TRUE(pair.has_value());
+  EXPECT_EQ(*pair, std::make_pair(1013, 3));
+}
+
+TEST(EditModeRepeat, EachDialogueStartsFromThePairTheLastOneLeft) {
+  RunSpec spec;
+  spec.keys = dialogue({"13", "2"}) + " " + dialogue({"+4", "+1"});
+  spec.files["INIT.TXT"] = rosace_test::init_txt(1013, 170);
+  const RunResult r = rosace_test::run_rosace(spec);
+  expect_in_order(console_text(r),
+                  {"(1013):", prompt_base(13, 170), "(13):", "\nPremier :17", prompt_base(17, 2)});
+  const auto pair = final_pair(r);
+  ASSERT_TRUE(pair.has_value());
+  EXPECT_EQ(*pair, std::make_pair(17, 3));
+  EXPECT_EQ(r.status, 0) << r.stderr_text;
+}
+
+TEST(EditModeRepeat, TheEndOfTheScriptAnswersEveryQuestionWithAnEmptyLine) {
+  // Keys run out inside the dialogue: the empty lines keep the pair, and the
+  // program then leaves through its shutdown.
+  RunSpec spec;
+  spec.keys = ".";
+  spec.files["INIT.TXT"] = rosace_test::init_txt(13, 20);
+  const RunResult r = rosace_test::run_rosace(spec);
+  expect_in_order(console_text(r),
+                  {"\nNombre = 13", "\nBase = 20", kContinuer});
+  const auto pair = final_pair(r);
+  ASSERT_TRUE(pair.has_value());
+  EXPECT_EQ(*pair, std::make_pair(13, 7));
+}
+
+}  // namespace
