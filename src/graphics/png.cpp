@@ -1,0 +1,76 @@
+// Snapshots of the screen as indexed PNG files: the palette entry of every
+// pixel is kept, and the PLTE holds the colour each entry shows.
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "graphics/backend.h"
+
+namespace gfx {
+
+std::uint32_t ega_rgb(int ega_value) {
+  std::uint32_t r = 0, g = 0, b = 0;
+  if (ega_value & 0x01) b += 0xAA;
+  if (ega_value & 0x02) g += 0xAA;
+  if (ega_value & 0x04) r += 0xAA;
+  if (ega_value & 0x08) b += 0x55;
+  if (ega_value & 0x10) g += 0x55;
+  if (ega_value & 0x20) r += 0x55;
+  return (r << 16) | (g << 8) | b;
+}
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// Everything libpng may leave behind on a longjmp lives outside the frame
+// that calls setjmp.
+bool write_png_file(std::FILE* file, const Screen& screen, png_bytepp rows) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color plte[16];
+  for (int i = 0; i < 16; ++i) {
+    std::uint32_t rgb = ega_rgb(screen.palette[i]);
+    plte[i].red = static_cast<png_byte>(rgb >> 16);
+    plte[i].green = static_cast<png_byte>(rgb >> 8);
+    plte[i].blue = static_cast<png_byte>(rgb);
+  }
+  png_set_PLTE(png, info, plte, 16);
+  png_set_rows(png, info, rows);
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool write_png(const Screen& screen, const std::string& path) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file) return false;
+  std::vector<png_bytep> rows(kScreenHeight);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    // libpng only reads the rows it is given to write.
+    rows[y] = const_cast<png_bytep>(&screen.pixels[y * kScreenWidth]);
+  }
+  bool ok = write_png_file(file.get(), screen, rows.data());
+  return std::fclose(file.release()) == 0 && ok;
+}
+
+}  // namespace gfx

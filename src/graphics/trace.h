@@ -1,0 +1,30 @@
+// The trace of a scripted run: one event a line, in the order they happen.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace gfx {
+
+// Bytes as the trace quotes them: printable ASCII as itself, `"` and `\`
+// escaped with a backslash, every other byte as \xHH (lowercase).
+std::string trace_quote(std::string_view bytes);
+
+class TraceWriter {
+ public:
+  TraceWriter() = default;
+  TraceWriter(const TraceWriter&) = delete;
+  TraceWriter& operator=(const TraceWriter&) = delete;
+  ~TraceWriter() { close(); }
+
+  bool open(const std::string& path);
+  bool is_open() const { return file_ != nullptr; }
+  void line(std::string_view text);
+  void close();
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+}  // namespace gfx
