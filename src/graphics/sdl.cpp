@@ -1,27 +1,396 @@
-// The window front end: shows the core's screen through SDL2.
+// The window front end: shows the core's screen in an SDL2 window scaled by
+// a whole factor, turns the window's keyboard into DOS key values (through
+// the one key table of keymap.h), rings the bell through SDL audio and keeps
+// the real clock.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graphics/backend.h"
+#include "graphics/keymap.h"
 
 namespace gfx {
 namespace {
 
+// Room left around the window for its frame and the desktop's panels when
+// the scale is chosen.
+constexpr int kMarginX = 32;
+constexpr int kMarginY = 72;
+constexpr int kMaxScale = 16;
+// During a drawing the screen is shown at most this often, and the events
+// are fetched at most this often (a busy poll comes between every two steps
+// of a figure, far too often to ask the display server each time).
+constexpr std::int64_t kPresentEveryMs = 16;
+constexpr std::int64_t kBusyPumpEveryMs = 2;
+// How long an idle poll sleeps waiting for an event.
+constexpr int kIdleWaitMs = 8;
+
+// The bell: a short square beep near the PC speaker's pitch, then a little
+// silence so that bells in a row are heard one by one.
+constexpr int kAudioRate = 44100;
+constexpr double kBeepHz = 880.0;
+constexpr int kBeepMs = 120;
+constexpr int kBeepGapMs = 40;
+constexpr int kBeepFadeMs = 4;
+constexpr double kBeepVolume = 0.18;
+constexpr std::uint32_t kMaxQueuedAudioBytes = kAudioRate * 2 * 3;  // 3 s
+
+std::int64_t steady_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::int16_t> make_beep() {
+  const int tone = kAudioRate * kBeepMs / 1000;
+  const int gap = kAudioRate * kBeepGapMs / 1000;
+  const int fade = kAudioRate * kBeepFadeMs / 1000;
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(tone + gap), 0);
+  for (int i = 0; i < tone; ++i) {
+    const double phase = std::fmod(i * kBeepHz / kAudioRate, 1.0);
+    double level = phase < 0.5 ? 1.0 : -1.0;
+    const int edge = std::min(i, tone - 1 - i);
+    if (edge < fade) level *= static_cast<double>(edge) / fade;  // no clicks
+    samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(level * kBeepVolume * 32767);
+  }
+  return samples;
+}
+
+// "rosace-20261222-171503.png" in the current folder, with -2, -3, ... when
+// several shots fall in the same second.
+std::string screenshot_name() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string name = std::string("rosace-") + stamp + ".png";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(name, ec) && n < 1000; ++n) {
+    name = std::string("rosace-") + stamp + "-" + std::to_string(n) + ".png";
+  }
+  return name;
+}
+
 class SdlBackend final : public Backend {
  public:
   explicit SdlBackend(const WindowOptions& options) : options_(options) {}
-  bool open(std::string& error) override {
-    error = "fen\x88tre indisponible (essayer --headless)";
-    return false;
+  ~SdlBackend() override { close(); }
+
+  bool open(std::string& error) override;
+  void close() override;
+  void poll(PollKind kind, const Screen& screen, KeySink& sink) override;
+  void bell() override;
+  std::int64_t now_ms() override {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
   }
-  void close() override {}
-  void poll(PollKind, const Screen&, KeySink&) override {}
-  void bell() override {}
-  std::int64_t now_ms() override { return 0; }
 
  private:
+  int choose_scale() const;
+  // Fetches every waiting event; true when one of them reached the sink.
+  bool drain(const Screen& screen, KeySink& sink);
+  bool handle(const SDL_Event& event, const Screen& screen, KeySink& sink);
+  bool key_down(const SDL_KeyboardEvent& event, const Screen& screen, KeySink& sink);
+  bool changed(const Screen& screen) const;
+  void present(const Screen& screen);
+  void set_fullscreen(bool on);
+  void open_audio();
+
   WindowOptions options_;
+  bool video_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool fullscreen_ = false;
+  bool closed_ = false;
+
+  // Whether the text event of the key last pressed is the key's value: the
+  // keys the table decides drop the text their key down brings.
+  bool text_allowed_ = true;
+
+  Screen shown_{};          // the screen as last presented
+  bool dirty_ = true;       // the window must be drawn again anyway
+  std::int64_t last_present_ms_ = 0;
+  std::int64_t last_pump_ms_ = 0;
+
+  enum class AudioState { kUntried, kOpen, kNone };
+  AudioState audio_state_ = AudioState::kUntried;
+  SDL_AudioDeviceID audio_ = 0;
+  std::vector<std::int16_t> beep_;
 };
+
+bool SdlBackend::open(std::string& error) {
+  if (window_ != nullptr) return true;
+  // The program ends on Ctrl-C as DOS did; SDL would turn it into a close.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_APP_NAME, "rosace");
+  // The program has a screen saver of its own; the desktop keeps its own too.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("aucun affichage disponible (") + SDL_GetError() +
+            ") ; sans affichage, lancez rosace avec l'option --headless";
+    SDL_Quit();
+    return false;
+  }
+  video_ = true;
+
+  const int scale = choose_scale();
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("rosace", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kScreenWidth * scale, kScreenHeight * scale, flags);
+  if (window_ != nullptr) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  }
+  if (renderer_ != nullptr) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kScreenWidth, kScreenHeight);
+  }
+  if (texture_ == nullptr) {
+    error = std::string("impossible d'ouvrir la fen\xc3\xaatre (") + SDL_GetError() +
+            ") ; sans affichage, lancez rosace avec l'option --headless";
+    close();
+    return false;
+  }
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
+  fullscreen_ = options_.fullscreen;
+  if (fullscreen_) SDL_ShowCursor(SDL_DISABLE);
+
+  // Only keys, text and the window's own events matter.
+  for (Uint32 type : {SDL_KEYUP, SDL_TEXTEDITING, SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN,
+                      SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
+    SDL_EventState(type, SDL_IGNORE);
+  }
+  SDL_StartTextInput();
+  dirty_ = true;
+  closed_ = false;
+  text_allowed_ = true;
+  return true;
+}
+
+void SdlBackend::close() {
+  if (audio_ != 0) {
+    // Let a bell rung just before the end be heard.
+    for (int i = 0; i < 50 && SDL_GetQueuedAudioSize(audio_) > 0; ++i) SDL_Delay(10);
+    SDL_CloseAudioDevice(audio_);
+    audio_ = 0;
+  }
+  audio_state_ = AudioState::kUntried;
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  if (video_) SDL_Quit();
+  video_ = false;
+}
+
+int SdlBackend::choose_scale() const {
+  if (options_.scale > 0) return std::min(options_.scale, kMaxScale);
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 1;
+    usable.w = mode.w;
+    usable.h = mode.h;
+  }
+  const int fit = std::min((usable.w - kMarginX) / kScreenWidth, (usable.h - kMarginY) / kScreenHeight);
+  return std::clamp(fit, 1, kMaxScale);
+}
+
+void SdlBackend::poll(PollKind kind, const Screen& screen, KeySink& sink) {
+  if (window_ == nullptr) return;
+  const std::int64_t now = steady_ms();
+  if (kind == PollKind::kBusy) {
+    if (now - last_pump_ms_ >= kBusyPumpEveryMs) {
+      last_pump_ms_ = now;
+      drain(screen, sink);
+    }
+    if (now - last_present_ms_ >= kPresentEveryMs) {
+      if (dirty_ || changed(screen)) {
+        present(screen);
+      } else {
+        last_present_ms_ = now;  // compare again only a frame later
+      }
+    }
+    return;
+  }
+
+  last_pump_ms_ = now;
+  bool delivered = drain(screen, sink);
+  if (dirty_ || changed(screen)) present(screen);
+  if (delivered || closed_) return;
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, kIdleWaitMs) != 0) {
+    delivered = handle(event, screen, sink);
+    delivered = drain(screen, sink) || delivered;
+    if (dirty_) present(screen);
+  }
+}
+
+bool SdlBackend::drain(const Screen& screen, KeySink& sink) {
+  bool delivered = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) delivered = handle(event, screen, sink) || delivered;
+  return delivered;
+}
+
+bool SdlBackend::handle(const SDL_Event& event, const Screen& screen, KeySink& sink) {
+  switch (event.type) {
+    case SDL_QUIT:
+      if (!closed_) {
+        closed_ = true;
+        sink.window_closed();
+      }
+      return true;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          dirty_ = true;
+          break;
+        default:
+          break;
+      }
+      return false;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      dirty_ = true;
+      return false;
+    case SDL_KEYDOWN:
+      return key_down(event.key, screen, sink);
+    case SDL_TEXTINPUT: {
+      if (!text_allowed_) return false;
+      bool delivered = false;
+      for (int value : keymap::text_values(event.text.text)) {
+        sink.push_key(value);
+        delivered = true;
+      }
+      return delivered;
+    }
+    default:
+      return false;
+  }
+}
+
+bool SdlBackend::key_down(const SDL_KeyboardEvent& event, const Screen& screen, KeySink& sink) {
+  const keymap::Action action =
+      keymap::map_key(event.keysym.sym, event.keysym.scancode, event.keysym.mod);
+  if (action.kind != keymap::Kind::kIgnore) text_allowed_ = action.kind == keymap::Kind::kText;
+  switch (action.kind) {
+    case keymap::Kind::kKey:
+      sink.push_key(action.value);  // repeats too, as the PC's typematic does
+      return true;
+    case keymap::Kind::kBreak:
+      sink.console_break();
+      return true;
+    case keymap::Kind::kFullscreen:
+      if (event.repeat == 0) set_fullscreen(!fullscreen_);
+      return false;
+    case keymap::Kind::kScreenshot:
+      if (event.repeat == 0) write_png(screen, screenshot_name());
+      return false;
+    case keymap::Kind::kIgnore:
+    case keymap::Kind::kNone:
+    case keymap::Kind::kText:
+      return false;
+  }
+  return false;
+}
+
+bool SdlBackend::changed(const Screen& screen) const {
+  return std::memcmp(screen.pixels.data(), shown_.pixels.data(), screen.pixels.size()) != 0 ||
+         screen.palette != shown_.palette;
+}
+
+void SdlBackend::present(const Screen& screen) {
+  std::uint32_t colours[16];
+  for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | ega_rgb(screen.palette[i] & 0x3F);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+      const std::uint8_t* from = &screen.pixels[static_cast<std::size_t>(y) * kScreenWidth];
+      for (int x = 0; x < kScreenWidth; ++x) row[x] = colours[from[x] & 0x0F];
+    }
+    SDL_UnlockTexture(texture_);
+  }
+
+  // The largest whole factor that fits, centred on black; a window smaller
+  // than the screen shows it shrunk, still 4:3.
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const int factor = std::min(width / kScreenWidth, height / kScreenHeight);
+  SDL_Rect target{0, 0, kScreenWidth * factor, kScreenHeight * factor};
+  if (factor < 1) {
+    if (width * 3 > height * 4) {
+      target.h = height;
+      target.w = height * 4 / 3;
+    } else {
+      target.w = width;
+      target.h = width * 3 / 4;
+    }
+  }
+  target.x = (width - target.w) / 2;
+  target.y = (height - target.h) / 2;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+
+  shown_.pixels = screen.pixels;
+  shown_.palette = screen.palette;
+  dirty_ = false;
+  last_present_ms_ = steady_ms();
+}
+
+void SdlBackend::set_fullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  fullscreen_ = on;
+  SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
+  dirty_ = true;
+}
+
+void SdlBackend::open_audio() {
+  audio_state_ = AudioState::kNone;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec wanted{};
+  wanted.freq = kAudioRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 512;
+  wanted.callback = nullptr;  // queued
+  audio_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (audio_ == 0) return;
+  beep_ = make_beep();
+  SDL_PauseAudioDevice(audio_, 0);
+  audio_state_ = AudioState::kOpen;
+}
+
+void SdlBackend::bell() {
+  if (window_ == nullptr) return;
+  if (audio_state_ == AudioState::kUntried) open_audio();
+  if (audio_state_ != AudioState::kOpen) return;  // no sound device: silence
+  // A long run of bells is not worth minutes of beeping.
+  if (SDL_GetQueuedAudioSize(audio_) > kMaxQueuedAudioBytes) return;
+  SDL_QueueAudio(audio_, beep_.data(), static_cast<Uint32>(beep_.size() * sizeof(std::int16_t)));
+}
 
 }  // namespace
 
