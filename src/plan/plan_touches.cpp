@@ -134,11 +134,6 @@ Suite Aide(std::int16_t) {
 
 }  // namespace
 
-std::int32_t PasGrossier(std::int32_t n) {
-  const std::int32_t s = n / 30;
-  return s >= 2 ? of_getpremproche(s, -1) : 1;
-}
-
 const std::vector<TouchePlan>& TableTouchesPlan() {
   static const std::vector<TouchePlan> table = {
       {13, Sortie},                    // Enter

@@ -1,0 +1,41 @@
+// The navigation rules of the main loop that are more than one step: the
+// coarse step of the base and the rule of 8 modulo 16.
+//
+// The pairs (16k + 8, 4k + 1) and (16k + 8, 12k + 5) draw figures of a
+// remarkable symmetry; Ctrl-PgUp and Ctrl-PgDn walk through them.
+#include <cstdint>
+
+#include "app/shell.h"
+#include "numtheory/search.h"
+
+// The upward walk may pass the limit of 5500 (up to 5516): a number of the
+// form 16k + 8 stops it there, and the tables still hold it.
+void Regle816Haut(std::int32_t& n, std::int32_t& b) {
+  if (n % 16 != 8) {
+    while (n % 16 != 8 && n < 5516) ++n;
+    b = n / 4 - 1;
+  } else if (b == n / 4 - 1 || n >= kLimiteNombre) {
+    b = 3 * n / 4 - 1;
+  } else {
+    do {
+      ++n;
+    } while (n % 16 != 8 && n < 5516);
+    b = n / 4 - 1;
+  }
+}
+
+void Regle816Bas(std::int32_t& n, std::int32_t& b) {
+  if (n % 16 != 8) {
+    while (n % 16 != 8 && n > 8) --n;
+    b = 3 * n / 4 - 1;
+  } else if (b == 3 * n / 4 - 1) {
+    b = n / 4 - 1;
+  } else if (n <= 8) {
+    b = 1;
+  } else {
+    do {
+      --n;
+    } while (n % 16 != 8 && n > 8);
+    b = 3 * n / 4 - 1;
+  }
+}
