@@ -105,7 +105,8 @@ void GetPortrait() {
   for (auto& rangee : PortraitNbBse)
     for (auto& valeur : rangee) valeur = 0;
 
-  std::optional<gfx::DosTextReader> fichier = gfx::DosTextReader::open(NomFicPortrait);
+  std::optional<gfx::DosTextReader> fichier =
+      gfx::DosTextReader::open(portrait::CheminHote(NomFicPortrait));
   if (!fichier) {
     FichierAbsent();
     return;

@@ -9,6 +9,17 @@
 
 namespace portrait {
 
+std::string CheminHote(const std::string& nom) {
+#ifdef _WIN32
+  return nom;
+#else
+  std::string chemin = nom;
+  for (char& c : chemin)
+    if (c == '\\') c = '/';
+  return chemin;
+#endif
+}
+
 std::string TextePortrait(const std::int32_t table[15][4]) {
   // DOS text mode put CR LF at every line end; the file keeps that form on
   // every system so that it moves between machines unchanged.

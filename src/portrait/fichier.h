@@ -27,6 +27,10 @@ inline constexpr std::int32_t kBaseInitial = 3;
 // Widest line a page can show: 80 cells of the 8 x 8 font.
 inline constexpr std::size_t kColonnesPage = 80;
 
+// The path to open for a portrait file name: the name is a DOS path (the
+// default is ".\PORTRAIT.GAL"), whose backslashes separate folders.
+std::string CheminHote(const std::string& nom);
+
 // The whole file for rows 1 to 12 of the table: 65 lines ending in CR LF.
 std::string TextePortrait(const std::int32_t table[15][4]);
 

@@ -12,5 +12,7 @@ int SetPortrait() {
   // Failures are silent: the table stays as it is for this run, and the next
   // write (at the latest the one at the end of the run) tries again.
   if (NomFicPortrait.empty()) return -1;
-  return gfx::replace_file(NomFicPortrait, portrait::TextePortrait(PortraitNbBse)) ? 0 : -1;
+  const bool ecrit = gfx::replace_file(portrait::CheminHote(NomFicPortrait),
+                                       portrait::TextePortrait(PortraitNbBse));
+  return ecrit ? 0 : -1;
 }

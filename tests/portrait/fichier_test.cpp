@@ -176,6 +176,12 @@ TEST(LigneAvecNom, LongNameKeepsItsEndWithinOneLine) {
   }
 }
 
+TEST(CheminHote, BackslashesSeparateFolders) {
+  EXPECT_EQ(portrait::CheminHote(".\\PORTRAIT.GAL"), "./PORTRAIT.GAL");
+  EXPECT_EQ(portrait::CheminHote("GALERIE\\A.GAL"), "GALERIE/A.GAL");
+  EXPECT_EQ(portrait::CheminHote("b.gal"), "b.gal");
+}
+
 TEST(SetPortrait, EmptyNameWritesNothing) {
   NomFicPortrait.clear();
   EXPECT_NE(SetPortrait(), 0);
@@ -217,6 +223,13 @@ TEST_F(SetPortraitFichier, WritesTheTableAndNeverGrows) {
   EXPECT_EQ(premier, portrait::TextePortrait(PortraitNbBse));
   EXPECT_EQ(SetPortrait(), 0);
   EXPECT_EQ(Lit(fichier), premier);
+}
+
+TEST_F(SetPortraitFichier, DosNameReachesTheFolder) {
+  std::filesystem::create_directories(dossier_ / "GAL");
+  NomFicPortrait = dossier_.string() + "\\GAL\\P.GAL";
+  EXPECT_EQ(SetPortrait(), 0);
+  EXPECT_EQ(Lit(dossier_ / "GAL" / "P.GAL"), portrait::TextePortrait(PortraitNbBse));
 }
 
 TEST_F(SetPortraitFichier, FailsSilentlyWhereNoFileCanBeWritten) {
