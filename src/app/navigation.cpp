@@ -1,12 +1,10 @@
-// The navigation rules of the main loop that are more than one step: the
-// coarse step of the base and the rule of 8 modulo 16.
+// The rule of 8 modulo 16 of the main loop.
 //
 // The pairs (16k + 8, 4k + 1) and (16k + 8, 12k + 5) draw figures of a
 // remarkable symmetry; Ctrl-PgUp and Ctrl-PgDn walk through them.
 #include <cstdint>
 
 #include "app/shell.h"
-#include "numtheory/search.h"
 
 // The upward walk may pass the limit of 5500 (up to 5516): a number of the
 // form 16k + 8 stops it there, and the tables still hold it.

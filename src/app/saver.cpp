@@ -1,0 +1,126 @@
+// Pairs drawn by chance (X, C, V) and the screen saver (E, P, Ctrl-E), which
+// draws a new random pair every five seconds until a key.
+#include <cstdint>
+
+#include "app/shell.h"
+#include "figure/figure.h"
+#include "graphics/platform.h"
+#include "graphics/screen.h"
+#include "numtheory/globals.h"
+#include "numtheory/search.h"
+#include "portrait/portrait.h"
+
+namespace {
+
+// The screen saver's pause between two figures, in seconds.
+constexpr double kPauseEconomiseur = 5.0;
+
+// A draw scaled to a length: trunc(rand() / 32768 * longueur).
+std::int32_t TirageSur(std::int32_t longueur) {
+  const double f = gfx::rand() / 32768.0;
+  return static_cast<std::int32_t>(f * longueur);
+}
+
+}  // namespace
+
+void Graine() {
+  // The sum is 16-bit, as the seed of the generator always was.
+  const auto graine = static_cast<std::uint16_t>(gfx::clock_millis() + gfx::rand());
+  gfx::srand(graine);
+}
+
+// Start-up keeps ll_AleaLimInf in 2 .. 5500 and ll_AleaLong in
+// 0 .. 5500 - ll_AleaLimInf, so the number stays within 2 .. 5500.
+std::int32_t NombreAleatoire() { return ll_AleaLimInf + TirageSur(ll_AleaLong); }
+
+// Bases 2 and 3 come twice as often as the others (t = n - 2 and n - 1 wrap
+// to them). Below 3 there is no base from 2 to n - 1; 2 is taken then, as the
+// gallery does for the number 2, and nothing divides by zero.
+std::int32_t BaseAleatoire(std::int32_t n) {
+  const std::int32_t t = TirageSur(n);
+  if (n < 3) return 2;
+  return t % (n - 2) + 2;
+}
+
+// The pairs that result are (16k + 8, 12k + 5), (16k + 8, 4k + 1),
+// (16k + 16, 12k + 11) and (16k, 4k - 1); a drawn 16k + 8 keeps its base.
+// The last form has no pair for k = 0 (the number 0): a drawn number up to 8
+// stays at 8 with its base 1 then.
+void Regle816Aleatoire(std::int32_t& n, std::int32_t& b) {
+  if (n % 16 == 8) return;
+  while (n % 16 != 8 && n < 5516) ++n;
+  if (gfx::rand() < 16384) {
+    b = 3 * n / 4 - 1;
+    if (gfx::rand() >= 16384) {
+      n += 8;
+      b += 6;
+    }
+  } else {
+    b = n / 4 - 1;
+    if (gfx::rand() >= 16384 && n > 8) {
+      n -= 8;
+      b -= 2;
+    }
+  }
+}
+
+void TirageNombreBase() {
+  Graine();
+  gl_Nombre = NombreAleatoire();
+  gl_Base = BaseAleatoire(gl_Nombre);
+}
+
+void TiragePremierBaseUnique() {
+  Graine();
+  gl_Nombre = of_getpremproche(NombreAleatoire(), +1);
+  gl_Base = of_getprempetitebaseproche(gl_Nombre, BaseAleatoire(gl_Nombre), +1);
+}
+
+void TirageBase() {
+  Graine();
+  gl_Base = BaseAleatoire(gl_Nombre);
+}
+
+bool Economiseur(bool regle, std::int16_t& derniere_touche) {
+  const std::int32_t nombre_avant = gl_Nombre;
+  const std::int32_t base_avant = gl_Base;
+  bool arret = false;
+  while (!arret) {
+    Graine();
+    std::int32_t n = NombreAleatoire();
+    std::int32_t b = BaseAleatoire(n);
+    if (regle) Regle816Aleatoire(n, b);
+    gl_Nombre = n;
+    gl_Base = b;
+    GraphePremBase(n, b);
+    if (gfx::kbhit()) {
+      arret = true;
+    } else {
+      const std::int64_t t0 = gfx::clock_seconds();
+      std::int64_t t1 = t0;
+      while (!arret && gfx::difftime(t1, t0) < kPauseEconomiseur) {
+        t1 = gfx::clock_seconds();
+        if (gfx::kbhit_idle()) arret = true;
+      }
+    }
+  }
+
+  std::int16_t touche = LitTouche();
+  derniere_touche = touche;
+  if (touche == kToucheEchap) {
+    // The program ends now; INIT.TXT keeps the pair from before the saver.
+    gl_Nombre = nombre_avant;
+    gl_Base = base_avant;
+    return false;
+  }
+  if (touche == kToucheIns) touche = kToucheEntree;
+  if (touche == kToucheEntree) {
+    gfx::clearviewport();
+    PortraitNbBse[12][0] = gl_Nombre;
+    PortraitNbBse[12][1] = gl_Base;
+    SetPortrait();
+    return true;
+  }
+  // Any other key keeps the last figure, as drawn, and is no command.
+  return false;
+}
