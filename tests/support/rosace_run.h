@@ -28,6 +28,7 @@ struct RunSpec {
   std::vector<std::string> args;                // the program's own words (after --)
   std::vector<std::string> options;             // extra platform options
   bool snapshots = false;                       // also --snapshots DIR
+  bool no_portrait = false;                     // no default PORTRAIT.GAL
 };
 
 struct RunResult {
@@ -36,6 +37,7 @@ struct RunResult {
   std::optional<Image> snapshot;                // --snapshot at the end
   std::filesystem::path dir;                    // the folder it ran in (kept)
   std::string stderr_text;
+  std::string stdout_text;
 
   // The content of a file the program left in its folder, or nullopt.
   std::optional<std::string> file(const std::string& name) const;
@@ -46,10 +48,19 @@ struct RunResult {
   bool has_line(const std::string& line) const;
 };
 
+// A few lines that tell what a run did, for the message of a failed check:
+// status, folder, the end of the trace and of standard error.
+std::string describe(const RunResult& result);
+
 // Runs the program built in this tree. A default INIT.TXT (the built-in
 // values) is provided unless `files` names INIT.TXT or `no_init` is set, so
 // that the first-start welcome screen does not come in the way.
 RunResult run_rosace(const RunSpec& spec, bool no_init = false);
+
+// The same with another program built on the platform layer (a test
+// driver), given by its path.
+RunResult run_program(const std::filesystem::path& binary, const RunSpec& spec,
+                      bool no_init = false);
 
 // The INIT.TXT the program writes for these values (18 lines, CR LF).
 std::string init_txt(std::int32_t nombre, std::int32_t base,
@@ -60,5 +71,9 @@ std::string init_txt(std::int32_t nombre, std::int32_t base,
 // The trace form of a drawn text: text X Y C "S" with the escapes of the
 // trace (S given as code page 437 bytes).
 std::string text_line(int x, int y, int color, const std::string& cp437);
+// The quoted form of bytes in the trace, with its quotes: "P\x82riode".
+std::string trace_quote(const std::string& bytes);
+// A portrait file that loads without a word: every key holds 7 in base 3.
+std::string portrait_gal();
 
 }  // namespace rosace_test

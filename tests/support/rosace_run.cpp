@@ -1,0 +1,323 @@
+// Runs a program of the platform layer headless in a fresh folder and reads
+// back what it left: status, trace, snapshots, files, standard streams.
+#include "rosace_run.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+namespace rosace_test {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> read_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    std::fprintf(stderr, "rosace_test: cannot write %s\n", path.c_str());
+    std::abort();
+  }
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string crlf_lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\r\n";
+  return out;
+}
+
+fs::path make_run_folder() {
+  fs::path root = ROSACE_TEST_RUNS_DIR;
+  fs::create_directories(root);
+  std::string pattern = (root / "run-XXXXXX").string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (!mkdtemp(name.data())) {
+    std::perror("rosace_test: mkdtemp");
+    std::abort();
+  }
+  return fs::path(name.data());
+}
+
+int timeout_seconds() {
+  if (const char* env = std::getenv("ROSACE_TEST_TIMEOUT")) {
+    int v = std::atoi(env);
+    if (v > 0) return v;
+  }
+  return 120;
+}
+
+struct PngState {
+  Image image;
+  std::vector<png_bytep> rows;
+};
+
+bool decode_png(std::FILE* file, PngState* state) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_init_io(png, file);
+  png_read_info(png, info);
+  png_uint_32 width = 0, height = 0;
+  int depth = 0, color_type = 0;
+  png_get_IHDR(png, info, &width, &height, &depth, &color_type, nullptr, nullptr, nullptr);
+  if (color_type != PNG_COLOR_TYPE_PALETTE || width == 0 || height == 0 || width > 4096 ||
+      height > 4096) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  if (depth < 8) png_set_packing(png);
+  png_read_update_info(png, info);
+  png_colorp plte = nullptr;
+  int entries = 0;
+  png_get_PLTE(png, info, &plte, &entries);
+  for (int i = 0; i < entries; ++i)
+    state->image.palette.push_back((std::uint32_t{plte[i].red} << 16) | (std::uint32_t{plte[i].green} << 8) |
+                                   plte[i].blue);
+  state->image.width = static_cast<int>(width);
+  state->image.height = static_cast<int>(height);
+  state->image.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+  state->rows.resize(height);
+  for (png_uint_32 y = 0; y < height; ++y) state->rows[y] = &state->image.pixels[y * width];
+  png_read_image(png, state->rows.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+}  // namespace
+
+std::optional<Image> read_png(const fs::path& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  auto state = std::make_unique<PngState>();
+  bool ok = decode_png(file, state.get());
+  std::fclose(file);
+  if (!ok) return std::nullopt;
+  return std::move(state->image);
+}
+
+std::optional<std::string> RunResult::file(const std::string& name) const { return read_bytes(dir / name); }
+
+std::optional<Image> RunResult::snapshot_at(int n) const {
+  char name[32];
+  std::snprintf(name, sizeof name, "%04d.png", n);
+  return read_png(dir.parent_path() / "snaps" / name);
+}
+
+std::vector<std::string> RunResult::lines_with(const std::string& prefix) const {
+  std::vector<std::string> out;
+  for (const std::string& line : trace)
+    if (line.compare(0, prefix.size(), prefix) == 0) out.push_back(line);
+  return out;
+}
+
+bool RunResult::has_line(const std::string& line) const {
+  for (const std::string& l : trace)
+    if (l == line) return true;
+  return false;
+}
+
+std::string describe(const RunResult& r) {
+  std::ostringstream out;
+  out << "run in " << r.dir.string() << ": status " << r.status << ", " << r.trace.size()
+      << " trace lines";
+  constexpr std::size_t kTail = 25;
+  std::size_t from = r.trace.size() > kTail ? r.trace.size() - kTail : 0;
+  if (from > 0) out << " (last " << kTail << ")";
+  out << "\n";
+  for (std::size_t i = from; i < r.trace.size(); ++i) out << "  | " << r.trace[i] << "\n";
+  if (!r.stderr_text.empty()) out << "stderr:\n" << r.stderr_text.substr(0, 4000) << "\n";
+  return out.str();
+}
+
+RunResult run_program(const fs::path& binary, const RunSpec& spec, bool no_init) {
+  RunResult result;
+  fs::path base = make_run_folder();
+  result.dir = base / "cwd";
+  fs::create_directories(result.dir);
+
+  for (const auto& [name, bytes] : spec.files) {
+    fs::path target = result.dir / name;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path());
+    write_bytes(target, bytes);
+  }
+  if (!no_init && !spec.files.count("INIT.TXT")) write_bytes(result.dir / "INIT.TXT", init_txt(1013, 170));
+  if (!spec.no_portrait && !spec.files.count("PORTRAIT.GAL"))
+    write_bytes(result.dir / "PORTRAIT.GAL", portrait_gal());
+
+  const fs::path trace_path = base / "trace.txt";
+  const fs::path snapshot_path = base / "snapshot.png";
+  const fs::path out_path = base / "stdout.txt";
+  const fs::path err_path = base / "stderr.txt";
+
+  std::vector<std::string> words = {binary.string(), "--headless", "--keys", spec.keys,
+                                    "--trace", trace_path.string(), "--snapshot",
+                                    snapshot_path.string()};
+  if (spec.snapshots) {
+    words.push_back("--snapshots");
+    words.push_back((base / "snaps").string());
+  }
+  for (const std::string& o : spec.options) words.push_back(o);
+  words.push_back("--");
+  for (const std::string& a : spec.args) words.push_back(a);
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid < 0) {
+    std::perror("rosace_test: fork");
+    std::abort();
+  }
+  if (pid == 0) {
+    if (chdir(result.dir.c_str()) != 0) _exit(126);
+    int in = open("/dev/null", O_RDONLY);
+    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0) _exit(126);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+
+  int wstatus = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds());
+  bool killed = false;
+  while (true) {
+    pid_t done = waitpid(pid, &wstatus, WNOHANG);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) break;
+    if (!killed && std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      killed = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  result.stdout_text = read_bytes(out_path).value_or("");
+  result.stderr_text = read_bytes(err_path).value_or("");
+  if (WIFEXITED(wstatus)) {
+    result.status = WEXITSTATUS(wstatus);
+  } else if (WIFSIGNALED(wstatus)) {
+    result.status = 128 + WTERMSIG(wstatus);
+    result.stderr_text += "\n[rosace_test: the program died of signal " +
+                          std::to_string(WTERMSIG(wstatus)) + "]";
+  }
+  if (killed) {
+    result.status = -1;
+    result.stderr_text += "\n[rosace_test: killed after " + std::to_string(timeout_seconds()) +
+                          " s; set ROSACE_TEST_TIMEOUT to wait longer]";
+  }
+  if (auto trace = read_bytes(trace_path)) result.trace = split_lines(*trace);
+  result.snapshot = read_png(snapshot_path);
+  return result;
+}
+
+RunResult run_rosace(const RunSpec& spec, bool no_init) { return run_program(ROSACE_BINARY, spec, no_init); }
+
+std::string init_txt(std::int32_t nombre, std::int32_t base, std::int32_t alea_inf,
+                     std::int32_t alea_long, std::int32_t palier1, std::int32_t palier2,
+                     std::int32_t palier3) {
+  // The labels are ISO-8859-1, as the program writes them.
+  return crlf_lines({
+      "Au d\xe9marrage on affiche le nombre:",
+      std::to_string(nombre),
+      "En base:",
+      std::to_string(base),
+      "D\xe9" "but al\xe9" "atoire:",
+      std::to_string(alea_inf),
+      "Longueur al\xe9" "atoire:",
+      std::to_string(alea_long),
+      "Couleurs :Palier1:",
+      std::to_string(palier1),
+      "Couleurs :Palier2:",
+      std::to_string(palier2),
+      "Couleurs :Palier3:",
+      std::to_string(palier3),
+      "",
+      "Si vous trafiquez ces lignes, gardez leurs leur place.",
+      "Le nombre doit \xeatre en ligne 2, la base en ligne 4 etc..",
+      "Les lignes impaires sont ignor\xe9" "es.",
+  });
+}
+
+std::string portrait_gal() {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 12; ++k) {
+    lines.push_back("touche F" + std::to_string(k));
+    for (const char* v : {"7", "3", "7", "3"}) lines.push_back(v);
+  }
+  for (const char* legend : {"", "1 - Nombre pour la touche", "2 - Base pour la touche",
+                             "3 - Nombre pour <Shift> la touche", "4 - Base pour <Shift> la touche"})
+    lines.push_back(legend);
+  return crlf_lines(lines);
+}
+
+std::string trace_quote(const std::string& bytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (char c : bytes) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u == '"' || u == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u >= 0x20 && u <= 0x7E) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kHex[u >> 4];
+      out += kHex[u & 15];
+    }
+  }
+  return out + "\"";
+}
+
+std::string text_line(int x, int y, int color, const std::string& cp437) {
+  return "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(color) + " " +
+         trace_quote(cp437);
+}
+
+}  // namespace rosace_test
