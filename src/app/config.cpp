@@ -44,7 +44,7 @@ void VerifieNombre() {
     return;
   }
   gfx::console_printf("\nErreur fichier INIT.TXT ligne 2:");
-  gfx::console_printf("\nLe nombre, %d sera remplac\x82" "e par %d", gl_Nombre, remplacement);
+  gfx::console_printf("\nLe nombre, %d sera remplac\x82 par %d", gl_Nombre, remplacement);
   gl_Nombre = remplacement;
   AttendEntree();
 }
