@@ -69,13 +69,14 @@ std::int32_t BaseAleatoire(int r, std::int32_t n) {
 
 std::string LigneAvecNom(std::string_view avant, const std::string& nom,
                          std::string_view apres) {
+  auto tient = [](std::size_t len) { return len + len % 2 <= kLargeurCentree; };
   std::string ligne(avant);
   const std::size_t fixe = avant.size() + apres.size();
   constexpr std::string_view kCoupe = "...";
-  if (fixe + nom.size() <= kColonnesPage) {
+  if (tient(fixe + nom.size())) {
     ligne += nom;
-  } else if (fixe + kCoupe.size() < kColonnesPage) {
-    const std::size_t garde = kColonnesPage - fixe - kCoupe.size();
+  } else if (fixe + kCoupe.size() < kLargeurCentree) {
+    const std::size_t garde = kLargeurCentree - fixe - kCoupe.size();
     ligne += kCoupe;
     ligne += nom.substr(nom.size() - garde);
   }

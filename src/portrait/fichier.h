@@ -24,8 +24,10 @@ inline constexpr std::int32_t kBaseMin = 2;
 inline constexpr std::int32_t kNombreInitial = 7;
 inline constexpr std::int32_t kBaseInitial = 3;
 
-// Widest line a page can show: 80 cells of the 8 x 8 font.
-inline constexpr std::size_t kColonnesPage = 80;
+// Widest centred line that stays whole on the screen: a centred line starts
+// at x = 321 - 8 * (len / 2), so 80 characters would reach x = 640, and a
+// line of odd length takes one cell more than its own.
+inline constexpr std::size_t kLargeurCentree = 78;
 
 // The path to open for a portrait file name: the name is a DOS path (the
 // default is ".\PORTRAIT.GAL"), whose backslashes separate folders.
@@ -54,7 +56,7 @@ std::int32_t NombreAleatoire(int r, std::int32_t alea_inf, std::int32_t alea_lon
 std::int32_t BaseAleatoire(int r, std::int32_t n);
 
 // "avant" + name + "apres", with the name cut at its start (shown after
-// "...") when the whole would not fit on one line of a page. The end of a
+// "...") when the whole, centred, would not fit on one line of a page. The end of a
 // path is what tells files apart, so it is the part kept.
 std::string LigneAvecNom(std::string_view avant, const std::string& nom,
                          std::string_view apres);

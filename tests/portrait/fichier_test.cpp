@@ -159,17 +159,24 @@ TEST(LigneAvecNom, ShortNameIsShownWhole) {
 TEST(LigneAvecNom, LongNameKeepsItsEndWithinOneLine) {
   const std::string avant = "Le fichier ";
   const std::string apres = " n'existe pas, il sera cr\x82\x82";
-  for (std::size_t longueur : {40u, 41u, 42u, 79u, 255u, 256u, 5000u}) {
+  // 38 fixed characters: a name of 40 makes a line of 78, the widest that
+  // centred stays on the screen; one of 39 makes 77, which centred reaches
+  // as far as 78 would.
+  ASSERT_EQ(avant.size() + apres.size(), 38u);
+  for (std::size_t longueur : {38u, 39u, 40u, 41u, 42u, 79u, 255u, 256u, 5000u}) {
     std::string nom(longueur, 'd');
     nom.back() = 'Z';
     const std::string ligne = portrait::LigneAvecNom(avant, nom, apres);
-    EXPECT_LE(ligne.size(), portrait::kColonnesPage) << longueur;
+    EXPECT_LE(ligne.size(), 78u) << longueur;
     EXPECT_EQ(ligne.substr(0, avant.size()), avant);
     EXPECT_EQ(ligne.substr(ligne.size() - apres.size()), apres);
-    if (avant.size() + longueur + apres.size() <= 80) {
+    const int x = 321 - 8 * (static_cast<int>(ligne.size()) / 2);
+    EXPECT_GE(x, 0);
+    EXPECT_LE(x + 8 * static_cast<int>(ligne.size()), 640) << longueur;
+    if (longueur <= 40) {
       EXPECT_EQ(ligne, avant + nom + apres);
     } else {
-      EXPECT_EQ(ligne.size(), 80u) << longueur;
+      EXPECT_EQ(ligne.size(), 78u) << longueur;
       EXPECT_EQ(ligne.substr(avant.size(), 3), "...");
       EXPECT_EQ(ligne[ligne.size() - apres.size() - 1], 'Z');
     }

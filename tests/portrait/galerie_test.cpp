@@ -1,0 +1,365 @@
+// The gallery end to end, headless: loading the portrait file with its pages,
+// the missing file, the recall keys and the save dialog.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "portrait/fichier.h"
+#include "rosace_run.h"
+
+namespace {
+
+using rosace_test::RunResult;
+using rosace_test::RunSpec;
+using Table = std::array<std::array<std::int32_t, 4>, 15>;
+
+constexpr const char* kNom = "G.GAL";
+
+// A gallery whose every pair is valid and told apart from the others.
+Table TableValide() {
+  Table t{};
+  for (int k = 1; k <= 12; ++k) t[k] = {10 + k, 2 + k, 30 + k, 3 + k};
+  return t;
+}
+
+std::string Fichier(const Table& t) {
+  std::int32_t brut[15][4];
+  for (int r = 0; r < 15; ++r)
+    for (int c = 0; c < 4; ++c) brut[r][c] = t[r][c];
+  return portrait::TextePortrait(brut);
+}
+
+// The 48 values of a file as the positional reader sees them, unchecked.
+Table TableDe(const std::string& octets) {
+  portrait::LecteurPortrait lecteur{gfx::DosTextReader(octets)};
+  Table t{};
+  for (int k = 1; k <= 12; ++k) {
+    lecteur.LitValeur();
+    for (int c = 0; c < 4; ++c) t[k][c] = lecteur.LitValeur();
+  }
+  return t;
+}
+
+// Small pairs keep every figure quick.
+RunResult Lance(const std::string& keys, std::optional<std::string> galerie,
+                std::vector<std::string> args = {kNom}, std::int32_t n = 13,
+                std::int32_t b = 2) {
+  RunSpec spec;
+  spec.keys = keys;
+  spec.args = args;
+  spec.files["INIT.TXT"] = rosace_test::init_txt(n, b);
+  if (galerie) spec.files[args.size() == 1 ? args[0] : "PORTRAIT.GAL"] = *galerie;
+  return run_rosace(spec);
+}
+
+struct Texte {
+  int x = 0, y = 0, c = 0;
+  std::string s;  // code page 437 bytes
+};
+
+std::string Decode(const std::string& echappe) {
+  std::string s;
+  for (std::size_t i = 0; i < echappe.size(); ++i) {
+    if (echappe[i] != '\\') {
+      s += echappe[i];
+    } else if (echappe[i + 1] == 'x') {
+      s += static_cast<char>(std::stoi(echappe.substr(i + 2, 2), nullptr, 16));
+      i += 3;
+    } else {
+      s += echappe[++i];
+    }
+  }
+  return s;
+}
+
+// The texts of each screen, a screen starting at every clear.
+std::vector<std::vector<Texte>> Ecrans(const RunResult& r) {
+  static const std::regex kTexte(R"re(^text (-?\d+) (-?\d+) (\d+) "(.*)"$)re");
+  std::vector<std::vector<Texte>> ecrans(1);
+  for (const std::string& ligne : r.trace) {
+    std::smatch m;
+    if (ligne == "clear") {
+      ecrans.emplace_back();
+    } else if (std::regex_match(ligne, m, kTexte)) {
+      ecrans.back().push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), Decode(m[4])});
+    }
+  }
+  return ecrans;
+}
+
+const std::string kTitreErreur = "E R R E U R  ! ! !";
+
+// One error page as read back from its texts.
+struct Erreur {
+  int ligne = 0;
+  bool base = false;
+  std::int32_t valeur = 0, borne = 0;
+  bool shift = false;
+  int k = 0;
+  std::int32_t remplacement = 0;
+};
+
+std::vector<Erreur> Erreurs(const RunResult& r) {
+  std::vector<Erreur> erreurs;
+  for (const auto& ecran : Ecrans(r)) {
+    if (ecran.empty() || ecran[0].s != kTitreErreur) continue;
+    EXPECT_EQ(ecran.size(), 8u);
+    if (ecran.size() != 8) continue;
+    Erreur e;
+    EXPECT_EQ(std::sscanf(ecran[1].s.c_str(), "Ligne %d", &e.ligne), 1);
+    e.base = ecran[2].s.rfind("La base ", 0) == 0;
+    const char* forme = e.base ? "La base %d n'est pas dans la fourchette [2,%d]"
+                               : "Le nombre %d n'est pas dans la fourchette [2,%d]";
+    EXPECT_EQ(std::sscanf(ecran[2].s.c_str(), forme, &e.valeur, &e.borne), 2) << ecran[2].s;
+    e.shift = ecran[4].s.find("<Shift>") != std::string::npos;
+    EXPECT_EQ(std::sscanf(ecran[4].s.c_str(), e.shift ? "C'est la touche <Shift>F%d" : "C'est la touche F%d",
+                          &e.k),
+              1);
+    forme = e.base ? "Une base al\x82" "atoire sera choisie : %d"
+                   : "Un nombre al\x82" "atoire sera choisi : %d";
+    EXPECT_EQ(std::sscanf(ecran[5].s.c_str(), forme, &e.remplacement), 1) << ecran[5].s;
+    erreurs.push_back(e);
+  }
+  return erreurs;
+}
+
+bool AUnePage(const RunResult& r, const std::string& titre) {
+  for (const auto& ecran : Ecrans(r))
+    if (!ecran.empty() && ecran[0].s == titre) return true;
+  return false;
+}
+
+void AttendSansPage(const RunResult& r) {
+  EXPECT_TRUE(Erreurs(r).empty());
+  EXPECT_FALSE(AUnePage(r, "======= A T T E N T I O N ======="));
+}
+
+// ------------------------------------------------------------ loading
+
+TEST(Chargement, OwnFileLoadsSilentlyAndTheKeysRecallIt) {
+  const Table t = TableValide();
+  for (const auto& [touche, n, b] :
+       std::vector<std::tuple<std::string, int, int>>{{"F1", 11, 3}, {"F5", 15, 7}, {"F12", 22, 14},
+                                                      {"Shift-F1", 31, 4}, {"Shift-F12", 42, 15}}) {
+    const RunResult r = Lance(touche, Fichier(t));
+    EXPECT_EQ(r.status, 0);
+    AttendSansPage(r);
+    EXPECT_EQ(r.file(kNom), Fichier(t)) << touche;
+    EXPECT_EQ(r.file("INIT.TXT"), rosace_test::init_txt(n, b)) << touche;
+  }
+}
+
+TEST(Chargement, BoundsOfNumbersAndBases) {
+  Table t = TableValide();
+  t[1] = {2, 2, 5500, 5500};  // both ends accepted
+  t[2] = {7, 7, 1, 5};        // number 1 refused
+  t[3] = {5501, 3, 7, 1};     // number 5501 and base 1 refused
+  t[4] = {7, 8, -7, 2};       // base above its number, a negative number
+  const RunResult r = Lance("", Fichier(t));
+  const std::vector<Erreur> e = Erreurs(r);
+  ASSERT_EQ(e.size(), 5u);
+  const std::vector<std::tuple<int, bool, std::int32_t>> attendu = {
+      {9, false, 1}, {12, false, 5501}, {15, true, 1}, {18, true, 8}, {19, false, -7}};
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    EXPECT_EQ(e[i].ligne, std::get<0>(attendu[i]));
+    EXPECT_EQ(e[i].base, std::get<1>(attendu[i]));
+    EXPECT_EQ(e[i].valeur, std::get<2>(attendu[i]));
+  }
+  EXPECT_EQ(e[2].borne, 7);
+  EXPECT_EQ(e[3].borne, 7);
+  EXPECT_EQ(e[0].borne, 5500);
+  const Table fin = TableDe(*r.file(kNom));
+  EXPECT_EQ(fin[1], t[1]);
+  EXPECT_EQ(fin[2][0], 7);
+  EXPECT_EQ(fin[2][1], 7);
+  EXPECT_EQ(fin[2][3], 5);  // the base line is checked against the replacement
+  EXPECT_EQ(fin[2][2], e[0].remplacement);
+}
+
+// Every page is drawn as the program's error page is, line for line.
+TEST(Chargement, ErrorPageLayout) {
+  Table t = TableValide();
+  t[3][3] = 0;  // base of Shift-F3
+  const RunResult r = Lance("", Fichier(t));
+  std::vector<Texte> page;
+  for (const auto& ecran : Ecrans(r))
+    if (!ecran.empty() && ecran[0].s == kTitreErreur) page = ecran;
+  ASSERT_EQ(page.size(), 8u);
+  const std::vector<std::tuple<int, int, std::string>> attendu = {
+      {71, 2, kTitreErreur},
+      {99, 13, "Ligne 15"},
+      {127, 13, "La base 0 n'est pas dans la fourchette [2,33]"},
+      {155, 2, "Revoyez votre fichier G.GAL"},
+      {183, 15, "C'est la touche <Shift>F3 qui est concern\x82" "e"},
+      {211, 2, ""},
+      {253, 13, "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>"},
+      {463, 13, "Appuyez sur une touche pour continuer"}};
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    EXPECT_EQ(page[i].y, std::get<0>(attendu[i]));
+    EXPECT_EQ(page[i].c, std::get<1>(attendu[i]));
+    if (i != 5) {
+      EXPECT_EQ(page[i].s, std::get<2>(attendu[i]));
+    }
+    const int len = static_cast<int>(page[i].s.size());
+    EXPECT_EQ(page[i].x, i < 6 ? 321 - 8 * (len / 2) : 1) << page[i].s;  // centred or at x 1
+  }
+  const std::vector<Erreur> e = Erreurs(r);
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_GE(e[0].remplacement, 2);
+  EXPECT_LE(e[0].remplacement, 32);
+  EXPECT_EQ(TableDe(*r.file(kNom))[3][3], e[0].remplacement);
+  // The page waits for a key, which the loader takes for itself.
+  EXPECT_EQ(r.lines_with("key ").size(), 2u);  // the page's, then the loop's Esc
+}
+
+// The replacement number comes from the random range of INIT.TXT.
+void AttendRemplacements(const std::vector<Erreur>& erreurs, const Table& fin) {
+  for (const Erreur& e : erreurs) {
+    const int colonne = (e.base ? 1 : 0) + (e.shift ? 2 : 0);
+    EXPECT_EQ(fin[e.k][colonne], e.remplacement) << "line " << e.ligne;
+    if (e.base) {
+      const std::int32_t n = fin[e.k][colonne - 1];
+      EXPECT_EQ(e.borne, n);
+      EXPECT_GE(e.remplacement, 2);
+      EXPECT_LE(e.remplacement, n == 2 ? 2 : n - 1);
+    } else {
+      EXPECT_EQ(e.borne, 5500);
+      EXPECT_GE(e.remplacement, 150);
+      EXPECT_LE(e.remplacement, 150 + 2350 - 1);
+    }
+  }
+}
+
+TEST(Chargement, EmptyFileGivesFortyEightPages) {
+  const RunResult r = Lance("", std::string());
+  EXPECT_EQ(r.status, 0);
+  const std::vector<Erreur> e = Erreurs(r);
+  ASSERT_EQ(e.size(), 48u);
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    const int k = static_cast<int>(i) / 4 + 1;
+    const int j = static_cast<int>(i) % 4;
+    EXPECT_EQ(e[i].ligne, 5 * (k - 1) + 2 + j);
+    EXPECT_EQ(e[i].k, k);
+    EXPECT_EQ(e[i].base, j % 2 == 1);
+    EXPECT_EQ(e[i].shift, j >= 2);
+    EXPECT_EQ(e[i].valeur, 0);
+  }
+  AttendRemplacements(e, TableDe(*r.file(kNom)));
+}
+
+TEST(Chargement, ThirtyLinesLoadTheFirstSixKeys) {
+  const Table t = TableValide();
+  const std::string entier = Fichier(t);
+  std::size_t fin = 0;
+  for (int i = 0; i < 30; ++i) fin = entier.find('\n', fin) + 1;
+  const RunResult r = Lance("", entier.substr(0, fin));
+  const std::vector<Erreur> e = Erreurs(r);
+  ASSERT_EQ(e.size(), 24u);
+  EXPECT_EQ(e.front().ligne, 32);
+  EXPECT_EQ(e.front().k, 7);
+  EXPECT_EQ(e.back().ligne, 60);
+  EXPECT_EQ(e.back().k, 12);
+  const Table lu = TableDe(*r.file(kNom));
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(lu[k], t[k]) << k;
+  AttendRemplacements(e, lu);
+}
+
+TEST(Chargement, LastLineWithoutItsEndReadsAsZero) {
+  std::string octets = Fichier(TableValide());
+  std::size_t fin = 0;
+  for (int i = 0; i < 60; ++i) fin = octets.find('\n', fin) + 1;
+  octets.resize(fin - 2);  // line 60 loses its CR LF
+  const RunResult r = Lance("", octets);
+  const std::vector<Erreur> e = Erreurs(r);
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].ligne, 60);
+  EXPECT_TRUE(e[0].base);
+  EXPECT_TRUE(e[0].shift);
+  EXPECT_EQ(e[0].k, 12);
+  EXPECT_EQ(e[0].valeur, 0);  // although the line held 15
+}
+
+// A line of 100 characters is read in two pieces: every later value comes
+// one read late, and the pages count the pieces.
+TEST(Chargement, LongLineShiftsTheRestOfTheFile) {
+  Table t{};
+  for (int k = 1; k <= 12; ++k) t[k] = {2, 2, 2, 2};
+  std::string octets = Fichier(t);
+  octets.replace(octets.find("\r\n2\r\n") + 2, 1, "2" + std::string(99, ' '));
+  const RunResult r = Lance("", octets);
+  const std::vector<Erreur> e = Erreurs(r);
+  ASSERT_EQ(e.size(), 12u);
+  // The rest of the long line is the base of F1, blank: its number is 2.
+  EXPECT_EQ(e[0].ligne, 3);
+  EXPECT_TRUE(e[0].base);
+  EXPECT_EQ(e[0].borne, 2);
+  EXPECT_EQ(e[0].remplacement, 2);
+  // Then each heading "touche Fk" is read as the number of Fk.
+  for (int k = 2; k <= 12; ++k) {
+    const Erreur& p = e[k - 1];
+    EXPECT_EQ(p.ligne, 5 * k - 3);
+    EXPECT_EQ(p.k, k);
+    EXPECT_FALSE(p.base);
+    EXPECT_FALSE(p.shift);
+  }
+  const Table lu = TableDe(*r.file(kNom));
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_EQ(lu[k][0], k == 1 ? 2 : e[k - 1].remplacement);
+    EXPECT_EQ(lu[k][1], 2);
+    EXPECT_EQ(lu[k][2], 2);
+    EXPECT_EQ(lu[k][3], 2);
+  }
+}
+
+TEST(Chargement, NumberOutOfRangeThenBaseAgainstTheReplacement) {
+  Table t = TableValide();
+  t[1] = {9999, 100, 0, 3000};  // 100 fits any replacement, 3000 none
+  const RunResult r = Lance("", Fichier(t));
+  const std::vector<Erreur> e = Erreurs(r);
+  ASSERT_EQ(e.size(), 3u);
+  EXPECT_EQ(e[0].ligne, 2);
+  EXPECT_EQ(e[0].valeur, 9999);
+  EXPECT_EQ(e[1].ligne, 4);
+  EXPECT_EQ(e[2].ligne, 5);
+  EXPECT_EQ(e[2].valeur, 3000);
+  EXPECT_EQ(e[2].borne, e[1].remplacement);
+  const Table lu = TableDe(*r.file(kNom));
+  EXPECT_EQ(lu[1][1], 100);
+  AttendRemplacements(e, lu);
+}
+
+TEST(Chargement, LettersDigitsBeyondRangeAndTheNumberTwo) {
+  std::string octets = "touche F1\r\nsept\r\n3\r\n"
+                       "99999999999999\r\n-99999999999999\r\n"
+                       "titre\r\n2\r\n1\r\n2\r\ndeux\r\n";
+  Table t = TableValide();
+  const std::string reste = Fichier(t);
+  std::size_t debut = 0;
+  for (int i = 0; i < 10; ++i) debut = reste.find('\n', debut) + 1;
+  const RunResult r = Lance("", octets + reste.substr(debut));
+  const std::vector<Erreur> e = Erreurs(r);
+  ASSERT_EQ(e.size(), 5u);
+  EXPECT_EQ(e[0].valeur, 0);  // letters only
+  EXPECT_EQ(e[0].ligne, 2);
+  EXPECT_EQ(e[1].ligne, 4);
+  EXPECT_EQ(e[1].valeur, INT32_MAX);  // too many digits: out of range
+  EXPECT_EQ(e[2].ligne, 5);
+  EXPECT_EQ(e[2].valeur, INT32_MIN);
+  EXPECT_EQ(e[3].ligne, 8);  // base 1 of the number 2
+  EXPECT_EQ(e[3].borne, 2);
+  EXPECT_EQ(e[3].remplacement, 2);
+  EXPECT_EQ(e[4].ligne, 10);  // base "deux" of the number 2
+  EXPECT_EQ(e[4].remplacement, 2);
+  const Table lu = TableDe(*r.file(kNom));
+  EXPECT_EQ(lu[1][1], 3);
+  AttendRemplacements(e, lu);
+}
+
+}  // namespace
