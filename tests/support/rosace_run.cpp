@@ -190,9 +190,15 @@ RunResult run_program(const fs::path& binary, const RunSpec& spec, bool no_init)
   const fs::path out_path = base / "stdout.txt";
   const fs::path err_path = base / "stderr.txt";
 
-  std::vector<std::string> words = {binary.string(), "--headless", "--keys", spec.keys,
-                                    "--trace", trace_path.string(), "--snapshot",
-                                    snapshot_path.string()};
+  std::vector<std::string> words = {binary.string(), "--headless"};
+  if (spec.keys_in_file) {
+    const fs::path keys_path = base / "keys.txt";
+    write_bytes(keys_path, spec.keys);
+    words.insert(words.end(), {"--keys-file", keys_path.string()});
+  } else {
+    words.insert(words.end(), {"--keys", spec.keys});
+  }
+  words.insert(words.end(), {"--trace", trace_path.string(), "--snapshot", snapshot_path.string()});
   if (spec.snapshots) {
     words.push_back("--snapshots");
     words.push_back((base / "snaps").string());

@@ -29,6 +29,7 @@ struct RunSpec {
   std::vector<std::string> options;             // extra platform options
   bool snapshots = false;                       // also --snapshots DIR
   bool no_portrait = false;                     // no default PORTRAIT.GAL
+  bool keys_in_file = false;                    // pass the script by --keys-file
 };
 
 struct RunResult {
