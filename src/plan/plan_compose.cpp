@@ -77,27 +77,26 @@ void MajBaseCompose() {
 
   EffaceLigneGauche(29);
   EcritXY(2, 1, 29, strprintf("Base=%d", b));
+  // Both old marks go before either new one is drawn: with no inverse, the
+  // old inverse (0 at entry) would otherwise cut the mark of base 0.
   gfx::setcolor(0);
   TraitRadial(pl_BaseAvant, kRayonBase);
   pl_BaseAvant = b;
 
   EffaceLigneGauche(43);
   const std::int32_t inv = of_getinverse(n, b);
+  gfx::setcolor(0);
+  TraitRadial(pl_InvAvant, kRayonBase);
+  pl_InvAvant = inv;
   if (inv != 0) {
     gfx::setcolor(15);
     TraitRadial(b, kRayonBase);
     EcritXY(b == inv ? 15 : (b >= inv ? 7 : 13), 1, 43, strprintf("BaseInv=%d", inv));
-    gfx::setcolor(0);
-    TraitRadial(pl_InvAvant, kRayonBase);
-    pl_InvAvant = inv;
     gfx::setcolor(b == inv ? 5 : 2);
     TraitRadial(inv, kRayonBase);
   } else {
     gfx::setcolor(14);
     TraitRadial(b, kRayonBase);
-    gfx::setcolor(0);
-    TraitRadial(pl_InvAvant, kRayonBase);
-    pl_InvAvant = 0;
     EcritXY(7, 1, 43, "Pas d'inverse");
   }
 

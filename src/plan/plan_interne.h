@@ -124,3 +124,4 @@ Suite ActionTouche(std::int16_t touche);
 
 // Coarse step of Ctrl-Right / Ctrl-Left: the largest prime not above n / 30,
 // or 1.
+std::int32_t PasGrossier(std::int32_t n);

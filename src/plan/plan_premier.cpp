@@ -83,20 +83,21 @@ void MajBasePremier() {
   EffaceLigneGauche(57);
   EcritXY(2, 1, 15, strprintf("Base   =%d", b));
 
+  // Both old marks go before either new one is drawn, so that the blanking
+  // of the old inverse cannot cut the new base mark when they share an angle
+  // (Alt-Right onto the old inverse, say).
+  const std::int32_t inv = of_getinverse(n, b);
   gfx::setcolor(0);
   TraitRadial(pl_BaseAvant, kRayonBase);
+  TraitRadial(pl_InvAvant, kRayonBase);
   pl_BaseAvant = b;
+  pl_InvAvant = inv;
   gfx::setcolor(15);
   TraitRadial(b, kRayonBase);
 
   // A multiple of n (0 after '+' wrapped, or n after Down) has inverse 0.
-  const std::int32_t inv = of_getinverse(n, b);
   const int couleur_inv = b == inv ? 5 : (b >= inv ? 7 : 13);
   EcritXY(couleur_inv, 1, 29, strprintf("BaseInv=%d", inv));
-
-  gfx::setcolor(0);
-  TraitRadial(pl_InvAvant, kRayonBase);
-  pl_InvAvant = inv;
   gfx::setcolor(b == inv ? 5 : 2);
   TraitRadial(inv, kRayonBase);
 
