@@ -6,6 +6,7 @@
 // or step outside a table; within the domains the results are unchanged.
 #include "numtheory/periods.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "numtheory/arith.h"
@@ -69,18 +70,22 @@ std::int32_t of_getperiodeNb(std::int32_t n, std::int32_t b, std::int32_t m) {
   // remainder in 0..n-1 (the figure places points by them).
   std::int32_t B = b % n;
   if (B < 0) B += n;
-  if (B == 1) B = n + 1;
-  const std::int32_t B2 = B + n;
-  // rem < n and B2 <= 2n + 1 keep every product below 2^31 for n <= 5550.
-  std::int32_t r1 = m, r2 = m, q1 = 0, q2 = 0;
+  // The long division keeps, step after step, the remainder of m B^i by n:
+  // entry i + 1 is (entry i x B) mod n. Dividing by n is the cost of a
+  // whole figure (n entries for each of the n fractions), so the remainder
+  // is taken by multiplying with a 64-bit reciprocal, exact for any 32-bit
+  // dividend; rem < n and B < n keep the product below 2^25.
+  const std::uint64_t inverse = UINT64_C(0xFFFFFFFFFFFFFFFF) / static_cast<std::uint32_t>(n) + 1;
+  const auto modulo_n = [inverse, n](std::uint32_t a) {
+    const std::uint64_t fraction = inverse * a;  // the fractional part of a / n, in 2^-64 units
+    const std::uint64_t haut = (fraction >> 32) * static_cast<std::uint32_t>(n);
+    const std::uint64_t bas = ((fraction & 0xFFFFFFFFu) * static_cast<std::uint32_t>(n)) >> 32;
+    return static_cast<std::int32_t>((haut + bas) >> 32);
+  };
+  std::int32_t rem = m;
   for (std::int32_t i = 0; i < n; ++i) {
-    const std::int32_t rem1 = r1 - n * q1;
-    r1 = rem1 * B;
-    q1 = r1 / n;
-    const std::int32_t rem2 = r2 - n * q2;
-    r2 = rem2 * B2;
-    q2 = r2 / n;
-    Nb_PeriodeEntiere[i] = static_cast<std::int16_t>(q2 - q1);
+    Nb_PeriodeEntiere[i] = static_cast<std::int16_t>(rem);
+    rem = modulo_n(static_cast<std::uint32_t>(rem) * static_cast<std::uint32_t>(B));
   }
 
   std::int32_t L = 0;

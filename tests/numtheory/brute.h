@@ -1,0 +1,104 @@
+// Independent reference arithmetic for the number theory tests: plain trial
+// division, fast exponentiation, extended Euclid. Nothing here shares code
+// or method with the functions under test.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace brute {
+
+inline std::int64_t SmallestFactor(std::int64_t n) {
+  for (std::int64_t i = 2; i * i <= n; ++i) {
+    if (n % i == 0) return i;
+  }
+  return n;
+}
+
+inline bool IsPrime(std::int64_t n) { return n >= 2 && SmallestFactor(n) == n; }
+
+// The distinct prime factors of n >= 1.
+inline std::vector<std::int64_t> PrimeFactors(std::int64_t n) {
+  std::vector<std::int64_t> f;
+  for (std::int64_t p = 2; p * p <= n; ++p) {
+    if (n % p == 0) {
+      f.push_back(p);
+      while (n % p == 0) n /= p;
+    }
+  }
+  if (n > 1) f.push_back(n);
+  return f;
+}
+
+inline std::int64_t Totient(std::int64_t n) {
+  std::int64_t t = n;
+  for (std::int64_t p : PrimeFactors(n)) t = t / p * (p - 1);
+  return t;
+}
+
+inline std::int64_t PowMod(std::int64_t b, std::int64_t e, std::int64_t m) {
+  std::int64_t r = 1 % m;
+  b %= m;
+  if (b < 0) b += m;
+  while (e > 0) {
+    if (e & 1) r = r * b % m;
+    b = b * b % m;
+    e >>= 1;
+  }
+  return r;
+}
+
+inline std::int64_t Gcd(std::int64_t a, std::int64_t b) {
+  while (b != 0) {
+    const std::int64_t t = a % b;
+    a = b;
+    b = t;
+  }
+  return a < 0 ? -a : a;
+}
+
+// Multiplicative order of b modulo n (n >= 2), 0 when b is not a unit.
+inline std::int64_t Order(std::int64_t b, std::int64_t n) {
+  b %= n;
+  if (b < 0) b += n;
+  if (Gcd(b, n) != 1) return 0;
+  std::int64_t x = b % n, k = 1;
+  while (x != 1 % n) {
+    x = x * b % n;
+    ++k;
+  }
+  return k;
+}
+
+// Primitive root test for a prime p, by the prime factors of p - 1.
+inline bool IsPrimitiveRoot(std::int64_t g, std::int64_t p) {
+  g %= p;
+  if (g < 0) g += p;
+  if (g == 0) return false;
+  if (p == 2) return g == 1;
+  for (std::int64_t q : PrimeFactors(p - 1)) {
+    if (PowMod(g, (p - 1) / q, p) == 1) return false;
+  }
+  return true;
+}
+
+// Inverse of b modulo n by extended Euclid, in 1..n-1, or 0 when none.
+inline std::int64_t Inverse(std::int64_t b, std::int64_t n) {
+  b %= n;
+  if (b < 0) b += n;
+  std::int64_t r0 = n, r1 = b, s0 = 0, s1 = 1;
+  while (r1 != 0) {
+    const std::int64_t q = r0 / r1;
+    std::int64_t t = r0 - q * r1;
+    r0 = r1;
+    r1 = t;
+    t = s0 - q * s1;
+    s0 = s1;
+    s1 = t;
+  }
+  if (r0 != 1 || n == 1) return 0;
+  s0 %= n;
+  return s0 < 0 ? s0 + n : s0;
+}
+
+}  // namespace brute
