@@ -2,6 +2,7 @@
 // the missing file, the recall keys and the save dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "portrait/fichier.h"
@@ -360,6 +362,240 @@ TEST(Chargement, LettersDigitsBeyondRangeAndTheNumberTwo) {
   const Table lu = TableDe(*r.file(kNom));
   EXPECT_EQ(lu[1][1], 3);
   AttendRemplacements(e, lu);
+}
+
+// ------------------------------------------------------------ other tools
+
+// Files made by hand or by other tools: bare LF, a final 0x1A, blanks, signs,
+// words after the digits, other headings and no legend.
+TEST(Chargement, OtherToolsFilesLoadAsTheirValues) {
+  const Table t = TableValide();
+  auto lignes = [&](const char* fin, bool decore) {
+    std::string s;
+    for (int k = 1; k <= 12; ++k) {
+      s += decore ? "== cl\xe9 " + std::to_string(k) + " ==" : "touche F" + std::to_string(k);
+      s += fin;
+      for (int c = 0; c < 4; ++c) {
+        const std::string v = std::to_string(t[k][c]);
+        s += decore ? (c % 2 ? "\t+" + v + "   " : "  " + v + " portrait") : v;
+        s += fin;
+      }
+    }
+    return s;
+  };
+  const std::vector<std::pair<const char*, std::string>> cas = {
+      {"LF", lignes("\n", false)},
+      {"LF and 0x1A", lignes("\n", false) + "\x1a"},
+      {"CR LF and 0x1A", lignes("\r\n", false) + "\x1a"},
+      {"CR LF, legend, 0x1A, garbage", Fichier(t) + "\x1a" "n'importe quoi\n\x00\xff"},
+      {"blanks, signs and words", lignes("\r\n", true)},
+      {"blanks, LF, more lines", lignes("\n", true) + "ligne 61\n-5\nabc"},
+  };
+  for (const auto& [nom, octets] : cas) {
+    const RunResult r = Lance("", octets);
+    EXPECT_EQ(r.status, 0) << nom;
+    EXPECT_TRUE(Erreurs(r).empty()) << nom;
+    EXPECT_EQ(r.file(kNom), Fichier(t)) << nom;  // written back in the program's own form
+  }
+}
+
+TEST(Chargement, EndByteInTheMiddleEndsTheFile) {
+  std::string octets = Fichier(TableValide());
+  std::size_t fin = 0;
+  for (int i = 0; i < 40; ++i) fin = octets.find('\n', fin) + 1;
+  octets.insert(fin, "\x1a");
+  const RunResult r = Lance("", octets);
+  const std::vector<Erreur> e = Erreurs(r);
+  ASSERT_EQ(e.size(), 16u);
+  EXPECT_EQ(e.front().ligne, 42);
+  EXPECT_EQ(e.back().ligne, 60);
+  const Table lu = TableDe(*r.file(kNom));
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(lu[k], TableValide()[k]) << k;
+}
+
+// Random damage to the program's own file: the load always ends, every page
+// is well formed and every slot that was refused holds its replacement.
+TEST(Chargement, DamagedFilesNeverBreakTheLoad) {
+  std::uint32_t graine = 12345;
+  auto alea = [&graine](std::uint32_t n) {
+    graine = graine * 1103515245u + 12345u;
+    return (graine >> 16) % n;
+  };
+  for (int essai = 0; essai < 6; ++essai) {
+    std::string octets = Fichier(TableValide());
+    for (int i = 0, fois = 1 + static_cast<int>(alea(12)); i < fois; ++i) {
+      const std::size_t ou = alea(static_cast<std::uint32_t>(octets.size()));
+      switch (alea(4)) {
+        case 0: octets[ou] = static_cast<char>(alea(256)); break;
+        case 1: octets.erase(ou, alea(40)); break;
+        case 2: octets.insert(ou, std::string(alea(120), "9-+ \r\n\x1a"[alea(7)])); break;
+        default: octets.resize(ou); break;
+      }
+    }
+    const RunResult r = Lance("", octets);
+    EXPECT_EQ(r.status, 0) << essai;
+    const std::optional<std::string> fin = r.file(kNom);
+    ASSERT_TRUE(fin) << essai;
+    const std::vector<Erreur> e = Erreurs(r);
+    for (const Erreur& p : e) {
+      EXPECT_GE(p.ligne, 2);
+      EXPECT_LE(p.ligne, 60);
+    }
+    // Whatever was read, every pair left is one the checks let through.
+    const Table lu = TableDe(*fin);
+    for (int k = 1; k <= 12; ++k)
+      for (int c = 0; c < 4; c += 2) {
+        EXPECT_GE(lu[k][c], 2) << essai;
+        EXPECT_LE(lu[k][c], 5500) << essai;
+        EXPECT_GE(lu[k][c + 1], 2) << essai;
+        EXPECT_LE(lu[k][c + 1], lu[k][c]) << essai;
+      }
+  }
+}
+
+// ------------------------------------------------------------ missing file
+
+TEST(FichierAbsent, PageThenTheFileIsCreatedWithSevenInBaseThree) {
+  const RunResult r = Lance("", std::nullopt);
+  EXPECT_EQ(r.status, 0);
+  std::vector<Texte> page;
+  for (const auto& ecran : Ecrans(r))
+    if (!ecran.empty() && ecran[0].s == "======= A T T E N T I O N =======") page = ecran;
+  const std::vector<std::tuple<int, int, int, std::string>> attendu = {
+      {-1, 71, 2, "======= A T T E N T I O N ======="},
+      {-1, 155, 2, "======= F I C H I E R   P O R T R A I T ======="},
+      {-1, 99, 13, "Le fichier G.GAL n'existe pas, il sera cr\x82\x82"},
+      {-1, 127, 13, "Les portraits seront initialis\x82s \x85 7 en base 3."},
+      {1, 253, 13, "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>"},
+      {1, 463, 13, "Appuyez sur une touche pour continuer"}};
+  ASSERT_EQ(page.size(), attendu.size());
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    const auto& [x, y, c, s] = attendu[i];
+    const int len = static_cast<int>(s.size());
+    EXPECT_EQ(page[i].x, x < 0 ? 321 - 8 * (len / 2) : x);
+    EXPECT_EQ(page[i].y, y);
+    EXPECT_EQ(page[i].c, c);
+    EXPECT_EQ(page[i].s, s);
+  }
+  EXPECT_TRUE(Erreurs(r).empty());
+  Table sept{};
+  for (int k = 1; k <= 12; ++k) sept[k] = {7, 3, 7, 3};
+  EXPECT_EQ(r.file(kNom), Fichier(sept));
+
+  // The next start finds it and says nothing; F9 recalls the pair.
+  const RunResult suite = Lance("F9", *r.file(kNom));
+  AttendSansPage(suite);
+  EXPECT_EQ(suite.file("INIT.TXT"), rosace_test::init_txt(7, 3));
+}
+
+TEST(FichierAbsent, DefaultNameIsFoundBesideTheProgram) {
+  RunSpec spec;
+  spec.keys = "Shift-F4";
+  spec.files["INIT.TXT"] = rosace_test::init_txt(13, 2);
+  spec.files["PORTRAIT.GAL"] = Fichier(TableValide());
+  const RunResult r = run_rosace(spec);
+  AttendSansPage(r);
+  EXPECT_EQ(r.file("INIT.TXT"), rosace_test::init_txt(34, 7));
+
+  spec.files.erase("PORTRAIT.GAL");
+  spec.no_portrait = true;
+  spec.keys = "";
+  const RunResult absent = run_rosace(spec);
+  EXPECT_TRUE(AUnePage(absent, "======= A T T E N T I O N ======="));
+  Table sept{};
+  for (int k = 1; k <= 12; ++k) sept[k] = {7, 3, 7, 3};
+  EXPECT_EQ(absent.file("PORTRAIT.GAL"), Fichier(sept));
+}
+
+// Names the program cannot write: the page of the missing file (it cannot be
+// read either), then nothing written and nothing said, also after a save.
+TEST(FichierAbsent, UnwritableNamesWriteNothingAndSayNothing) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> args;
+    std::string montre;  // the name as the page quotes it
+  };
+  for (const Cas& cas : {Cas{"folder", {"DOSSIER"}, "DOSSIER"},
+                         Cas{"missing folder", {"ABSENT/G.GAL"}, "ABSENT/G.GAL"},
+                         Cas{"below a file", {"F.TXT/G.GAL"}, "F.TXT/G.GAL"},
+                         Cas{"empty name", {"un", "deux"}, ""}}) {
+    RunSpec spec;
+    spec.keys = "Space Ctrl-F1 o Alt-F2 O Ins";
+    spec.args = cas.args;
+    spec.files["INIT.TXT"] = rosace_test::init_txt(13, 2);
+    spec.files["DOSSIER/dedans"] = "x";
+    spec.files["F.TXT"] = "x";
+    spec.no_portrait = true;
+    const RunResult r = run_rosace(spec);
+    EXPECT_EQ(r.status, 0) << cas.nom;
+    const auto ecrans = Ecrans(r);
+    int pages = 0;
+    for (const auto& ecran : ecrans) {
+      if (ecran.empty()) continue;
+      if (ecran[0].s == "======= A T T E N T I O N =======") {
+        ++pages;
+        ASSERT_GE(ecran.size(), 3u);
+        EXPECT_EQ(ecran[2].s, "Le fichier " + cas.montre + " n'existe pas, il sera cr\x82\x82");
+      }
+    }
+    EXPECT_EQ(pages, 1) << cas.nom;
+    EXPECT_TRUE(r.lines_with("console ").empty()) << cas.nom;
+    EXPECT_TRUE(Erreurs(r).empty()) << cas.nom;
+    std::vector<std::string> laisses;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(r.dir))
+      laisses.push_back(std::filesystem::relative(f.path(), r.dir).string());
+    std::sort(laisses.begin(), laisses.end());
+    EXPECT_EQ(laisses, (std::vector<std::string>{"DOSSIER", "DOSSIER/dedans", "F.TXT", "INIT.TXT"}))
+        << cas.nom;
+    EXPECT_EQ(r.file("DOSSIER/dedans"), "x");
+    EXPECT_EQ(r.file("F.TXT"), "x");
+  }
+}
+
+// A name longer than a page line (and than 255 characters) is kept whole
+// for the file and shortened at its start on the pages.
+TEST(FichierAbsent, LongNameIsKeptWholeAndShownWithinTheScreen) {
+  const std::string dossiers = std::string(120, 'a') + "/" + std::string(120, 'b') + "/" +
+                               std::string(120, 'c') + "/";
+  const std::string nom = dossiers + "GALERIE.GAL";
+  Table t = TableValide();
+  t[2][0] = 0;
+  RunSpec spec;
+  spec.args = {nom};
+  spec.files["INIT.TXT"] = rosace_test::init_txt(13, 2);
+  spec.files[nom] = Fichier(t);
+  const RunResult r = run_rosace(spec);
+  EXPECT_EQ(r.status, 0);
+  const std::vector<Erreur> e = Erreurs(r);
+  ASSERT_EQ(e.size(), 1u);
+  bool vu = false;
+  for (const auto& ecran : Ecrans(r))
+    for (const Texte& tx : ecran) {
+      EXPECT_GE(tx.x, 0) << tx.s;
+      EXPECT_LE(tx.x + 8 * static_cast<int>(tx.s.size()), 640) << tx.s;
+      if (tx.s.rfind("Revoyez votre fichier ...", 0) == 0) {
+        vu = true;
+        EXPECT_EQ(tx.s.size(), 78u);
+        EXPECT_EQ(tx.s.substr(tx.s.size() - 15), "ccc/GALERIE.GAL");
+      }
+    }
+  EXPECT_TRUE(vu);
+  t[2][0] = e[0].remplacement;
+  EXPECT_EQ(r.file(nom), Fichier(t));
+
+  // Missing, it is created under its whole name.
+  spec.files.erase(nom);
+  spec.files[dossiers + "autre"] = "";
+  const RunResult absent = run_rosace(spec);
+  for (const auto& ecran : Ecrans(absent))
+    for (const Texte& tx : ecran) {
+      EXPECT_GE(tx.x, 0) << tx.s;
+      EXPECT_LE(tx.x + 8 * static_cast<int>(tx.s.size()), 640) << tx.s;
+    }
+  EXPECT_TRUE(absent.has_line(rosace_test::text_line(
+      9, 99, 13, "Le fichier ..." + nom.substr(nom.size() - 37) + " n'existe pas, il sera cr\x82\x82")));
+  ASSERT_TRUE(absent.file(nom));
+  EXPECT_EQ(TableDe(*absent.file(nom))[12], (std::array<std::int32_t, 4>{7, 3, 7, 3}));
 }
 
 }  // namespace
