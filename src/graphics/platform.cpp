@@ -547,7 +547,9 @@ int parse_options(int argc, char** argv, RunOptions& options, int& first_arg) {
     }
     auto take_value = [&]() -> bool {
       if (has_value) return true;
-      if (i + 1 >= argc) {
+      // The next word is the value unless it is an option itself (a value
+      // that starts with -- can be given as --option=VALUE).
+      if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) {
         usage_error("option " + name + " needs a value");
         return false;
       }

@@ -105,7 +105,10 @@ int driver_main(int argc, char** argv) {
         break;
       case 'r':
         gfx::srand(42);
-        say(400, strprintf("rand %d %d %d", gfx::rand(), gfx::rand(), gfx::rand()));
+        {
+          int a = gfx::rand(), b = gfx::rand(), c = gfx::rand();
+          say(400, strprintf("rand %d %d %d", a, b, c));
+        }
         break;
       case 't':
         say(400, strprintf("clock %lld %d", static_cast<long long>(gfx::clock_seconds()),
