@@ -1,0 +1,56 @@
+// A tiny program around the figure alone, run under the real platform layer
+// (headless, with a key script, trace and snapshot): it reads one key, draws
+// GraphePremBase(n, b) for any pair, even one the start-up would never let
+// through, writes the figure's counters and chord keys to figure.out, then
+// reads the next key so that a key left waiting by the drawing shows in the
+// trace.
+//
+//   figure_driver [PLATFORM OPTIONS] -- N B [PALIER1 PALIER2 PALIER3]
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "figure/figure.h"
+#include "graphics/platform.h"
+#include "graphics/screen.h"
+#include "numtheory/globals.h"
+#include "numtheory/periods.h"
+
+namespace {
+
+int DriverMain(int argc, char** argv) {
+  if (argc < 3) return 2;
+  const auto n = static_cast<std::int32_t>(std::strtol(argv[1], nullptr, 10));
+  const auto b = static_cast<std::int32_t>(std::strtol(argv[2], nullptr, 10));
+  if (argc >= 6) {
+    gl_Palier1 = static_cast<std::int32_t>(std::strtol(argv[3], nullptr, 10));
+    gl_Palier2 = static_cast<std::int32_t>(std::strtol(argv[4], nullptr, 10));
+    gl_Palier3 = static_cast<std::int32_t>(std::strtol(argv[5], nullptr, 10));
+  }
+  DebGraph();
+  std::vector<std::int16_t> entiere(kCapacitePeriodes), periode(kCapacitePeriodes);
+  std::vector<std::int32_t> deja(kCapacitePeriodes);
+  Nb_PeriodeEntiere = entiere.data();
+  Nb_Periode = periode.data();
+  gl_Deja = deja.data();
+
+  AttendTouche();
+  GraphePremBase(n, b);
+
+  if (std::FILE* f = std::fopen("figure.out", "w")) {
+    std::fprintf(f, "compteur %d\nnbdeja %d\nlongperiode %d\ncles", gl_CompteurPeriode,
+                 gl_NbDeja, Nb_LongPeriode);
+    for (std::int32_t i = 0; i < gl_NbDeja; ++i) std::fprintf(f, " %d", gl_Deja[i]);
+    std::fprintf(f, "\n");
+    std::fclose(f);
+  }
+  AttendTouche();
+  Nb_PeriodeEntiere = nullptr;
+  Nb_Periode = nullptr;
+  gl_Deja = nullptr;
+  gfx::exit_program(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return gfx::run(argc, argv, &DriverMain); }

@@ -1,0 +1,43 @@
+// Runs the figure driver headless for one pair and gives back what it drew:
+// the trace, the final screen, and the counters the figure left behind.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rosace_run.h"
+
+namespace figure_test {
+
+struct FigureSpec {
+  std::int32_t n = 13;
+  std::int32_t b = 2;
+  std::string keys;  // the key script; the first key is read before drawing
+  std::vector<std::int32_t> paliers;  // gl_Palier1..3, or empty for built-ins
+};
+
+struct FigureResult {
+  int status = -1;
+  std::vector<std::string> trace;
+  std::optional<rosace_test::Image> snapshot;
+  std::int32_t compteur = -1;  // gl_CompteurPeriode after the figure
+  std::int32_t nb_deja = -1;   // gl_NbDeja
+  std::int32_t long_periode = -1;
+  std::vector<std::int32_t> cles;  // gl_Deja[0 .. gl_NbDeja - 1]
+
+  // The trace lines the figure itself drew: from its "clear" to the key
+  // read after it.
+  std::vector<std::string> figure_lines() const;
+  std::vector<std::string> texts() const;  // the "text ..." lines among them
+  bool has_text(int x, int y, int color, const std::string& cp437) const;
+  // The last text drawn at (x, y), whatever its colour, or "".
+  std::string last_text_at(int x, int y) const;
+  int count(const std::string& line) const;  // among the figure's lines
+  int texts_in_colour(int color) const;
+};
+
+FigureResult RunFigure(const FigureSpec& spec);
+
+}  // namespace figure_test
