@@ -598,4 +598,122 @@ TEST(FichierAbsent, LongNameIsKeptWholeAndShownWithinTheScreen) {
   EXPECT_EQ(TableDe(*absent.file(nom))[12], (std::array<std::int32_t, 4>{7, 3, 7, 3}));
 }
 
+// ------------------------------------------------------------ save dialog
+
+// The same gallery in LF form: a file the program rewrites comes back in
+// CR LF, so that a rewrite shows even when the values stay.
+std::string FichierLf(const Table& t) {
+  std::string s = Fichier(t);
+  std::string lf;
+  for (char c : s)
+    if (c != '\r') lf += c;
+  return lf;
+}
+
+TEST(Enregistrement, ConfirmedSaveFillsOneHalfOfTheRowAndWritesAtOnce) {
+  const Table t = TableValide();
+  struct Cas {
+    std::string touches;
+    int colonne;
+  };
+  for (const Cas& cas : {Cas{"Ctrl-F5 O", 0}, Cas{"Ctrl-F5 o", 0}, Cas{"Alt-F5 o", 2},
+                         Cas{"Alt-F5 O", 2}}) {
+    // Ctrl-C ends the run without the shutdown's write: what the file holds
+    // was written by the dialog.
+    const RunResult r = Lance(cas.touches + " Ctrl-C", FichierLf(t), {kNom}, 1013, 170);
+    Table attendu = t;
+    attendu[5][cas.colonne] = 1013;
+    attendu[5][cas.colonne + 1] = 170;
+    EXPECT_EQ(r.file(kNom), Fichier(attendu)) << cas.touches;
+  }
+}
+
+TEST(Enregistrement, AnyOtherKeyCancels) {
+  const Table t = TableValide();
+  // End has the scan code of 'O' (0x4F): as an extended key it is no answer.
+  for (const std::string touche : {"n", "N", "Esc", "Enter", "Space", "0", "F1", "Up", "End",
+                                   "Shift-F5", "Ctrl-F5", "Alt-Up"}) {
+    for (const std::string combinaison : {"Ctrl-F5", "Alt-F12"}) {
+      const RunResult r = Lance(combinaison + " " + touche + " Ctrl-C", FichierLf(t));
+      // The run went as scripted: two keys read, then the break.
+      EXPECT_EQ(r.lines_with("key ").size(), 2u) << combinaison << " " << touche;
+      EXPECT_EQ(r.file(kNom), FichierLf(t)) << combinaison << " " << touche;
+    }
+  }
+}
+
+TEST(Enregistrement, SavingTheSamePairStillRewrites) {
+  Table t = TableValide();
+  t[7] = {13, 2, 13, 2};
+  const RunResult r = Lance("Alt-F7 O Ctrl-C", FichierLf(t));
+  EXPECT_EQ(r.file(kNom), Fichier(t));
+}
+
+TEST(Enregistrement, RecalledAfterTheSave) {
+  const RunResult r = Lance("Ctrl-F5 O Up Alt-F6 o Down Down F5", Fichier(TableValide()), {kNom}, 1013,
+                            170);
+  EXPECT_EQ(r.file("INIT.TXT"), rosace_test::init_txt(1013, 170));
+  const Table lu = TableDe(*r.file(kNom));
+  EXPECT_EQ(lu[5], (std::array<std::int32_t, 4>{1013, 170, 35, 8}));
+  EXPECT_EQ(lu[6], (std::array<std::int32_t, 4>{16, 8, 1014, 170}));
+
+  const RunResult shift = Lance("Shift-F6", *r.file(kNom));
+  AttendSansPage(shift);
+  EXPECT_EQ(shift.file("INIT.TXT"), rosace_test::init_txt(1014, 170));
+}
+
+TEST(Enregistrement, PageOfTheDialog) {
+  using Ligne = std::tuple<int, int, std::string>;
+  const std::vector<std::pair<std::string, std::vector<Ligne>>> cas = {
+      {"Ctrl-F1",
+       {{71, 2, "A T T E N T I O N"},
+        {99, 15, "E N R E G I S T R E M E N T"},
+        {183, 15, "Vous vous appr\x88tez \x85 enregistrer 13 en base 2"},
+        {127, 13, "Vous venez d'appuyer sur <Ctrl>F1"},
+        {211, 15, "En l'associant avec la touche F1"},
+        {323, 2, "Bient\x93t sur F1"},
+        {239, 2, "Dans votre galerie de portrait"},
+        {281, 15, "Pour confirmer l'enregistrement, appuyez sur 'O' ou 'o' (comme oui)"},
+        {295, 13, "(Toute autre touche sera consid\x82r\x82" "e comme une annulation)"},
+        {463, 13, "Appuyez sur une touche (o) pour continuer"}}},
+      {"Alt-F12",
+       {{71, 2, "A T T E N T I O N"},
+        {99, 15, "E N R E G I S T R E M E N T"},
+        {183, 15, "Vous vous appr\x88tez \x85 enregistrer 13 en base 2"},
+        {127, 13, "Vous venez d'appuyer sur <Alt>F12"},
+        {211, 15, "En l'associant avec la touche <Shift>F12"},
+        {323, 2, "Bient\x93t sur <Shift>F12"},
+        {239, 2, "Dans votre galerie de portrait"},
+        {281, 15, "Pour confirmer l'enregistrement, appuyez sur 'O' ou 'o' (comme oui)"},
+        {295, 13, "(Toute autre touche sera consid\x82r\x82" "e comme une annulation)"},
+        {463, 13, "Appuyez sur une touche (o) pour continuer"}}}};
+  for (const auto& [touche, lignes] : cas) {
+    const RunResult r = Lance(touche + " n", Fichier(TableValide()));
+    std::vector<Texte> page;
+    for (const auto& ecran : Ecrans(r))
+      if (!ecran.empty() && ecran[0].s == "A T T E N T I O N") page = ecran;
+    ASSERT_EQ(page.size(), lignes.size()) << touche;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+      const auto& [y, c, s] = lignes[i];
+      const int len = static_cast<int>(s.size());
+      EXPECT_EQ(page[i].x, y == 463 ? 1 : 321 - 8 * (len / 2)) << s;
+      EXPECT_EQ(page[i].y, y) << s;
+      EXPECT_EQ(page[i].c, c) << s;
+      EXPECT_EQ(page[i].s, s);
+    }
+  }
+}
+
+// Ins keeps the current pair as F12 at once, without a question.
+TEST(Enregistrement, InsKeepsThePairAsF12) {
+  const Table t = TableValide();
+  const RunResult r = Lance("Up Ins Ctrl-C", FichierLf(t));
+  Table attendu = t;
+  attendu[12][0] = 14;
+  attendu[12][1] = 2;
+  EXPECT_EQ(r.file(kNom), Fichier(attendu));
+  const RunResult rappel = Lance("F12", *r.file(kNom));
+  EXPECT_EQ(rappel.file("INIT.TXT"), rosace_test::init_txt(14, 2));
+}
+
 }  // namespace
