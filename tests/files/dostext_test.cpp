@@ -158,6 +158,8 @@ TEST_F(TempDir, KilledWriterLeavesOldFileWhole) {
     waitpid(child, &status, 0);
     const std::string now = slurp(target);
     EXPECT_TRUE(now == old_content || now == huge) << "torn file of " << now.size() << " bytes";
-    if (now == huge) ASSERT_TRUE(gfx::replace_file(target, old_content));
+    if (now == huge) {
+      ASSERT_TRUE(gfx::replace_file(target, old_content));
+    }
   }
 }
