@@ -1,6 +1,6 @@
 // Draw time of full figures, headless: the largest prime the program
-// reaches (5501) with a single-period base, a base of short cycles and a
-// fixed base, and the largest number the tables take. Prints one line a
+// reaches (5501) with a single-period base, bases of short and of middling
+// cycles, base 1, and the largest number the tables take. Prints one line a
 // pair; not part of the test suite.
 //
 //   figure_bench [REPEATS]
@@ -30,9 +30,9 @@ int BenchMain(int, char**) {
     std::int32_t n, b;
     const char* what;
   } pairs[] = {{5501, 2, "single period"},
-               {5501, 5500, "2500 cycles of 2"},
+               {5501, 5500, "2750 cycles of 2"},
                {5501, 1, "5500 fixed residues"},
-               {5501, 3, "period of 3"},
+               {5501, 3, "125 cycles of 44"},
                {5550, 7, "largest number, composite"}};
   for (const auto& p : pairs) {
     double best = 1e30;
