@@ -3,6 +3,7 @@
 // the snapshots, the command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -136,6 +137,18 @@ TEST(Ending, TheSnapshotIsTheScreenAsClosegraphFoundIt) {
   EXPECT_EQ(r.trace[r.trace.size() - 2], "clear");  // drawn after the close
   ASSERT_TRUE(r.snapshot);
   EXPECT_EQ(r.snapshot->at(10, 10), 13);
+}
+
+TEST(Ending, WithoutAScreenTheMessageGoesToStandardErrorAndTheStatusIs0) {
+  RunSpec spec;
+  spec.headless = false;  // a window, where no display can be had
+  spec.env = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}};
+  RunResult r = drive("x", spec);
+  EXPECT_EQ(r.status, 0) << describe(r);
+  EXPECT_EQ(r.stderr_text.rfind("Erreur graphique : ", 0), 0u) << r.stderr_text;
+  EXPECT_EQ(std::count(r.stderr_text.begin(), r.stderr_text.end(), '\n'), 1) << r.stderr_text;
+  // Nothing was drawn and no key read: the program ended at once.
+  EXPECT_EQ(r.trace, std::vector<std::string>{"exit 0"});
 }
 
 TEST(Snapshots, OneBeforeEachScriptedKey) {

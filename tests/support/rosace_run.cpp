@@ -75,7 +75,7 @@ int timeout_seconds() {
     int v = std::atoi(env);
     if (v > 0) return v;
   }
-  return 120;
+  return 60;
 }
 
 struct PngState {
@@ -181,8 +181,11 @@ RunResult run_program(const fs::path& binary, const RunSpec& spec, bool no_init)
     if (target.has_parent_path()) fs::create_directories(target.parent_path());
     write_bytes(target, bytes);
   }
-  if (!no_init && !spec.files.count("INIT.TXT")) write_bytes(result.dir / "INIT.TXT", init_txt(1013, 170));
-  if (!spec.no_portrait && !spec.files.count("PORTRAIT.GAL"))
+  // The defaults only where the given files left the name free (a test may
+  // put a folder in its place).
+  if (!no_init && !fs::exists(result.dir / "INIT.TXT"))
+    write_bytes(result.dir / "INIT.TXT", init_txt(1013, 170));
+  if (!spec.no_portrait && !fs::exists(result.dir / "PORTRAIT.GAL"))
     write_bytes(result.dir / "PORTRAIT.GAL", portrait_gal());
 
   const fs::path trace_path = base / "trace.txt";
@@ -190,7 +193,8 @@ RunResult run_program(const fs::path& binary, const RunSpec& spec, bool no_init)
   const fs::path out_path = base / "stdout.txt";
   const fs::path err_path = base / "stderr.txt";
 
-  std::vector<std::string> words = {binary.string(), "--headless"};
+  std::vector<std::string> words = {binary.string()};
+  if (spec.headless) words.push_back("--headless");
   if (spec.keys_in_file) {
     const fs::path keys_path = base / "keys.txt";
     write_bytes(keys_path, spec.keys);
@@ -218,6 +222,13 @@ RunResult run_program(const fs::path& binary, const RunSpec& spec, bool no_init)
   }
   if (pid == 0) {
     if (chdir(result.dir.c_str()) != 0) _exit(126);
+    for (const auto& [name, value] : spec.env) {
+      if (value.empty()) {
+        unsetenv(name.c_str());
+      } else {
+        setenv(name.c_str(), value.c_str(), 1);
+      }
+    }
     int in = open("/dev/null", O_RDONLY);
     int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
