@@ -256,6 +256,14 @@ TEST(Chargement, EmptyFileGivesFortyEightPages) {
   AttendRemplacements(e, TableDe(*r.file(kNom)));
 }
 
+// The console break on a page ends the run there: nothing is written.
+TEST(Chargement, BreakOnAPageWritesNothing) {
+  const RunResult r = Lance("Space Ctrl-C", std::string("touche F1\r\n"));
+  EXPECT_EQ(Erreurs(r).size(), 2u);
+  EXPECT_EQ(r.file(kNom), "touche F1\r\n");
+  EXPECT_FALSE(r.has_line(rosace_test::text_line(1, 99, 13, "Ligne 4")));
+}
+
 TEST(Chargement, ThirtyLinesLoadTheFirstSixKeys) {
   const Table t = TableValide();
   const std::string entier = Fichier(t);
