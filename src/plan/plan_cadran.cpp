@@ -1,15 +1,20 @@
 // The dial of the plan view: where a value stands, its radial marks, and the
 // small text helpers of the left column.
-#include <cassert>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "graphics/platform.h"
 #include "graphics/screen.h"
 #include "plan/plan_interne.h"
 
 std::int16_t& PerUniq(std::int32_t i) {
-  // Entry 0 and entries from n on are never part of the plan.
-  assert(li_PerUniq != nullptr && i >= 1 && i < pl_Nombre && i < kTaillePerUniq);
+  // Entry 0 and entries from n on are never part of the plan; reaching them
+  // is a fault of the view itself, checked in every build.
+  if (li_PerUniq == nullptr || i < 1 || i >= pl_Nombre || i >= kTaillePerUniq) {
+    std::fprintf(stderr, "rosace: li_PerUniq[%d] outside 1..%d\n", i, pl_Nombre - 1);
+    std::abort();
+  }
   return li_PerUniq[i];
 }
 

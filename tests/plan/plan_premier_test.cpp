@@ -65,22 +65,37 @@ std::vector<std::string> TextesDessin(const Visite& v, int touche = 0) {
   return r;
 }
 
+void VerifiePremier(std::int32_t p) {
+  SCOPED_TRACE("p = " + std::to_string(p));
+  const Visite v = Lance(p, 1, "Enter");
+  ASSERT_EQ(v.status, 0);
+  const std::vector<std::string> dessin = TextesDessin(v);
+  for (const std::string& attendu : TextesAttendus(p)) {
+    EXPECT_NE(std::find(dessin.begin(), dessin.end(), attendu), dessin.end()) << attendu;
+  }
+  // The verdict follows the residue of p - 1 modulo 4, in white, silent.
+  const std::string verdict = (p - 1) % 4 == 0 ? kSym : kAntiSym;
+  EXPECT_TRUE(v.a_ligne(TexteDroite(71, 15, verdict)));
+  EXPECT_EQ(v.lignes_avec("bell").size(), 0u);
+  EXPECT_EQ(v.lignes_avec("text").size() - v.lignes_avec("text 1 ").size(), 8u)
+      << "right column: 7 texts and one verdict";
+}
+
 TEST(PlanPremier, TextsAndVerdictOfEveryPrimeBelow700) {
   for (std::int32_t p = 3; p < 700; p += 2) {
-    if (!Premier(p)) continue;
-    SCOPED_TRACE("p = " + std::to_string(p));
-    const Visite v = Lance(p, 1, "Enter");
-    ASSERT_EQ(v.status, 0);
-    const std::vector<std::string> dessin = TextesDessin(v);
-    for (const std::string& attendu : TextesAttendus(p)) {
-      EXPECT_NE(std::find(dessin.begin(), dessin.end(), attendu), dessin.end()) << attendu;
-    }
-    // The verdict follows the residue of p - 1 modulo 4, in white, silent.
-    const std::string verdict = (p - 1) % 4 == 0 ? kSym : kAntiSym;
-    EXPECT_TRUE(v.a_ligne(TexteDroite(71, 15, verdict)));
-    EXPECT_EQ(v.lignes_avec("bell").size(), 0u);
-    EXPECT_EQ(v.lignes_avec("text").size() - v.lignes_avec("text 1 ").size(), 8u)
-        << "right column: 7 texts and one verdict";
+    if (Premier(p)) VerifiePremier(p);
+  }
+}
+
+TEST(PlanPremier, TextsAndVerdictOfLargePrimes) {
+  for (std::int32_t p : {1009, 2003, 3001, 4999, 5483, 5501}) VerifiePremier(p);
+}
+
+// Every prime the keys reach; about a minute, so run by hand with
+// --gtest_also_run_disabled_tests.
+TEST(PlanPremier, DISABLED_TextsAndVerdictOfEveryPrimeTo5501) {
+  for (std::int32_t p = 3; p <= 5501; p += 2) {
+    if (Premier(p)) VerifiePremier(p);
   }
 }
 
