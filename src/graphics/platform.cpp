@@ -318,7 +318,9 @@ class Core final : public KeySink {
   }
 
   void poll(PollKind kind) {
-    if (open_) backend_->poll(kind, screen_, *this);
+    // The headless clock runs whether or not the screen is open; a window
+    // is only asked while it exists.
+    if (open_ || headless_) backend_->poll(kind, screen_, *this);
     check_break();
     if (has_key()) return;
     if (closed_ || (!headless_ && !open_ && script_done())) {

@@ -358,6 +358,18 @@ TEST(Clock, VirtualMillisecondsAndTheGenerator) {
   EXPECT_EQ(gfx::difftime(10, 4), 6.0);
 }
 
+TEST(Clock, RunsWhileTheScreenIsClosedToo) {
+  std::vector<long long> seen;
+  run_inline("wait:0.01 x", [&seen] {
+    int polls = 0;
+    while (!gfx::kbhit_idle() && polls < 100000) ++polls;  // before the screen opens
+    seen.push_back(polls);
+    seen.push_back(gfx::clock_millis());
+    return 0;
+  });
+  EXPECT_EQ(seen, (std::vector<long long>{9, 10}));
+}
+
 TEST(Trace, QuotingOfBytes) {
   EXPECT_EQ(gfx::trace_quote("P\x82riode unique"), "\"P\\x82riode unique\"");
   EXPECT_EQ(gfx::trace_quote("a\"b\\c"), "\"a\\\"b\\\\c\"");
