@@ -4,6 +4,7 @@
 // writer and their unit tests.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,8 +57,8 @@ std::int32_t NombreAleatoire(int r, std::int32_t alea_inf, std::int32_t alea_lon
 std::int32_t BaseAleatoire(int r, std::int32_t n);
 
 // "avant" + name + "apres", with the name cut at its start (shown after
-// "...") when the whole, centred, would not fit on one line of a page. The end of a
-// path is what tells files apart, so it is the part kept.
+// "...") when the whole, centred, would not fit on one line of a page. The
+// end of a path is what tells files apart, so it is the part kept.
 std::string LigneAvecNom(std::string_view avant, const std::string& nom,
                          std::string_view apres);
 
