@@ -457,6 +457,18 @@ TEST(FigureOutOfRange, BaseIsTakenModuloTheNumber) {
   const FigureResult u = Figure(13, 14);
   EXPECT_TRUE(u.has_text(1, 43, 15, "BInv=1+13n"));
   EXPECT_EQ(u.compteur, 12);
+  // The extremes of 32 bits: 2^31 - 1 is 10 modulo 13, -2^31 is 2; too large
+  // for the prime table, they get no factorisation line.
+  const FigureResult hi = Figure(13, INT32_MAX);
+  EXPECT_TRUE(hi.has_text(1, 29, 2, "Base=2147483647+13n"));
+  EXPECT_TRUE(hi.has_text(1, 43, 7, "BInv=4+13n"));
+  EXPECT_EQ(hi.last_text_at(1, 449), "");
+  EXPECT_EQ(hi.last_text_at(1, 239), text_line(1, 239, 14, "Fin"));
+  const FigureResult lo = Figure(13, INT32_MIN);
+  EXPECT_TRUE(lo.has_text(1, 29, 2, "Base=-2147483648+13n"));
+  EXPECT_TRUE(lo.has_text(1, 43, 13, "BInv=7+13n"));
+  EXPECT_TRUE(lo.has_text(1, 85, 14, "Seule periode"));
+  EXPECT_EQ(lo.nb_deja, 12);
 }
 
 TEST(FigureOutOfRange, MultiplesOfTheNumberEndLikeBaseZero) {
