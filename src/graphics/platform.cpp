@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "graphics/backend.h"
+#include "graphics/core.h"
 #include "graphics/font.h"
 #include "graphics/platform.h"
 #include "graphics/script.h"
@@ -76,12 +77,19 @@ class Core final : public KeySink {
   // ------------------------------------------------------------ KeySink
   void push_key(int dos_value) override {
     if (dos_value == 0 || dos_value < -255 || dos_value > 255) return;
-    keys_.push_back(dos_value);
+    // A script given with a window is typed first: the real keyboard's keys
+    // wait until it is used up.
+    if (scripted_ && !script_done()) {
+      held_.push_back(dos_value);
+    } else {
+      keys_.push_back(dos_value);
+    }
   }
   void console_break() override { break_ = true; }
   void window_closed() override {
     closed_ = true;
     keys_.clear();
+    held_.clear();
   }
 
   // ------------------------------------------------------------ graphics
@@ -323,6 +331,11 @@ class Core final : public KeySink {
     if (open_ || headless_) backend_->poll(kind, screen_, *this);
     check_break();
     if (has_key()) return;
+    if (!held_.empty() && script_done()) {
+      keys_.insert(keys_.end(), held_.begin(), held_.end());
+      held_.clear();
+      return;
+    }
     if (closed_ || (!headless_ && !open_ && script_done())) {
       // A closed window stops even a drawing at once.
       keys_.push_back(kEsc);
@@ -340,7 +353,7 @@ class Core final : public KeySink {
       if (now - last_release_ms_ < script_.keys[next_key_].wait_ms) return;
       do {
         write_numbered_snapshot();
-        push_key(script_.keys[next_key_].value);
+        keys_.push_back(script_.keys[next_key_].value);
         ++next_key_;
       } while (!script_done() && script_.keys[next_key_].with_previous);
       last_release_ms_ = now;
@@ -474,6 +487,7 @@ class Core final : public KeySink {
 
   std::deque<int> keys_;  // DOS values: a character code, or -scan
   int pending_scan_ = -1;  // second byte of an extended key already begun
+  std::deque<int> held_;   // keys of a window typed while its script runs
   std::size_t next_key_ = 0;
   std::int64_t last_release_ms_ = 0;
   bool closed_ = false;
@@ -694,7 +708,9 @@ void exit_program(int status) { throw ExitRequest{status}; }
 
 void trace_key(int value) { core().trace().line("key " + std::to_string(value)); }
 
-int run(int argc, char** argv, ProgramMain program_main) {
+namespace {
+
+int run_core(int argc, char** argv, ProgramMain program_main, std::unique_ptr<Backend> given) {
   RunOptions options;
   int first_arg = argc;
   if (int status = parse_options(argc, argv, options, first_arg); status >= 0) return status;
@@ -709,8 +725,9 @@ int run(int argc, char** argv, ProgramMain program_main) {
     script = std::move(*parsed.script);
   }
 
-  std::unique_ptr<Backend> backend =
-      options.headless ? make_headless_backend() : make_sdl_backend(options.window);
+  std::unique_ptr<Backend> backend = given                ? std::move(given)
+                                    : options.headless ? make_headless_backend()
+                                                       : make_sdl_backend(options.window);
   // Headless, no script is an empty script: the run ends at the first wait.
   bool scripted = options.headless || options.keys.has_value();
   g_core = std::make_unique<Core>(std::move(backend), options.headless, std::move(script), scripted);
@@ -736,6 +753,14 @@ int run(int argc, char** argv, ProgramMain program_main) {
   g_core->finish(status, options.snapshot_path);
   g_core.reset();
   return status;
+}
+
+}  // namespace
+
+int run(int argc, char** argv, ProgramMain program_main) { return run_core(argc, argv, program_main, nullptr); }
+
+int run_with_backend(int argc, char** argv, ProgramMain program_main, std::unique_ptr<Backend> backend) {
+  return run_core(argc, argv, program_main, std::move(backend));
 }
 
 }  // namespace gfx
