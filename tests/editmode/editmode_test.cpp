@@ -130,6 +130,8 @@ struct Case {
   std::vector<std::string> absent = {};  // console pieces that must not show
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class EditMode : public testing::TestWithParam<Case> {};
 
 TEST_P(EditMode, MessagesAndResultingPair) {

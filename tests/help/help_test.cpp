@@ -193,6 +193,8 @@ struct LeavingKey {
   int value;         // its key value
 };
 
+void PrintTo(const LeavingKey& k, std::ostream* os) { *os << k.word; }
+
 class HelpLeaving : public testing::TestWithParam<LeavingKey> {};
 
 // The key that leaves the page is read there, whole (an extended key's scan
