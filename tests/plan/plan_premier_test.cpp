@@ -91,7 +91,7 @@ TEST(PlanPremier, TextsAndVerdictOfLargePrimes) {
   for (std::int32_t p : {1009, 2003, 3001, 4999, 5483, 5501}) VerifiePremier(p);
 }
 
-// Every prime the keys reach; about a minute, so run by hand with
+// Every prime the keys reach; under two minutes, so run by hand with
 // --gtest_also_run_disabled_tests.
 TEST(PlanPremier, DISABLED_TextsAndVerdictOfEveryPrimeTo5501) {
   for (std::int32_t p = 3; p <= 5501; p += 2) {
