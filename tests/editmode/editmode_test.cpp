@@ -191,6 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"sera remplac"}},
         Case{"AWordKeepsTheNumber", 1013, 170, {"abc", "5"},
              {remplace_nombre("abc", 1013)}, 1013, 5},
+        Case{"PercentSignsAreQuotedAsTyped", 1013, 170, {"%s%n%d", "5"},
+             {remplace_nombre("%s%n%d", 1013)}, 1013, 5},
         Case{"OneIsRefused", 1013, 170, {"1", "5"}, {remplace_nombre("1", 1013)}, 1013, 5},
         Case{"ZeroIsRefused", 1013, 170, {"0", "5"}, {remplace_nombre("0", 1013)}, 1013, 5},
         Case{"NegativeAfterABlankIsRefused", 1013, 170, {" -5", "5"},
