@@ -26,6 +26,9 @@ std::string trace_quote(std::string_view bytes) {
 bool TraceWriter::open(const std::string& path) {
   close();
   file_ = std::fopen(path.c_str(), "wb");
+  // Line by line, so that a run that crashes or is stopped leaves its trace
+  // up to that point.
+  if (file_) std::setvbuf(file_, nullptr, _IOLBF, 1 << 16);
   return file_ != nullptr;
 }
 
