@@ -1,53 +1,11 @@
-// Runs the figure driver in a fresh folder, as the start-up would run the
-// program: headless, with its key script, trace and snapshot.
+// Runs the figure driver through the test support, headless in a fresh
+// folder, and reads back what the figure drew and left.
 #include "figure_run.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace figure_test {
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path FreshDir() {
-  std::string tmpl = (fs::temp_directory_path() / "rosace-figure-XXXXXX").string();
-  if (::mkdtemp(tmpl.data()) == nullptr) std::abort();
-  return tmpl;
-}
-
-int Spawn(const fs::path& dir, const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  const pid_t pid = ::fork();
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    if (::chdir(dir.c_str()) != 0) ::_exit(127);
-    std::FILE* out = std::freopen("driver.stdout", "w", stdout);
-    std::FILE* err = std::freopen("driver.stderr", "w", stderr);
-    (void)out;
-    (void)err;
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::vector<std::string> ReadLines(const fs::path& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 bool StartsWith(const std::string& s, const std::string& prefix) {
   return s.compare(0, prefix.size(), prefix) == 0;
@@ -56,18 +14,20 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
 }  // namespace
 
 FigureResult RunFigure(const FigureSpec& spec) {
-  const fs::path dir = FreshDir();
-  std::vector<std::string> args = {ROSACE_FIGURE_DRIVER, "--headless",  "--keys",
-                                   spec.keys,           "--trace",     "trace.txt",
-                                   "--snapshot",        "shot.png",    "--",
-                                   std::to_string(spec.n), std::to_string(spec.b)};
-  for (std::int32_t p : spec.paliers) args.push_back(std::to_string(p));
+  rosace_test::RunSpec run;
+  run.keys = spec.keys;
+  run.no_portrait = true;
+  run.args = {std::to_string(spec.n), std::to_string(spec.b)};
+  for (std::int32_t p : spec.paliers) run.args.push_back(std::to_string(p));
+  const rosace_test::RunResult done = rosace_test::run_program(ROSACE_FIGURE_DRIVER, run, true);
 
   FigureResult r;
-  r.status = Spawn(dir, args);
-  r.trace = ReadLines(dir / "trace.txt");
-  r.snapshot = rosace_test::read_png(dir / "shot.png");
-  for (const std::string& line : ReadLines(dir / "figure.out")) {
+  r.status = done.status;
+  r.trace = done.trace;
+  r.snapshot = done.snapshot;
+  r.description = rosace_test::describe(done);
+  std::istringstream lines(done.file("figure.out").value_or(""));
+  for (std::string line; std::getline(lines, line);) {
     std::istringstream in(line);
     std::string name;
     in >> name;
@@ -78,8 +38,6 @@ FigureResult RunFigure(const FigureSpec& spec) {
       for (std::int32_t k; in >> k;) r.cles.push_back(k);
     }
   }
-  std::error_code ignored;
-  fs::remove_all(dir, ignored);
   return r;
 }
 

@@ -26,6 +26,7 @@ struct FigureResult {
   std::int32_t nb_deja = -1;   // gl_NbDeja
   std::int32_t long_periode = -1;
   std::vector<std::int32_t> cles;  // gl_Deja[0 .. gl_NbDeja - 1]
+  std::string description;         // what the run did, for failure messages
 
   // The trace lines the figure itself drew: from its "clear" to the key
   // read after it.

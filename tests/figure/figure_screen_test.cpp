@@ -57,7 +57,7 @@ FigureResult Figure(std::int32_t n, std::int32_t b, std::string keys = "") {
 
 TEST(FigureOrder, ThirteenInBaseTwoDrawsEveryLineInTurn) {
   const FigureResult r = Figure(13, 2);
-  ASSERT_EQ(r.status, 0);
+  ASSERT_EQ(r.status, 0) << r.description;
   std::vector<std::string> want = {
       "clear",
       "palette 0 0 54 9 9 9 9 7 0 0 4 4 24 52 36 63",
@@ -168,7 +168,7 @@ class FigurePairs : public ::testing::TestWithParam<Cas> {};
 TEST_P(FigurePairs, TextsColoursAndCounters) {
   const Cas& c = GetParam();
   const FigureResult r = Figure(c.n, c.b);
-  ASSERT_EQ(r.status, 0);
+  ASSERT_EQ(r.status, 0) << r.description;
   for (const Texte& t : c.presents) EXPECT_TRUE(r.has_text(t.x, t.y, t.c, t.s)) << Ligne(t);
   for (const std::string& a : c.absents) EXPECT_FALSE(AnyTextContains(r, a)) << a;
   if (c.compteur >= 0) {
@@ -378,7 +378,7 @@ TEST(FigureKey, KeyDuringTheDrawingStopsItAndStaysWaiting) {
   for (const std::int32_t b : {5, 2, 1}) {
     SCOPED_TRACE(b);
     const FigureResult r = Figure(13, b, "Enter !x");
-    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.status, 0) << r.description;
     EXPECT_EQ(r.last_text_at(1, 239), "");
     EXPECT_EQ(Bells(r), 0);
     EXPECT_FALSE(AnyTextContains(r, "Aie"));
@@ -439,7 +439,7 @@ TEST(FigureOutOfRange, BaseIsTakenModuloTheNumber) {
   for (const std::int32_t b : {18, -8}) {
     SCOPED_TRACE(b);
     const FigureResult r = Figure(13, b);
-    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.status, 0) << r.description;
     EXPECT_TRUE(r.has_text(1, 29, 2, "Base=" + std::to_string(b) + "+13n"));
     EXPECT_TRUE(r.has_text(1, 43, 13, "BInv=8+13n"));
     EXPECT_EQ(r.last_text_at(1, 421), "");
@@ -475,7 +475,7 @@ TEST(FigureOutOfRange, MultiplesOfTheNumberEndLikeBaseZero) {
   for (const auto& [n, b] : {std::pair{13, 13}, {13, 26}, {13, -13}, {2, 2}, {2, -4}, {12, 24}}) {
     SCOPED_TRACE(std::to_string(n) + "/" + std::to_string(b));
     const FigureResult r = Figure(n, b);
-    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.status, 0) << r.description;
     EXPECT_TRUE(r.has_text(1, 29, 2, "Base=" + std::to_string(b) + "+" + std::to_string(n) + "n"));
     EXPECT_FALSE(AnyTextContains(r, "BInv"));
     EXPECT_EQ(r.last_text_at(1, 421), "");
@@ -501,7 +501,7 @@ TEST(FigureOutOfRange, NumbersTheTablesCannotTakeGetOnlyTheirSafeTexts) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.n) + "/" + std::to_string(c.b));
     const FigureResult r = Figure(c.n, c.b);
-    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.status, 0) << r.description;
     std::vector<std::string> want = c.texts;
     want.push_back(Ligne(D(463, 12, "Ru.Dalvennec")));
     EXPECT_EQ(r.texts(), want);
@@ -513,7 +513,7 @@ TEST(FigureOutOfRange, NumbersTheTablesCannotTakeGetOnlyTheirSafeTexts) {
 TEST(FigureOutOfRange, LargestNumbersStayOnTheScreen) {
   // 5550 with a base of small cycles: the largest number the tables take.
   const FigureResult r = Figure(5550, 5549);
-  ASSERT_EQ(r.status, 0);
+  ASSERT_EQ(r.status, 0) << r.description;
   EXPECT_TRUE(r.has_text(1, 1, 2, "5550=2x3x5^2x37"));
   EXPECT_EQ(r.last_text_at(1, 239), text_line(1, 239, 14, "Fin"));
   EXPECT_FALSE(AnyTextContains(r, "Aie"));
