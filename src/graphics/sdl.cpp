@@ -32,7 +32,11 @@ constexpr int kMaxScale = 16;
 constexpr std::int64_t kPresentEveryMs = 16;
 constexpr std::int64_t kBusyPumpEveryMs = 2;
 // How long an idle poll sleeps waiting for an event.
-constexpr int kIdleWaitMs = 8;
+constexpr int kIdleWaitMs = 50;
+// While the program only waits, the screen is compared with the one shown
+// (a full pass over it, the main cost of waiting) at most this often; right
+// after a key or a drawing it is compared at once.
+constexpr std::int64_t kIdleCompareEveryMs = 100;
 
 // The bell: a short square beep near the PC speaker's pitch, then a little
 // silence so that bells in a row are heard one by one.
@@ -80,6 +84,23 @@ std::string screenshot_name() {
   return name;
 }
 
+// The video drivers worth trying, those of the display the session names
+// first.
+bool named(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+bool display_named() { return named("DISPLAY") || named("WAYLAND_DISPLAY"); }
+
+std::string display_drivers() {
+  std::string list;
+  if (named("DISPLAY")) list += "x11,";
+  if (named("WAYLAND_DISPLAY")) list += "wayland,";
+  list += "KMSDRM";
+  return list;
+}
+
 class SdlBackend final : public Backend {
  public:
   explicit SdlBackend(const WindowOptions& options) : options_(options) {}
@@ -121,6 +142,8 @@ class SdlBackend final : public Backend {
   bool dirty_ = true;       // the window must be drawn again anyway
   std::int64_t last_present_ms_ = 0;
   std::int64_t last_pump_ms_ = 0;
+  std::int64_t last_compare_ms_ = 0;
+  bool look_at_once_ = true;  // compare at the next idle poll, whatever the time
 
   enum class AudioState { kUntried, kOpen, kNone };
   AudioState audio_state_ = AudioState::kUntried;
@@ -136,8 +159,14 @@ bool SdlBackend::open(std::string& error) {
   // The program has a screen saver of its own; the desktop keeps its own too.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // Only real displays (SDL_VIDEODRIVER still chooses, when it is set): SDL
+  // would otherwise fall back on its invisible offscreen driver and the
+  // program would run with no window at all.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, display_drivers().c_str());
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = std::string("aucun affichage disponible (") + SDL_GetError() +
+    const std::string why = display_named() ? std::string(SDL_GetError())
+                                            : "ni DISPLAY ni WAYLAND_DISPLAY";
+    error = "aucun affichage disponible (" + why +
             ") ; sans affichage, lancez rosace avec l'option --headless";
     SDL_Quit();
     return false;
@@ -215,6 +244,7 @@ void SdlBackend::poll(PollKind kind, const Screen& screen, KeySink& sink) {
   if (window_ == nullptr) return;
   const std::int64_t now = steady_ms();
   if (kind == PollKind::kBusy) {
+    look_at_once_ = true;
     if (now - last_pump_ms_ >= kBusyPumpEveryMs) {
       last_pump_ms_ = now;
       drain(screen, sink);
@@ -229,22 +259,37 @@ void SdlBackend::poll(PollKind kind, const Screen& screen, KeySink& sink) {
     return;
   }
 
-  last_pump_ms_ = now;
-  bool delivered = drain(screen, sink);
-  if (dirty_ || changed(screen)) present(screen);
-  if (delivered || closed_) return;
+  if (dirty_ || look_at_once_ || now - last_compare_ms_ >= kIdleCompareEveryMs) {
+    last_compare_ms_ = now;
+    look_at_once_ = false;
+    if (dirty_ || changed(screen)) present(screen);
+  }
+  if (closed_) return;
+  // The wait fetches the events first, so it returns at once when one is
+  // already waiting; the rest of them follow without a new trip.
+  bool delivered = false;
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, kIdleWaitMs) != 0) {
     delivered = handle(event, screen, sink);
-    delivered = drain(screen, sink) || delivered;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      delivered = handle(event, screen, sink) || delivered;
+    }
     if (dirty_) present(screen);
   }
+  last_pump_ms_ = steady_ms();
+  // The program answers a key by drawing: show that at the next poll.
+  if (delivered) look_at_once_ = true;
 }
 
 bool SdlBackend::drain(const Screen& screen, KeySink& sink) {
+  // One trip to the display server, then the events it brought (each
+  // SDL_PollEvent would ask the server again).
+  SDL_PumpEvents();
   bool delivered = false;
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) delivered = handle(event, screen, sink) || delivered;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    delivered = handle(event, screen, sink) || delivered;
+  }
   return delivered;
 }
 
