@@ -229,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "55/" + std::to_string(Inverse(4951, 55)), "75/" + std::to_string(Inverse(4951, 75)),
                       "198/" + std::to_string(Inverse(4951, 198)), "275/" + std::to_string(Inverse(4951, 275)),
                       "495/" + std::to_string(Inverse(4951, 495)), "990/" + std::to_string(Inverse(4951, 990))},
-                     "F1 \x85 F10 => multiples", true}));
+                     "F1 \x85 F10 => multiples", true}),
+    [](const auto& info) { return "p" + std::to_string(info.param.p); });
 
 TEST(PlanPremier, TwoThousandTwoHundredSixtyNineFillsTheListExactly) {
   const Visite v = Lance(2269, 1, "Enter");
