@@ -136,7 +136,10 @@ class Core final : public KeySink {
       if (record.colors[i] >= 0) screen_.palette[i] = static_cast<std::uint8_t>(record.colors[i] & 63);
     }
     std::string line = "palette";
-    for (std::uint8_t v : screen_.palette) line += " " + std::to_string(v);
+    for (std::uint8_t v : screen_.palette) {
+      line += ' ';
+      line += std::to_string(v);
+    }
     trace_.line(line);
   }
 
@@ -318,6 +321,7 @@ class Core final : public KeySink {
     if (keys_.empty()) return 0;
     int v = keys_.front();
     keys_.pop_front();
+    polls_without_key_ = 0;
     if (v < 0) {
       pending_scan_ = -v;
       return 0;
@@ -326,6 +330,7 @@ class Core final : public KeySink {
   }
 
   void poll(PollKind kind) {
+    if (poll_budget_ > 0 && ++polls_without_key_ > poll_budget_) throw ExitRequest{kPollBudgetStatus};
     // The headless clock runs whether or not the screen is open; a window
     // is only asked while it exists.
     if (open_ || headless_) backend_->poll(kind, screen_, *this);
@@ -498,9 +503,15 @@ class Core final : public KeySink {
   bool snapshots_warned_ = false;
   TraceWriter trace_;
   std::uint32_t rand_state_ = 1;
+  std::int64_t poll_budget_ = 0;
+  std::int64_t polls_without_key_ = 0;
+
+ public:
+  void set_poll_budget(std::int64_t polls) { poll_budget_ = polls; }
 };
 
 std::unique_ptr<Core> g_core;
+std::int64_t g_poll_budget = 0;
 
 // Outside a run (the layer's own unit tests) the calls go to a headless
 // screen without a script.
@@ -708,6 +719,8 @@ void exit_program(int status) { throw ExitRequest{status}; }
 
 void trace_key(int value) { core().trace().line("key " + std::to_string(value)); }
 
+void set_poll_budget(std::int64_t polls) { g_poll_budget = polls; }
+
 namespace {
 
 int run_core(int argc, char** argv, ProgramMain program_main, std::unique_ptr<Backend> given) {
@@ -737,6 +750,7 @@ int run_core(int argc, char** argv, ProgramMain program_main, std::unique_ptr<Ba
     return kUsageStatus;
   }
   g_core->set_snapshots_dir(options.snapshots_dir);
+  g_core->set_poll_budget(g_poll_budget);
 
   std::vector<char*> program_args;
   program_args.push_back(argc > 0 ? argv[0] : const_cast<char*>("rosace"));

@@ -98,6 +98,13 @@ void srand(unsigned seed);
 // Trace of the key reader: records that it returned `value`.
 void trace_key(int value);
 
+// A guard for test runs against a screen that never ends: from the next run
+// on, a run that polls the keyboard more than `polls` times (busy and idle
+// polls alike) without reading a key ends at once with kPollBudgetStatus,
+// without the shutdown. 0, the default, sets no limit.
+inline constexpr int kPollBudgetStatus = 124;
+void set_poll_budget(std::int64_t polls);
+
 // Runs `program_main` (the program's own main) under the platform layer:
 // takes the options of the command line, opens the chosen backend, passes the
 // rest of the command line on, and returns the exit status.
