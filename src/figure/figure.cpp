@@ -298,7 +298,12 @@ void GraphePremBase(std::int32_t n, std::int32_t b) {
 }
 
 std::int32_t GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int32_t k) {
-  std::int32_t lng = of_getperiodeNb(n, b, k);
+  // The remainders of k/n fill n entries of the period tables: nothing
+  // outside their capacity or outside the fractions 1/n .. (n-1)/n.
+  if (n < 2 || n > kNombreMax || k < 1 || k >= n) return 0;
+  // A multiple of n ends every expansion at once; the remainder search
+  // must not see it for n = 2, where it would find no earlier remainder.
+  std::int32_t lng = BaseReduite(n, b) == 0 ? 0 : of_getperiodeNb(n, b, k);
   Nb_LongPeriode = lng;
   if (lng < 2) {
     // A fixed residue, or the 0 where a terminating expansion ends: a plain

@@ -6,8 +6,11 @@
 // trace.
 //
 //   figure_driver [PLATFORM OPTIONS] -- N B [PALIER1 PALIER2 PALIER3]
+//   figure_driver [PLATFORM OPTIONS] -- N B divnb K
+//       (only GraphePremBaseDivNb(N, B, K), on a cleared screen)
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "figure/figure.h"
@@ -22,7 +25,8 @@ int DriverMain(int argc, char** argv) {
   if (argc < 3) return 2;
   const auto n = static_cast<std::int32_t>(std::strtol(argv[1], nullptr, 10));
   const auto b = static_cast<std::int32_t>(std::strtol(argv[2], nullptr, 10));
-  if (argc >= 6) {
+  const bool divnb = argc >= 5 && std::strcmp(argv[3], "divnb") == 0;
+  if (argc >= 6 && !divnb) {
     gl_Palier1 = static_cast<std::int32_t>(std::strtol(argv[3], nullptr, 10));
     gl_Palier2 = static_cast<std::int32_t>(std::strtol(argv[4], nullptr, 10));
     gl_Palier3 = static_cast<std::int32_t>(std::strtol(argv[5], nullptr, 10));
@@ -35,11 +39,17 @@ int DriverMain(int argc, char** argv) {
   gl_Deja = deja.data();
 
   AttendTouche();
-  GraphePremBase(n, b);
+  std::int32_t retour = 0;
+  if (divnb) {
+    gfx::clearviewport();
+    retour = GraphePremBaseDivNb(n, b, static_cast<std::int32_t>(std::strtol(argv[4], nullptr, 10)));
+  } else {
+    GraphePremBase(n, b);
+  }
 
   if (std::FILE* f = std::fopen("figure.out", "w")) {
-    std::fprintf(f, "compteur %d\nnbdeja %d\nlongperiode %d\ncles", gl_CompteurPeriode,
-                 gl_NbDeja, Nb_LongPeriode);
+    std::fprintf(f, "compteur %d\nnbdeja %d\nlongperiode %d\nretour %d\ncles", gl_CompteurPeriode,
+                 gl_NbDeja, Nb_LongPeriode, retour);
     for (std::int32_t i = 0; i < gl_NbDeja; ++i) std::fprintf(f, " %d", gl_Deja[i]);
     std::fprintf(f, "\n");
     std::fclose(f);

@@ -19,6 +19,10 @@ FigureResult RunFigure(const FigureSpec& spec) {
   run.no_portrait = true;
   run.args = {std::to_string(spec.n), std::to_string(spec.b)};
   for (std::int32_t p : spec.paliers) run.args.push_back(std::to_string(p));
+  if (spec.divnb) {
+    run.args.push_back("divnb");
+    run.args.push_back(std::to_string(spec.divnb_k));
+  }
   const rosace_test::RunResult done = rosace_test::run_program(ROSACE_FIGURE_DRIVER, run, true);
 
   FigureResult r;
@@ -34,6 +38,7 @@ FigureResult RunFigure(const FigureSpec& spec) {
     if (name == "compteur") in >> r.compteur;
     if (name == "nbdeja") in >> r.nb_deja;
     if (name == "longperiode") in >> r.long_periode;
+    if (name == "retour") in >> r.retour;
     if (name == "cles") {
       for (std::int32_t k; in >> k;) r.cles.push_back(k);
     }

@@ -16,6 +16,8 @@ struct FigureSpec {
   std::int32_t b = 2;
   std::string keys;  // the key script; the first key is read before drawing
   std::vector<std::int32_t> paliers;  // gl_Palier1..3, or empty for built-ins
+  bool divnb = false;  // only GraphePremBaseDivNb(n, b, divnb_k)
+  std::int32_t divnb_k = 0;
 };
 
 struct FigureResult {
@@ -25,6 +27,7 @@ struct FigureResult {
   std::int32_t compteur = -1;  // gl_CompteurPeriode after the figure
   std::int32_t nb_deja = -1;   // gl_NbDeja
   std::int32_t long_periode = -1;
+  std::int32_t retour = -1;  // what GraphePremBaseDivNb returned
   std::vector<std::int32_t> cles;  // gl_Deja[0 .. gl_NbDeja - 1]
   std::string description;         // what the run did, for failure messages
 

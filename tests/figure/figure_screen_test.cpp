@@ -520,4 +520,36 @@ TEST(FigureOutOfRange, LargestNumbersStayOnTheScreen) {
   EXPECT_LE(r.nb_deja, 5549);
 }
 
+TEST(FigureOutOfRange, OneCycleAloneKeepsToTheTables) {
+  const struct {
+    std::int32_t n, b, k, retour, compteur, nb_deja;
+    bool point_zero;  // a white point at residue 0 (radius 220)
+  } cases[] = {
+      {13, 5, 1, 4, 1, 4, false},   // the first quadrilateral of 13 in base 5
+      {13, 1, 3, 1, 1, 0, false},   // a fixed residue
+      {12, 2, 3, 0, 0, 0, true},    // terminates
+      {2, 2, 1, 0, 0, 0, true},     // a multiple of 2: terminates at once
+      {13, 26, 4, 0, 0, 0, true},
+      {13, 5, 0, 0, 0, 0, false},   // no such fraction: nothing drawn
+      {13, 5, 13, 0, 0, 0, false},
+      {1, 0, 1, 0, 0, 0, false},    // no number the tables can take
+      {5551, 2, 1, 0, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.n) + "/" + std::to_string(c.b) + " k=" + std::to_string(c.k));
+    FigureSpec spec;
+    spec.n = c.n;
+    spec.b = c.b;
+    spec.divnb = true;
+    spec.divnb_k = c.k;
+    const FigureResult r = RunFigure(spec);
+    ASSERT_EQ(r.status, 0) << r.description;
+    EXPECT_EQ(r.retour, c.retour);
+    EXPECT_EQ(r.compteur, c.compteur);
+    EXPECT_EQ(r.nb_deja, c.nb_deja);
+    ASSERT_TRUE(r.snapshot);
+    EXPECT_EQ(r.snapshot->at(319, 20), c.point_zero ? 15 : 0);
+  }
+}
+
 }  // namespace
