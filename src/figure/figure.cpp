@@ -72,7 +72,7 @@ int CouleurExposant(bool periode_pleine, std::int32_t d) {
   return periode_pleine ? 2 : 13;
 }
 
-// Steps 9.d of the prime panel: the exponents of base and inverse, and the
+// The exponents of base and inverse in the prime panel, and the
 // product lines when one of them divides n - 1. b is in 1..n-1 here.
 void LignesExposants(std::int32_t n, std::int32_t b, Exposants& ex) {
   const std::int32_t per = of_getperiode(n, b);
