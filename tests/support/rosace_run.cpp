@@ -17,6 +17,8 @@
 #include <sstream>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 namespace rosace_test {
 namespace fs = std::filesystem;
 
@@ -57,6 +59,41 @@ std::string crlf_lines(const std::vector<std::string>& lines) {
   return out;
 }
 
+// Folders of runs are kept for the tests that fail (describe() names
+// them) and removed, when the test program ends, for the tests that passed.
+// ROSACE_TEST_KEEP=1 keeps them all.
+class RunFolderCleaner final : public ::testing::EmptyTestEventListener {
+ public:
+  void add(const fs::path& folder) {
+    if (::testing::UnitTest::GetInstance()->current_test_info()) current_.push_back(folder);
+  }
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    if (info.result() && info.result()->Passed())
+      removable_.insert(removable_.end(), current_.begin(), current_.end());
+    current_.clear();
+  }
+  void OnTestProgramEnd(const ::testing::UnitTest&) override {
+    // Only now: a later test may still read a run that an earlier one made.
+    const char* keep = std::getenv("ROSACE_TEST_KEEP");
+    if (keep && *keep && std::string(keep) != "0") return;
+    std::error_code ec;
+    for (const fs::path& folder : removable_) fs::remove_all(folder, ec);
+    removable_.clear();
+  }
+
+ private:
+  std::vector<fs::path> current_, removable_;
+};
+
+RunFolderCleaner& cleaner() {
+  static RunFolderCleaner* instance = [] {
+    auto* c = new RunFolderCleaner;  // owned by gtest's listener list
+    ::testing::UnitTest::GetInstance()->listeners().Append(c);
+    return c;
+  }();
+  return *instance;
+}
+
 fs::path make_run_folder() {
   fs::path root = ROSACE_TEST_RUNS_DIR;
   fs::create_directories(root);
@@ -67,7 +104,9 @@ fs::path make_run_folder() {
     std::perror("rosace_test: mkdtemp");
     std::abort();
   }
-  return fs::path(name.data());
+  fs::path folder(name.data());
+  cleaner().add(folder);
+  return folder;
 }
 
 int timeout_seconds() {
@@ -167,6 +206,7 @@ std::string describe(const RunResult& r) {
   out << "\n";
   for (std::size_t i = from; i < r.trace.size(); ++i) out << "  | " << r.trace[i] << "\n";
   if (!r.stderr_text.empty()) out << "stderr:\n" << r.stderr_text.substr(0, 4000) << "\n";
+  if (!r.stdout_text.empty()) out << "stdout:\n" << r.stdout_text.substr(0, 2000) << "\n";
   return out.str();
 }
 

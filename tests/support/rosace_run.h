@@ -38,7 +38,9 @@ struct RunResult {
   int status = -1;
   std::vector<std::string> trace;               // lines, without their end
   std::optional<Image> snapshot;                // --snapshot at the end
-  std::filesystem::path dir;                    // the folder it ran in (kept)
+  // The folder it ran in: kept when the test fails (or always, with
+  // ROSACE_TEST_KEEP=1), removed at the end of the test program otherwise.
+  std::filesystem::path dir;
   std::string stderr_text;
   std::string stdout_text;
 
