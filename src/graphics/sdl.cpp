@@ -174,7 +174,9 @@ bool SdlBackend::open(std::string& error) {
   video_ = true;
 
   const int scale = choose_scale();
-  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  // Hidden until the renderer is made: making it may replace the window by
+  // one of another kind, and only the final one should ever appear.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("rosace", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kScreenWidth * scale, kScreenHeight * scale, flags);
@@ -193,6 +195,8 @@ bool SdlBackend::open(std::string& error) {
     return false;
   }
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
   fullscreen_ = options_.fullscreen;
   if (fullscreen_) SDL_ShowCursor(SDL_DISABLE);

@@ -1,0 +1,503 @@
+// The program in a real window on a virtual display (Xvfb), as a user meets
+// it: the window opens titled and scaled, real key events (sent with
+// xdotool) reach the key reader with their DOS values, PrintScreen saves the
+// screen, closing the window goes through the normal shutdown, and a
+// scripted run shows the same screens as the headless mode.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/rosace_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+std::optional<std::string> find_program(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    const fs::path candidate = fs::path(dir) / name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
+  }
+  return std::nullopt;
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_file(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+// A child process with its environment changed by `env` ("" unsets).
+class Process {
+ public:
+  Process() = default;
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process() { stop(); }
+
+  // Starts `argv` in `cwd`; standard output goes to a pipe when `capture`,
+  // else to `out_file`; standard error to `err_file` (both may be empty).
+  bool start(const std::vector<std::string>& argv, const fs::path& cwd,
+             const std::map<std::string, std::string>& env, const fs::path& out_file = {},
+             const fs::path& err_file = {}, bool capture = false) {
+    int fds[2] = {-1, -1};
+    if (capture && pipe(fds) != 0) return false;
+    std::vector<std::string> words = argv;
+    std::vector<char*> args;
+    for (std::string& w : words) args.push_back(w.data());
+    args.push_back(nullptr);
+    pid_ = fork();
+    if (pid_ < 0) return false;
+    if (pid_ == 0) {
+      setpgid(0, 0);
+      if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
+      for (const auto& [name, value] : env) {
+        if (value.empty()) {
+          unsetenv(name.c_str());
+        } else {
+          setenv(name.c_str(), value.c_str(), 1);
+        }
+      }
+      const int in = open("/dev/null", O_RDONLY);
+      dup2(in, 0);
+      if (capture) {
+        dup2(fds[1], 1);
+        close(fds[0]);
+        close(fds[1]);
+      } else {
+        const int out = open(out_file.empty() ? "/dev/null" : out_file.c_str(),
+                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+      }
+      const int err = open(err_file.empty() ? "/dev/null" : err_file.c_str(),
+                           O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(err, 2);
+      execv(args[0], args.data());
+      _exit(127);
+    }
+    if (capture) {
+      close(fds[1]);
+      out_fd_ = fds[0];
+    }
+    return true;
+  }
+
+  int pid() const { return pid_; }
+  int out_fd() const { return out_fd_; }
+
+  // The exit status, or nullopt when it has not ended within `limit`.
+  std::optional<int> wait(std::chrono::milliseconds limit) {
+    if (pid_ <= 0) return status_;
+    const auto deadline = Clock::now() + limit;
+    while (true) {
+      int wstatus = 0;
+      const pid_t done = waitpid(pid_, &wstatus, WNOHANG);
+      if (done == pid_) {
+        pid_ = -1;
+        status_ = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+        return status_;
+      }
+      if (Clock::now() > deadline) return std::nullopt;
+      std::this_thread::sleep_for(5ms);
+    }
+  }
+
+  void stop() {
+    if (out_fd_ >= 0) close(out_fd_);
+    out_fd_ = -1;
+    if (pid_ <= 0) return;
+    kill(-pid_, SIGTERM);
+    if (!wait(2000ms)) {
+      kill(-pid_, SIGKILL);
+      wait(2000ms);
+    }
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int out_fd_ = -1;
+  std::optional<int> status_;
+};
+
+// Runs a tool to its end (at most `limit`) and gives its standard output.
+struct ToolResult {
+  int status = -1;
+  std::string out;
+};
+
+ToolResult run_tool(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+                    std::chrono::milliseconds limit = 10000ms) {
+  ToolResult result;
+  Process tool;
+  if (!tool.start(argv, {}, env, {}, {}, true)) return result;
+  const auto deadline = Clock::now() + limit;
+  char buffer[4096];
+  while (Clock::now() < deadline) {
+    pollfd p{tool.out_fd(), POLLIN, 0};
+    if (::poll(&p, 1, 50) > 0) {
+      const ssize_t n = read(tool.out_fd(), buffer, sizeof buffer);
+      if (n <= 0) break;
+      result.out.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  result.status = tool.wait(Clock::now() < deadline ? 2000ms : 0ms).value_or(-1);
+  return result;
+}
+
+// One virtual display for the tests of this process, on a free display
+// number that Xvfb picks itself.
+class VirtualDisplay {
+ public:
+  static VirtualDisplay& get() {
+    static VirtualDisplay display;
+    return display;
+  }
+  bool ok() const { return !name_.empty(); }
+  const std::string& name() const { return name_; }
+  const std::string& why() const { return why_; }
+
+ private:
+  VirtualDisplay() {
+    const auto xvfb = find_program("Xvfb");
+    if (!xvfb) {
+      why_ = "Xvfb is not installed";
+      return;
+    }
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const std::vector<std::string> argv = {*xvfb, "-displayfd", std::to_string(fds[1]), "-nolisten",
+                                           "tcp", "-screen", "0", "1920x1200x24"};
+    std::vector<std::string> words = argv;
+    std::vector<char*> args;
+    for (std::string& w : words) args.push_back(w.data());
+    args.push_back(nullptr);
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      const int null = open("/dev/null", O_RDWR);
+      dup2(null, 0);
+      dup2(null, 1);
+      dup2(null, 2);
+      execv(args[0], args.data());
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    const auto deadline = Clock::now() + 15s;
+    while (Clock::now() < deadline && number.find('\n') == std::string::npos) {
+      pollfd p{fds[0], POLLIN, 0};
+      if (::poll(&p, 1, 100) <= 0) continue;
+      char c[16];
+      const ssize_t n = read(fds[0], c, sizeof c);
+      if (n <= 0) break;
+      number.append(c, static_cast<std::size_t>(n));
+    }
+    close(fds[0]);
+    if (number.find('\n') == std::string::npos) {
+      why_ = "Xvfb did not start";
+      return;
+    }
+    name_ = ":" + number.substr(0, number.find('\n'));
+  }
+  ~VirtualDisplay() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  pid_t pid_ = -1;
+  std::string name_;
+  std::string why_;
+};
+
+struct Geometry {
+  int width = 0, height = 0;
+};
+
+// The program in a window on the virtual display, in a fresh folder.
+class WindowRun {
+ public:
+  WindowRun(const std::string& display, const fs::path& dir) : display_(display), dir_(dir) {}
+  ~WindowRun() { program_.stop(); }
+
+  std::map<std::string, std::string> env() const {
+    return {{"DISPLAY", display_}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
+  }
+
+  bool start(const std::vector<std::string>& options) {
+    std::vector<std::string> argv = {ROSACE_BINARY, "--trace", (dir_ / "trace.txt").string()};
+    argv.insert(argv.end(), options.begin(), options.end());
+    return program_.start(argv, dir_ / "cwd", env(), dir_ / "stdout.txt", dir_ / "stderr.txt");
+  }
+
+  // Waits for the window and gives it the keyboard focus.
+  bool find_window() {
+    const auto deadline = Clock::now() + 20s;
+    while (Clock::now() < deadline) {
+      const ToolResult r = xdotool({"search", "--onlyvisible", "--name", "^rosace$"});
+      if (r.status == 0 && !r.out.empty()) {
+        window_ = r.out.substr(0, r.out.find('\n'));
+        xdotool({"mousemove", "--window", window_, "20", "20"});
+        xdotool({"windowfocus", "--sync", window_});
+        return true;
+      }
+      if (program_.wait(0ms)) return false;  // it ended instead
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
+
+  ToolResult xdotool(std::vector<std::string> args) const {
+    args.insert(args.begin(), xdotool_path());
+    return run_tool(args, env());
+  }
+
+  void keys(const std::vector<std::string>& names) const {
+    std::vector<std::string> args = {"key", "--clearmodifiers", "--delay", "120"};
+    args.insert(args.end(), names.begin(), names.end());
+    xdotool(args);
+  }
+
+  std::optional<Geometry> geometry() const {
+    const ToolResult r = xdotool({"getwindowgeometry", window_});
+    const auto at = r.out.find("Geometry: ");
+    if (at == std::string::npos) return std::nullopt;
+    Geometry g;
+    if (std::sscanf(r.out.c_str() + at, "Geometry: %dx%d", &g.width, &g.height) != 2) return std::nullopt;
+    return g;
+  }
+
+  // Closes the window as a window manager does, and waits for the end.
+  std::optional<int> close_window() {
+    run_tool({CLOSE_WINDOW, window_}, env());
+    return program_.wait(20000ms);
+  }
+
+  std::optional<int> wait(std::chrono::milliseconds limit) { return program_.wait(limit); }
+
+  std::vector<std::string> trace() const { return lines_of(read_file(dir_ / "trace.txt")); }
+  std::string stderr_text() const { return read_file(dir_ / "stderr.txt"); }
+  fs::path cwd() const { return dir_ / "cwd"; }
+
+  static std::string xdotool_path() { return find_program("xdotool").value_or("xdotool"); }
+
+ private:
+  std::string display_;
+  fs::path dir_;
+  Process program_;
+  std::string window_;
+};
+
+fs::path fresh_folder() {
+  const fs::path root = fs::path(ROSACE_TEST_RUNS_DIR);
+  fs::create_directories(root);
+  std::string pattern = (root / "window-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  fs::create_directories(fs::path(pattern) / "cwd");
+  return pattern;
+}
+
+std::vector<int> traced_keys(const std::vector<std::string>& trace) {
+  std::vector<int> keys;
+  for (const std::string& line : trace) {
+    if (line.rfind("key ", 0) == 0) keys.push_back(std::stoi(line.substr(4)));
+  }
+  return keys;
+}
+
+// The keys read, without the Esc keys that a closed window gives at every
+// read.
+std::vector<int> keys_but_esc(const std::vector<std::string>& trace) {
+  std::vector<int> keys = traced_keys(trace);
+  while (!keys.empty() && keys.back() == 27) keys.pop_back();
+  return keys;
+}
+
+std::string describe(const std::vector<std::string>& trace, const std::string& err) {
+  std::string text = "trace (key, input, bell and exit lines):\n";
+  for (const std::string& line : trace) {
+    if (line.rfind("key", 0) == 0 || line.rfind("input", 0) == 0 || line.rfind("exit", 0) == 0 ||
+        line == "bell") {
+      text += "  " + line + "\n";
+    }
+  }
+  return text + "stderr:\n" + err.substr(0, 2000);
+}
+
+class Window : public testing::Test {
+ protected:
+  void SetUp() override {
+    VirtualDisplay& display = VirtualDisplay::get();
+    if (!display.ok()) GTEST_SKIP() << display.why();
+    if (!find_program("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    dir_ = fresh_folder();
+    ASSERT_FALSE(dir_.empty());
+    run_ = std::make_unique<WindowRun>(display.name(), dir_);
+  }
+
+  // Starts the program on the pair (n, b) and waits for its window.
+  void start(std::int32_t n, std::int32_t b, const std::vector<std::string>& options = {}) {
+    write_file(run_->cwd() / "INIT.TXT", rosace_test::init_txt(n, b));
+    write_file(run_->cwd() / "PORTRAIT.GAL", rosace_test::portrait_gal());
+    ASSERT_TRUE(run_->start(options));
+    ASSERT_TRUE(run_->find_window()) << describe(run_->trace(), run_->stderr_text());
+  }
+
+  fs::path dir_;
+  std::unique_ptr<WindowRun> run_;
+};
+
+TEST_F(Window, OpensTitledRosaceAtTheLargestScaleThatFits) {
+  // 1920 x 1200 holds 1280 x 960 with room for the frame, not 1920 x 1440.
+  start(13, 2);
+  const auto geometry = run_->geometry();
+  ASSERT_TRUE(geometry);
+  EXPECT_EQ(geometry->width, 1280);
+  EXPECT_EQ(geometry->height, 960);
+  EXPECT_EQ(run_->close_window(), 0);
+}
+
+TEST_F(Window, ScaleOptionGivesTheFactor) {
+  start(13, 2, {"--scale", "1"});
+  const auto geometry = run_->geometry();
+  ASSERT_TRUE(geometry);
+  EXPECT_EQ(geometry->width, 640);
+  EXPECT_EQ(geometry->height, 480);
+  // Alt-Enter is the window's own key (full screen, which only a window
+  // manager carries out, and there is none here): it never reaches the
+  // program.
+  run_->keys({"alt+Return", "alt+Return"});
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(run_->close_window(), 0);
+  EXPECT_EQ(keys_but_esc(run_->trace()), std::vector<int>{})
+      << describe(run_->trace(), run_->stderr_text());
+}
+
+TEST_F(Window, RealKeysReachTheKeyReaderWithTheirDosValues) {
+  start(1013, 170);
+  // Each key with what the program does with it: the arrows and pages move
+  // the pair, Shift-F3 recalls a portrait, Ctrl-F5 and its alias open the
+  // save dialog (cancelled with n), V draws a base, é and Ctrl-A do nothing,
+  // the keypad's + moves the base and its point opens the edit mode.
+  run_->keys({"Up", "alt+Up", "ctrl+Prior", "shift+F3", "ctrl+F5", "n", "ctrl+shift+Up",
+              "ctrl+shift+F5", "n", "shift+v", "Caps_Lock", "v", "Caps_Lock", "eacute", "ctrl+a",
+              "KP_Add", "minus", "KP_Decimal"});
+  std::this_thread::sleep_for(300ms);
+  // Closing the window answers the edit mode's questions with empty lines.
+  EXPECT_EQ(run_->close_window(), 0);
+  const std::vector<std::string> trace = run_->trace();
+  const std::vector<int> expected = {-72, -152, -132, -86, -98, 110, -152, -108, 110,
+                                     86,  86,   0x82, 1,   43,  45,  46};
+  EXPECT_EQ(keys_but_esc(trace), expected) << describe(trace, run_->stderr_text());
+  EXPECT_EQ(trace.back(), "exit 0");
+}
+
+TEST_F(Window, ClosingTheWindowEndsThroughTheShutdown) {
+  start(13, 2);
+  run_->keys({"Up", "Right"});
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(run_->close_window(), 0);
+  // The pair as it stood at the end is kept for the next start.
+  EXPECT_EQ(read_file(run_->cwd() / "INIT.TXT"), rosace_test::init_txt(14, 3))
+      << describe(run_->trace(), run_->stderr_text());
+  EXPECT_TRUE(fs::exists(run_->cwd() / "PORTRAIT.GAL"));
+}
+
+TEST_F(Window, PrintScreenSavesTheScreenAsShown) {
+  start(13, 2, {"--snapshot", (dir_ / "end.png").string()});
+  std::this_thread::sleep_for(1000ms);  // the figure of 13 is drawn in full
+  run_->keys({"Print"});
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(run_->close_window(), 0);
+
+  std::vector<fs::path> shots;
+  for (const auto& entry : fs::directory_iterator(run_->cwd())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("rosace-", 0) == 0 && entry.path().extension() == ".png") shots.push_back(entry.path());
+  }
+  ASSERT_EQ(shots.size(), 1u);
+  const auto shot = rosace_test::read_png(shots[0]);
+  const auto end = rosace_test::read_png(dir_ / "end.png");
+  ASSERT_TRUE(shot && end);
+  EXPECT_EQ(shot->width, 640);
+  EXPECT_EQ(shot->height, 480);
+  // The same picture as the screen at the end: nothing was written on it.
+  EXPECT_EQ(shot->pixels, end->pixels);
+  EXPECT_EQ(shot->palette, end->palette);
+  EXPECT_EQ(keys_but_esc(run_->trace()), std::vector<int>{});
+}
+
+// A key script gives the same screens, bells and files with a window as
+// headless.
+TEST(WindowScript, SameRunAsHeadless) {
+  VirtualDisplay& display = VirtualDisplay::get();
+  if (!display.ok()) GTEST_SKIP() << display.why();
+  rosace_test::RunSpec spec;
+  // '+' at the last base rings the bell (no sound card here: silence).
+  spec.files["INIT.TXT"] = rosace_test::init_txt(97, 96);
+  spec.keys = "+ Up Right Ctrl-PgUp Alt-Up Ctrl-Right F3 Esc";
+  const rosace_test::RunResult headless = rosace_test::run_rosace(spec);
+  spec.headless = false;
+  spec.env = {{"DISPLAY", display.name()}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
+  const rosace_test::RunResult window = rosace_test::run_rosace(spec);
+
+  ASSERT_EQ(window.status, 0) << window.stderr_text;
+  EXPECT_EQ(headless.status, 0);
+  EXPECT_TRUE(window.has_line("bell"));
+  EXPECT_EQ(window.trace, headless.trace);
+  ASSERT_TRUE(window.snapshot && headless.snapshot);
+  EXPECT_EQ(window.snapshot->pixels, headless.snapshot->pixels);
+  EXPECT_EQ(window.snapshot->palette, headless.snapshot->palette);
+  EXPECT_EQ(window.file("INIT.TXT"), headless.file("INIT.TXT"));
+}
+
+// Without any display the program says why, points to --headless, and ends
+// with status 0 as after a failed graphics start.
+TEST(WindowNoDisplay, SaysSoAndHintsAtHeadless) {
+  rosace_test::RunSpec spec;
+  spec.headless = false;
+  // (x11 named, so that a machine with a free console does not open there)
+  spec.env = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}};
+  const rosace_test::RunResult r = rosace_test::run_rosace(spec);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.stderr_text.find("Erreur graphique : "), std::string::npos) << r.stderr_text;
+  EXPECT_NE(r.stderr_text.find("--headless"), std::string::npos) << r.stderr_text;
+  EXPECT_EQ(r.file("INIT.TXT"), rosace_test::init_txt(1013, 170));  // left as it was
+}
+
+}  // namespace
