@@ -291,7 +291,8 @@ class Core final : public KeySink {
       backend_->close();
       open_ = false;
     }
-    trace_.line("exit " + std::to_string(status));
+    // The status as the system passes it on to the parent: its low 8 bits.
+    trace_.line("exit " + std::to_string(status & 0xFF));
     trace_.close();
   }
 

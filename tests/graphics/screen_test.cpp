@@ -203,6 +203,17 @@ TEST(Keys, GetchGivesZeroThenTheScanCode) {
   EXPECT_EQ(got, (std::vector<int>{0, 0x8C, 'x', 27}));
 }
 
+TEST(Ending, TheTraceGivesTheStatusAsTheSystemPassesItOn) {
+  InlineRun r = run_inline("", [] { return 256 + 9; });
+  EXPECT_EQ(r.status, 265);
+  EXPECT_EQ(r.trace, std::vector<std::string>{"exit 9"});
+  InlineRun e = run_inline("", [] {
+    gfx::exit_program(-1);
+    return 0;
+  });
+  EXPECT_EQ(e.trace, std::vector<std::string>{"exit 255"});
+}
+
 TEST(Keys, WithoutAScriptTheRunEndsAtTheFirstWait) {
   int reads = 0;
   InlineRun r = run_inline("", [&reads] {
