@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -304,11 +303,10 @@ struct AllocCase {
 class AllocationFailure : public ::testing::TestWithParam<AllocCase> {};
 
 TEST_P(AllocationFailure, EndsWithStatusOneAndItsMessage) {
-  ::setenv("ROSACE_FAIL_ALLOC", GetParam().which, 1);
   RunSpec spec;
   spec.keys = "Up";
+  spec.env["ROSACE_FAIL_ALLOC"] = GetParam().which;
   const auto r = run_rosace(spec, /*no_init=*/true);
-  ::unsetenv("ROSACE_FAIL_ALLOC");
   EXPECT_EQ(r.status, 1) << describe(r);
   EXPECT_EQ(console_text(r), std::string("Erreur d'allocation m\x82moire pour ") + GetParam().table + "\n");
   // Nothing was read or written: no page, no key, no file.
