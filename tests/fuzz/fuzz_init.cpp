@@ -1,0 +1,61 @@
+// The reader of INIT.TXT on any bytes: the values it keeps stay within what
+// the figure, the random draws and the tables allow, and the file written
+// for them reads back to the same values without a message.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "app/shell.h"
+#include "fuzz_support.h"
+#include "graphics/dostext.h"
+#include "graphics/platform.h"
+#include "numtheory/globals.h"
+
+namespace {
+
+using rosace_fuzz::Check;
+
+std::array<std::int32_t, 7> Valeurs() {
+  return {gl_Nombre, gl_Base, ll_AleaLimInf, ll_AleaLong, gl_Palier1, gl_Palier2, gl_Palier3};
+}
+
+std::string Dire(const std::array<std::int32_t, 7>& v) {
+  std::string s;
+  for (std::int32_t x : v) s += " " + std::to_string(x);
+  return s;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Outside a run the console writes on the headless screen once it is open,
+  // and a line input gives an empty line at once.
+  static const bool ouvert = [] {
+    int driver = 0, mode = 0;
+    gfx::initgraph(&driver, &mode, "");
+    return true;
+  }();
+  (void)ouvert;
+
+  ValeursParDefaut();
+  gfx::DosTextReader fichier(std::string(reinterpret_cast<const char*>(data), size));
+  LitInit(fichier);
+  const auto lu = Valeurs();
+  Check(gl_Nombre >= 2 && gl_Nombre <= kLimiteTables, "number out of the tables:" + Dire(lu));
+  Check(ll_AleaLimInf >= 2 && ll_AleaLimInf <= kLimiteNombre, "random bound out of range:" + Dire(lu));
+  Check(ll_AleaLong >= 0 && ll_AleaLimInf + ll_AleaLong <= kLimiteNombre,
+        "random range beyond the limit:" + Dire(lu));
+  Check(gl_Palier1 != 0 && gl_Palier2 != 0 && gl_Palier3 != 0, "a threshold of 0 kept:" + Dire(lu));
+
+  // The file the shutdown writes for these values reads back to them, and
+  // once more to the same text.
+  const std::string texte = TexteInit();
+  Check(texte.size() > 0 && texte.back() == '\n', "INIT.TXT text without its last line end");
+  ValeursParDefaut();
+  gfx::DosTextReader relu(texte);
+  LitInit(relu);
+  Check(Valeurs() == lu, "INIT.TXT read back as" + Dire(Valeurs()) + " instead of" + Dire(lu));
+  Check(TexteInit() == texte, "INIT.TXT written twice differs");
+  return 0;
+}

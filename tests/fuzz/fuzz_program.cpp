@@ -1,0 +1,239 @@
+// The whole program, run in this process to its end on fuzzed input: an
+// INIT.TXT, a portrait file and a sequence of keys (any key value, typed
+// bytes of any value, timed waits, keys that interrupt a drawing). Checks
+// that every run ends normally, that no screen polls the keyboard without
+// end, and that the two files it leaves load again without a word.
+//
+// Input: up to three parts separated by a line "##": the bytes of INIT.TXT,
+// the bytes of PORTRAIT.GAL, the keys. A part "!absent" leaves the file out
+// (a missing part too), a part "!folder" puts a folder in its place. Keys,
+// byte by byte:
+//   0x01..0x7F  that character (0x03, the console break, gives Enter)
+//   0x80..0xE5  an extended key of the program (arrows, Fn, Ctrl-/Alt-/Shift-Fn ...)
+//   0xF0 d      the next key comes d tenths of a second later (waits add up to 60 s)
+//   0xF1        the next key comes during a drawing (as a key held down)
+//   0xF2 s      the extended key of scan code s
+//   0xF3 c      the character c (any byte but 0 and 3)
+//   0xF4 n ...  the next n bytes typed in turn (0 and 3 skipped)
+//   0xF5..0xFA  End, '.', E, H, A, Ins
+//   others      Enter
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "fuzz_support.h"
+#include "graphics/backend.h"
+#include "graphics/core.h"
+#include "graphics/platform.h"
+
+namespace {
+
+using rosace_fuzz::Check;
+using rosace_fuzz::Fail;
+
+// Keys a run may take: enough to pass through several screens, few enough
+// that a run with large figures stays short.
+constexpr std::size_t kMaxKeys = 120;
+// Polls without a key read that no screen reaches: the largest figure and
+// plan view, and the longest wait an input can ask (25.5 s), stay well below.
+constexpr std::int64_t kPollBudget = 20'000'000;
+constexpr std::int64_t kEpochMs = 978307200000;  // as the headless clock
+constexpr int kBreak = 3;
+
+constexpr std::array<int, 70> kScans{
+    0x48, 0x50, 0x4B, 0x4D, 0x49, 0x51, 0x47, 0x4F, 0x52, 0x53, 0x74, 0x73, 0x8D, 0x91,
+    0x98, 0xA0, 0x9B, 0x9D, 0x84, 0x76, 0x77, 0x75,
+    0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40, 0x41, 0x42, 0x43, 0x44, 0x85, 0x86,  // F1..F12
+    0x54, 0x55, 0x56, 0x57, 0x58, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x87, 0x88,  // Shift
+    0x5E, 0x5F, 0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x89, 0x8A,  // Ctrl
+    0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F, 0x70, 0x71, 0x8B, 0x8C,  // Alt
+};
+
+struct FuzzKey {
+  int value = 0;
+  std::int64_t delay_ms = 0;
+  bool during_drawing = false;
+};
+
+std::vector<FuzzKey> DecodeKeys(std::string_view bytes) {
+  std::vector<FuzzKey> keys;
+  FuzzKey next;
+  auto add = [&](int value) {
+    if (keys.size() >= kMaxKeys) return;
+    next.value = value;
+    keys.push_back(next);
+    next = FuzzKey{};
+  };
+  for (std::size_t i = 0; i < bytes.size() && keys.size() < kMaxKeys; ++i) {
+    const unsigned b = static_cast<unsigned char>(bytes[i]);
+    const bool more = i + 1 < bytes.size();
+    if (b == 0 || b == kBreak) {
+      add(13);
+    } else if (b < 0x80) {
+      add(static_cast<int>(b));
+    } else if (b <= 0xE5) {
+      add(-kScans[(b - 0x80) % kScans.size()]);
+    } else if (b == 0xF0 && more) {
+      next.delay_ms = std::min<std::int64_t>(next.delay_ms + 100 * static_cast<unsigned char>(bytes[++i]), 60000);
+    } else if (b == 0xF1) {
+      next.during_drawing = true;
+    } else if (b == 0xF2 && more) {
+      const int s = static_cast<unsigned char>(bytes[++i]);
+      if (s != 0) add(-s);
+    } else if (b == 0xF3 && more) {
+      const int c = static_cast<unsigned char>(bytes[++i]);
+      if (c != 0 && c != kBreak) add(c);
+    } else if (b == 0xF4 && more) {
+      std::size_t n = static_cast<unsigned char>(bytes[++i]);
+      for (; n > 0 && i + 1 < bytes.size(); --n) {
+        const int c = static_cast<unsigned char>(bytes[++i]);
+        if (c != 0 && c != kBreak) add(c);
+      }
+    } else {
+      static constexpr std::array<int, 6> kShort{-0x4F, '.', 'E', 'H', 'A', -0x52};
+      add(b >= 0xF5 && b <= 0xFA ? kShort[b - 0xF5] : 13);
+    }
+  }
+  return keys;
+}
+
+// A keyboard that types the decoded keys: one key an idle poll once its
+// delay has passed (a key that comes during a drawing also at busy polls),
+// without waiting for the program to read the one before, as a person
+// typing ahead does. At the first idle poll after the last key the window
+// closes, so the program leaves through its normal shutdown. The clock runs
+// as the headless one: 1 ms an idle poll.
+class FuzzBackend final : public gfx::Backend {
+ public:
+  explicit FuzzBackend(std::vector<FuzzKey> keys) : keys_(std::move(keys)) {}
+  bool open(std::string&) override { return true; }
+  void close() override {}
+  void poll(gfx::PollKind kind, const gfx::Screen&, gfx::KeySink& sink) override {
+    if (kind == gfx::PollKind::kIdle) ++now_;
+    if (next_ >= keys_.size()) {
+      if (kind == gfx::PollKind::kIdle && !closed_) {
+        sink.window_closed();
+        closed_ = true;
+      }
+      return;
+    }
+    const FuzzKey& key = keys_[next_];
+    if (kind == gfx::PollKind::kBusy && !key.during_drawing) return;
+    if (now_ - last_release_ < key.delay_ms) return;
+    sink.push_key(key.value);
+    ++next_;
+    last_release_ = now_;
+  }
+  void bell() override {}
+  std::int64_t now_ms() override { return now_; }
+
+ private:
+  std::vector<FuzzKey> keys_;
+  std::size_t next_ = 0;
+  bool closed_ = false;
+  std::int64_t now_ = kEpochMs;
+  std::int64_t last_release_ = kEpochMs;
+};
+
+int RunProgram(std::vector<FuzzKey> keys, const char* trace) {
+  // A window's rules, not the headless ones: the keys come from the
+  // backend, and the run ends when it closes.
+  std::string a0 = "rosace", a1 = "--trace", a2 = trace;
+  std::array<char*, 4> argv{a0.data(), a1.data(), a2.data(), nullptr};
+  return gfx::run_with_backend(3, argv.data(), &rosace_main,
+                               std::make_unique<FuzzBackend>(std::move(keys)));
+}
+
+enum class Kind { kAbsent, kFolder, kFile };
+
+Kind Place(const char* name, std::string_view part, bool given) {
+  if (!given || part == "!absent") return Kind::kAbsent;
+  if (part == "!folder") {
+    std::filesystem::create_directory(name);
+    return Kind::kFolder;
+  }
+  rosace_fuzz::WriteFile(name, part);
+  return Kind::kFile;
+}
+
+bool Contains(const std::vector<std::string>& lines, std::string_view what) {
+  for (const std::string& line : lines)
+    if (line.find(what) != std::string::npos) return true;
+  return false;
+}
+
+// With ROSACE_FUZZ_KEEP=DIR the traces of every run are kept in DIR
+// (0001-trace1.txt, ...), to see what an input did.
+void KeepTrace(const char* name) {
+  static int count = 0;
+  const char* dir = std::getenv("ROSACE_FUZZ_KEEP");
+  if (dir == nullptr || *dir == '\0') return;
+  if (name == std::string_view("trace1.txt")) ++count;
+  char prefix[16];
+  std::snprintf(prefix, sizeof prefix, "%04d-", count);
+  std::error_code ec;
+  std::filesystem::copy_file(name, std::filesystem::path(dir) / (prefix + std::string(name)),
+                             std::filesystem::copy_options::overwrite_existing, ec);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  rosace_fuzz::WorkFolder();
+  gfx::set_poll_budget(kPollBudget);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  LLVMFuzzerInitialize(nullptr, nullptr);
+  rosace_fuzz::ClearWorkFolder();
+
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  constexpr std::string_view kSeparator = "\n##\n";
+  std::array<std::string_view, 3> parts{};
+  std::size_t given = 0, pos = 0;
+  while (given < 3) {
+    const std::size_t end = given < 2 ? input.find(kSeparator, pos) : std::string_view::npos;
+    if (end == std::string_view::npos) {
+      parts[given++] = input.substr(pos);
+      break;
+    }
+    parts[given++] = input.substr(pos, end - pos);
+    pos = end + kSeparator.size();
+  }
+  const Kind init = Place("INIT.TXT", parts[0], given > 0);
+  const Kind gallery = Place("PORTRAIT.GAL", parts[1], given > 1);
+
+  const int status = RunProgram(DecodeKeys(parts[2]), "trace1.txt");
+  KeepTrace("trace1.txt");
+  if (status == gfx::kPollBudgetStatus) Fail("a screen polled the keyboard without end");
+  Check(status == 0, "the run ended with status " + std::to_string(status));
+
+  // Both files were written at the end (unless a folder stands in their
+  // place), and load again without a page or a message.
+  const auto init_text = rosace_fuzz::ReadFile("INIT.TXT");
+  const auto gallery_text = rosace_fuzz::ReadFile("PORTRAIT.GAL");
+  Check(init == Kind::kFolder || init_text.has_value(), "INIT.TXT was not written");
+  Check(gallery == Kind::kFolder || gallery_text.has_value(), "PORTRAIT.GAL was not written");
+
+  const int again = RunProgram({}, "trace2.txt");
+  KeepTrace("trace2.txt");
+  Check(again == 0, "the run that reads the files back ended with status " + std::to_string(again));
+  const std::vector<std::string> trace = rosace_fuzz::ReadLines("trace2.txt");
+  Check(!Contains(trace, "E R R E U R"), "the portrait file written does not load cleanly");
+  Check(!Contains(trace, "Erreur fichier INIT.TXT"), "the INIT.TXT written does not load cleanly");
+  if (init != Kind::kFolder) Check(!Contains(trace, "B I E N V E N U E"), "INIT.TXT was not found again");
+  if (gallery != Kind::kFolder)
+    Check(!Contains(trace, "A T T E N T I O N"), "PORTRAIT.GAL was not found again");
+  Check(rosace_fuzz::ReadFile("INIT.TXT") == init_text, "INIT.TXT changed in a run without keys");
+  Check(rosace_fuzz::ReadFile("PORTRAIT.GAL") == gallery_text, "PORTRAIT.GAL changed in a run without keys");
+  return 0;
+}
