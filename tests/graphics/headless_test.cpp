@@ -265,7 +265,7 @@ TEST(CommandLine, BadOptionsAndKeysExit2BeforeAnythingIsWritten) {
       {{"--scale", "big"}, "x", "big"},
       {{"--scale", "-1"}, "x", "-1"},
       {{"--keys", "y"}, "x", "--keys"},
-      {{"--keys-file", "/no/such/file"}, "x", "--keys"},
+
       {{}, "x Up Shift-Up", "Shift-Up"},
       {{}, "wait:soon", "wait:soon"},
       {{}, "\"unclosed", "\"unclosed"},
@@ -279,6 +279,24 @@ TEST(CommandLine, BadOptionsAndKeysExit2BeforeAnythingIsWritten) {
     EXPECT_FALSE(fs::exists(r.dir.parent_path() / "trace.txt")) << c.named;
     EXPECT_FALSE(fs::exists(r.dir.parent_path() / "snapshot.png")) << c.named;
   }
+}
+
+TEST(CommandLine, AKeyFileThatCannotBeReadExits2) {
+  for (const std::string path : {"/no/such/file", "/"}) {
+    RunSpec spec;
+    spec.no_keys = true;
+    spec.options = {"--keys-file", path};
+    RunResult r = drive("", spec);
+    EXPECT_EQ(r.status, 2) << describe(r);
+    EXPECT_NE(r.stderr_text.find("key script " + path), std::string::npos) << r.stderr_text;
+    EXPECT_FALSE(fs::exists(r.dir.parent_path() / "trace.txt"));
+  }
+  // Without any script, headless, the run ends at the first wait.
+  RunSpec none;
+  none.no_keys = true;
+  RunResult r = drive("", none);
+  EXPECT_EQ(r.status, 0) << describe(r);
+  EXPECT_EQ(keys_read(r), std::vector<std::string>{"key 27"});
 }
 
 TEST(CommandLine, HelpAndVersion) {

@@ -235,7 +235,8 @@ RunResult run_program(const fs::path& binary, const RunSpec& spec, bool no_init)
 
   std::vector<std::string> words = {binary.string()};
   if (spec.headless) words.push_back("--headless");
-  if (spec.keys_in_file) {
+  if (spec.no_keys) {
+  } else if (spec.keys_in_file) {
     const fs::path keys_path = base / "keys.txt";
     write_bytes(keys_path, spec.keys);
     words.insert(words.end(), {"--keys-file", keys_path.string()});

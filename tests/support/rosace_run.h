@@ -30,6 +30,7 @@ struct RunSpec {
   bool snapshots = false;                       // also --snapshots DIR
   bool no_portrait = false;                     // no default PORTRAIT.GAL
   bool keys_in_file = false;                    // pass the script by --keys-file
+  bool no_keys = false;                         // neither --keys nor --keys-file
   bool headless = true;                         // false: no --headless (a window)
   std::map<std::string, std::string> env;       // set for the run ("" unsets)
 };
