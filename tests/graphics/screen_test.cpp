@@ -414,6 +414,34 @@ TEST(Png, RoundTripKeepsIndicesAndPaletteAndIsByteStable) {
   EXPECT_EQ(gfx::ega_rgb(20), 0xAA5500u);  // brown
   EXPECT_EQ(gfx::ega_rgb(56), 0x555555u);
   EXPECT_EQ(gfx::ega_rgb(63), 0xFFFFFFu);
+  // As an outside reader sees the file: IHDR 640 x 480, 8 bits, colour type
+  // 3, no interlace; a PLTE of 16 entries; image data; nothing dated.
+  const std::string bytes = read_all(dir / "a.png");
+  ASSERT_EQ(bytes.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
+  std::vector<std::string> chunks;
+  auto be32 = [&](std::size_t at) {
+    return (std::uint32_t{static_cast<unsigned char>(bytes[at])} << 24) |
+           (std::uint32_t{static_cast<unsigned char>(bytes[at + 1])} << 16) |
+           (std::uint32_t{static_cast<unsigned char>(bytes[at + 2])} << 8) |
+           std::uint32_t{static_cast<unsigned char>(bytes[at + 3])};
+  };
+  for (std::size_t at = 8; at + 8 <= bytes.size();) {
+    std::uint32_t length = be32(at);
+    std::string type = bytes.substr(at + 4, 4);
+    if (chunks.empty() || chunks.back() != type) chunks.push_back(type);
+    if (type == "IHDR") {
+      EXPECT_EQ(be32(at + 8), 640u);
+      EXPECT_EQ(be32(at + 12), 480u);
+      EXPECT_EQ(bytes[at + 16], 8);  // bit depth
+      EXPECT_EQ(bytes[at + 17], 3);  // indexed colour
+      EXPECT_EQ(bytes[at + 20], 0);  // no interlace
+    }
+    if (type == "PLTE") {
+      EXPECT_EQ(length, 48u);
+    }
+    at += 12 + length;
+  }
+  EXPECT_EQ(chunks, (std::vector<std::string>{"IHDR", "PLTE", "IDAT", "IEND"}));
   EXPECT_FALSE(gfx::write_png(screen, (dir / "no such folder" / "c.png").string()));
   EXPECT_FALSE(rosace_test::read_png(dir / "missing.png"));
 }
