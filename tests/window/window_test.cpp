@@ -249,15 +249,26 @@ struct Geometry {
   int width = 0, height = 0;
 };
 
+// The environment of a windowed run. The display's own libraries (D-Bus,
+// the GL driver, unloaded before the end) keep memory to the end of the
+// process, which the leak checker of a sanitizer build would report as the
+// program's: leaks are not checked there (the headless tests check them).
+std::map<std::string, std::string> window_env(const std::string& display) {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::string options = asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "";
+  return {{"DISPLAY", display},
+          {"WAYLAND_DISPLAY", ""},
+          {"SDL_VIDEODRIVER", ""},
+          {"ASAN_OPTIONS", options + "detect_leaks=0"}};
+}
+
 // The program in a window on the virtual display, in a fresh folder.
 class WindowRun {
  public:
   WindowRun(const std::string& display, const fs::path& dir) : display_(display), dir_(dir) {}
   ~WindowRun() { program_.stop(); }
 
-  std::map<std::string, std::string> env() const {
-    return {{"DISPLAY", display_}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
-  }
+  std::map<std::string, std::string> env() const { return window_env(display_); }
 
   bool start(const std::vector<std::string>& options) {
     std::vector<std::string> argv = {ROSACE_BINARY, "--trace", (dir_ / "trace.txt").string()};
@@ -473,7 +484,7 @@ TEST(WindowScript, SameRunAsHeadless) {
   spec.keys = "+ Up Right Ctrl-PgUp Alt-Up Ctrl-Right F3 Esc";
   const rosace_test::RunResult headless = rosace_test::run_rosace(spec);
   spec.headless = false;
-  spec.env = {{"DISPLAY", display.name()}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
+  spec.env = window_env(display.name());
   const rosace_test::RunResult window = rosace_test::run_rosace(spec);
 
   ASSERT_EQ(window.status, 0) << window.stderr_text;
