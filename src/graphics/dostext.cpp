@@ -138,7 +138,10 @@ bool replace_file(const std::string& path, std::string_view bytes) {
 
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
-  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string leaf = ".";
+  leaf += target.filename().string();
+  leaf += ".XXXXXX";
+  std::string temp = (folder / leaf).string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     // No file can be made beside it (a folder that cannot be written): the
