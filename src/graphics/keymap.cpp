@@ -199,6 +199,9 @@ Action map_key(SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod) {
   if (is_modifier(scancode)) return {Kind::kIgnore, 0};
   if (is_character_key(sym)) {
     const bool left_alt = (mod & KMOD_LALT) != 0;
+    // PrintScreen again, for the desktops that keep that key for their own
+    // screenshots.
+    if (sym == SDLK_s && ctrl && (mod & KMOD_SHIFT) != 0 && !left_alt) return {Kind::kScreenshot, 0};
     if (ctrl && !left_alt) return ctrl_character(sym);
     if (left_alt && !ctrl) return alt_character(sym);
     if (left_alt) return {Kind::kNone, 0};

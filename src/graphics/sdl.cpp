@@ -418,6 +418,12 @@ void SdlBackend::set_fullscreen(bool on) {
 
 void SdlBackend::open_audio() {
   audio_state_ = AudioState::kNone;
+  // Sound servers first; ALSA only where there is a sound card, since
+  // without one its library fills the standard error with complaints.
+  std::string drivers = "pulseaudio,pipewire";
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/snd", ec)) drivers += ",alsa";
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec wanted{};
   wanted.freq = kAudioRate;

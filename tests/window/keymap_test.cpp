@@ -137,6 +137,8 @@ const Case kCases[] = {
     {"Pause alone", SDLK_PAUSE, SDL_SCANCODE_PAUSE, kNoMod, kNothing},
     {"Alt-Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, kAlt, {Kind::kFullscreen, 0}},
     {"PrintScreen", SDLK_PRINTSCREEN, SDL_SCANCODE_PRINTSCREEN, kNoMod, {Kind::kScreenshot, 0}},
+    {"Ctrl-Shift-S is PrintScreen", SDLK_s, SDL_SCANCODE_S, kCtrl | kShift, {Kind::kScreenshot, 0}},
+    {"Ctrl-S is 19", SDLK_s, SDL_SCANCODE_S, kCtrl, key(19)},
 
     // Keys that give nothing and let a following text through.
     {"Shift alone", SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, kShift, kIgnored},

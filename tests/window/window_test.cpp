@@ -473,6 +473,26 @@ TEST_F(Window, PrintScreenSavesTheScreenAsShown) {
   EXPECT_EQ(keys_but_esc(run_->trace()), std::vector<int>{});
 }
 
+// Ctrl-C and Ctrl-Break end the program at once: no shutdown, so INIT.TXT
+// keeps the pair of the start although Up moved it.
+TEST_F(Window, ConsoleBreakEndsAtOnceWithoutTheShutdown) {
+  for (const char* combination : {"ctrl+c", "ctrl+Pause"}) {
+    SCOPED_TRACE(combination);
+    run_ = std::make_unique<WindowRun>(VirtualDisplay::get().name(), dir_ = fresh_folder());
+    start(13, 2);
+    run_->keys({"Up"});
+    std::this_thread::sleep_for(300ms);
+    run_->keys({combination});
+    const auto status = run_->wait(10000ms);
+    ASSERT_TRUE(status) << describe(run_->trace(), run_->stderr_text());
+    EXPECT_EQ(read_file(run_->cwd() / "INIT.TXT"), rosace_test::init_txt(13, 2));
+    const std::vector<std::string> trace = run_->trace();
+    EXPECT_EQ(traced_keys(trace), std::vector<int>{-72});
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back(), "exit " + std::to_string(*status));
+  }
+}
+
 // A key script gives the same screens, bells and files with a window as
 // headless.
 TEST(WindowScript, SameRunAsHeadless) {
