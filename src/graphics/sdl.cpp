@@ -31,7 +31,10 @@ constexpr int kMaxScale = 16;
 // of a figure, far too often to ask the display server each time).
 constexpr std::int64_t kPresentEveryMs = 16;
 constexpr std::int64_t kBusyPumpEveryMs = 2;
-// How long an idle poll sleeps waiting for an event.
+// How long an idle poll sleeps waiting for an event: briefly right after the
+// program was busy (a scripted key may follow at once), then longer, since
+// an event wakes it anyway.
+constexpr int kIdleFirstWaitMs = 4;
 constexpr int kIdleWaitMs = 50;
 // While the program only waits, the screen is compared with the one shown
 // (a full pass over it, the main cost of waiting) at most this often; right
@@ -84,8 +87,6 @@ std::string screenshot_name() {
   return name;
 }
 
-// The video drivers worth trying, those of the display the session names
-// first.
 bool named(const char* variable) {
   const char* value = SDL_getenv(variable);
   return value != nullptr && *value != '\0';
@@ -93,6 +94,8 @@ bool named(const char* variable) {
 
 bool display_named() { return named("DISPLAY") || named("WAYLAND_DISPLAY"); }
 
+// The video drivers worth trying, those of the display the session names
+// first.
 std::string display_drivers() {
   std::string list;
   if (named("DISPLAY")) list += "x11,";
@@ -263,6 +266,7 @@ void SdlBackend::poll(PollKind kind, const Screen& screen, KeySink& sink) {
     return;
   }
 
+  const bool was_busy = look_at_once_;
   if (dirty_ || look_at_once_ || now - last_compare_ms_ >= kIdleCompareEveryMs) {
     last_compare_ms_ = now;
     look_at_once_ = false;
@@ -273,7 +277,7 @@ void SdlBackend::poll(PollKind kind, const Screen& screen, KeySink& sink) {
   // already waiting; the rest of them follow without a new trip.
   bool delivered = false;
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, kIdleWaitMs) != 0) {
+  if (SDL_WaitEventTimeout(&event, was_busy ? kIdleFirstWaitMs : kIdleWaitMs) != 0) {
     delivered = handle(event, screen, sink);
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
       delivered = handle(event, screen, sink) || delivered;
