@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return true;
   }();
   (void)ouvert;
+  gfx::gotoxy(1, 1);  // messages from the top: the console never scrolls
 
   ValeursParDefaut();
   gfx::DosTextReader fichier(std::string(reinterpret_cast<const char*>(data), size));

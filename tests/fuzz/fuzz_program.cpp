@@ -232,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(!Contains(trace, "Erreur fichier INIT.TXT"), "the INIT.TXT written does not load cleanly");
   if (init != Kind::kFolder) Check(!Contains(trace, "B I E N V E N U E"), "INIT.TXT was not found again");
   if (gallery != Kind::kFolder)
-    Check(!Contains(trace, "A T T E N T I O N"), "PORTRAIT.GAL was not found again");
+    Check(!Contains(trace, "F I C H I E R   P O R T R A I T"), "PORTRAIT.GAL was not found again");
   Check(rosace_fuzz::ReadFile("INIT.TXT") == init_text, "INIT.TXT changed in a run without keys");
   Check(rosace_fuzz::ReadFile("PORTRAIT.GAL") == gallery_text, "PORTRAIT.GAL changed in a run without keys");
   return 0;
