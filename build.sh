@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev)
+PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libx11-dev)
 TEST_PACKAGES=(xvfb xauth xdotool)
 
 install_missing() {
