@@ -22,6 +22,7 @@
 #include "graphics/platform.h"
 #include "graphics/script.h"
 #include "graphics/trace.h"
+#include "graphics/vformat.h"
 
 namespace gfx {
 namespace {
@@ -691,16 +692,7 @@ void console_write(std::string_view bytes) { core().console_write(bytes); }
 void console_printf(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  int n = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text;
-  if (n > 0) {
-    text.resize(static_cast<std::size_t>(n) + 1);
-    std::vsnprintf(text.data(), text.size(), format, args);
-    text.resize(static_cast<std::size_t>(n));
-  }
+  std::string text = gfx::vformat(format, args);
   va_end(args);
   core().console_write(text);
 }

@@ -1,6 +1,7 @@
 // The screen conventions every page shares: opening and closing the screen
 // with the start-up palette, the palette record, placed texts, the key reader.
 #include "graphics/screen.h"
+#include "graphics/vformat.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -88,16 +89,7 @@ std::int16_t AttendTouche() {
 std::string strprintf(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  int n = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text;
-  if (n > 0) {
-    text.resize(static_cast<std::size_t>(n) + 1);
-    std::vsnprintf(text.data(), text.size(), format, args);
-    text.resize(static_cast<std::size_t>(n));
-  }
+  std::string text = gfx::vformat(format, args);
   va_end(args);
   return text;
 }
