@@ -2,7 +2,8 @@
 // INIT.TXT, a portrait file and a sequence of keys (any key value, typed
 // bytes of any value, timed waits, keys that interrupt a drawing). Checks
 // that every run ends normally, that no screen polls the keyboard without
-// end, and that the two files it leaves load again without a word.
+// end, and that the two files it leaves load again without a word (but the
+// pages of pairs the save dialog stored as they were).
 //
 // Input: up to three parts separated by a line "##": the bytes of INIT.TXT,
 // the bytes of PORTRAIT.GAL, the keys. A part "!absent" leaves the file out
@@ -24,15 +25,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/app.h"
+#include "app/shell.h"
 #include "fuzz_support.h"
 #include "graphics/backend.h"
 #include "graphics/core.h"
+#include "graphics/dostext.h"
 #include "graphics/platform.h"
+#include "portrait/fichier.h"
 
 namespace {
 
@@ -184,6 +189,57 @@ void KeepTrace(const char* name) {
                              std::filesystem::copy_options::overwrite_existing, ec);
 }
 
+using Table = std::array<std::array<std::int32_t, 4>, 13>;
+
+// The table of a portrait file in the writer's layout.
+Table ReadTable(const std::string& text) {
+  portrait::LecteurPortrait reader{gfx::DosTextReader(text)};
+  std::int32_t table[15][4] = {};
+  for (int k = 1; k <= 12; ++k) {
+    reader.LitValeur();
+    for (int c = 0; c < 4; ++c) table[k][c] = reader.LitValeur();
+  }
+  Check(portrait::TextePortrait(table) == text, "a portrait file written is not in the writer's layout");
+  Table t{};
+  for (int k = 1; k <= 12; ++k)
+    for (int c = 0; c < 4; ++c) t[k][c] = table[k][c];
+  return t;
+}
+
+// The portrait file written is whole, in the writer's layout, and every
+// number in it is one the program can hold as its current number. The save
+// dialog stores the current pair without a check, so a pair the loader
+// refuses (a base of 0, 1 or above its number, a number above 5500) may be
+// there: the next start shows its page and replaces it. Exactly those pairs
+// show a page; the others load as they were written.
+void CheckGallery(const std::string& text, const std::vector<std::string>& trace, const std::string& after) {
+  const Table table = ReadTable(text);
+  std::set<int> refused;  // 2k + 0 for Fk, 2k + 1 for Shift-Fk
+  for (int k = 1; k <= 12; ++k) {
+    for (int half = 0; half < 2; ++half) {
+      const std::int32_t n = table[k][2 * half], b = table[k][2 * half + 1];
+      const std::string where = "F" + std::to_string(k) + (half ? " shifted" : "") + ": " + std::to_string(n) +
+                                " in base " + std::to_string(b);
+      Check(n >= 2 && n <= kLimiteTables, "a number no screen holds in the portrait file, " + where);
+      if (n > portrait::kNombreMax || b < portrait::kBaseMin || b > n) refused.insert(2 * k + half);
+    }
+  }
+  std::set<int> paged;
+  for (const std::string& line : trace) {
+    int x = 0, n = 0;
+    if (std::sscanf(line.c_str(), "text %d 99 13 \"Ligne %d\"", &x, &n) != 2) continue;
+    const int k = (n - 1) / 5 + 1;
+    paged.insert(2 * k + (n - (5 * k - 3) >= 2 ? 1 : 0));
+  }
+  Check(paged == refused, "the portrait file written shows other pages than those of its refused pairs");
+  const Table again = ReadTable(after);
+  for (int k = 1; k <= 12; ++k)
+    for (int half = 0; half < 2; ++half)
+      Check(refused.count(2 * k + half) == 1 || (table[k][2 * half] == again[k][2 * half] &&
+                                                 table[k][2 * half + 1] == again[k][2 * half + 1]),
+            "a pair of PORTRAIT.GAL changed in a run without keys");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -228,12 +284,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   KeepTrace("trace2.txt");
   Check(again == 0, "the run that reads the files back ended with status " + std::to_string(again));
   const std::vector<std::string> trace = rosace_fuzz::ReadLines("trace2.txt");
-  Check(!Contains(trace, "E R R E U R"), "the portrait file written does not load cleanly");
+  if (gallery_text) CheckGallery(*gallery_text, trace, rosace_fuzz::ReadFile("PORTRAIT.GAL").value_or(""));
   Check(!Contains(trace, "Erreur fichier INIT.TXT"), "the INIT.TXT written does not load cleanly");
   if (init != Kind::kFolder) Check(!Contains(trace, "B I E N V E N U E"), "INIT.TXT was not found again");
   if (gallery != Kind::kFolder)
     Check(!Contains(trace, "F I C H I E R   P O R T R A I T"), "PORTRAIT.GAL was not found again");
   Check(rosace_fuzz::ReadFile("INIT.TXT") == init_text, "INIT.TXT changed in a run without keys");
-  Check(rosace_fuzz::ReadFile("PORTRAIT.GAL") == gallery_text, "PORTRAIT.GAL changed in a run without keys");
   return 0;
 }
