@@ -3,12 +3,15 @@
 #   ./build.sh run [OPTIONS] [PORTRAIT_FILE]   build and start the program
 #   ./build.sh test                            build and run every test
 #   ./build.sh test-sanitize                   the same with address+undefined sanitizers
+#   ./build.sh fuzz [SECONDS]                  run every libFuzzer target (clang) that long, at once
+#   ./build.sh soak [--runs N ...]             random runs of the sanitizer build (tools/soak)
 #   ./build.sh deps                            only install the build dependencies
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libx11-dev)
 TEST_PACKAGES=(xvfb xauth xdotool)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -44,5 +47,15 @@ case "$cmd" in
     install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     configure_build build-asan -DROSACE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     ctest --test-dir build-asan --output-on-failure -j"$(nproc)" ;;
-  *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | deps" >&2; exit 2 ;;
+  fuzz)
+    install_missing "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROSACE_FUZZ=ON >/dev/null
+    cmake --build build-fuzz -j"$(nproc)" --target fuzz_init fuzz_portrait fuzz_script fuzz_program
+    tests/fuzz/run_fuzzers.sh build-fuzz "${1:-30}" ;;
+  soak)
+    install_missing "${PACKAGES[@]}"
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DROSACE_SANITIZE=ON >/dev/null
+    cmake --build build-asan -j"$(nproc)" --target rosace rosace_soak
+    ./build-asan/tools/soak/rosace_soak "$@" ;;
+  *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | deps" >&2; exit 2 ;;
 esac

@@ -5,6 +5,7 @@
 // as it was, and what it wrote is always whole.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,7 +98,7 @@ class Dossier {
 };
 
 pid_t Demarre(const fs::path& dir, const std::string& keys, const std::vector<std::string>& args,
-              const fs::path& trace) {
+              const fs::path& trace, int mo = 0) {
   std::vector<std::string> words = {ROSACE_BINARY, "--headless", "--keys", keys, "--trace", trace.string(), "--"};
   words.insert(words.end(), args.begin(), args.end());
   std::fflush(nullptr);
@@ -107,6 +108,11 @@ pid_t Demarre(const fs::path& dir, const std::string& keys, const std::vector<st
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     if (::chdir(dir.c_str()) != 0) _exit(126);
+    if (mo > 0) {
+      const rlim_t octets = static_cast<rlim_t>(mo) << 20;
+      const struct rlimit limite = {octets, octets};
+      ::setrlimit(RLIMIT_AS, &limite);
+    }
     const int null = ::open("/dev/null", O_RDWR);
     const int err = ::open((trace.string() + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(null, 0);
@@ -118,12 +124,14 @@ pid_t Demarre(const fs::path& dir, const std::string& keys, const std::vector<st
   return pid;
 }
 
-// Runs the program in `dir` to its end (a minute at most).
-Course Lance(const fs::path& dir, const std::string& keys, const std::vector<std::string>& args = {}) {
+// Runs the program in `dir` to its end (`secondes` at most; with `mo`, its
+// memory is bounded to that many megabytes).
+Course Lance(const fs::path& dir, const std::string& keys, const std::vector<std::string>& args = {},
+             int secondes = 60, int mo = 0) {
   const fs::path trace = dir.parent_path() / (dir.filename().string() + ".trace");
-  const pid_t pid = Demarre(dir, keys, args, trace);
+  const pid_t pid = Demarre(dir, keys, args, trace, mo);
   int wstatus = 0;
-  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(secondes);
   while (::waitpid(pid, &wstatus, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > fin) {
       ::kill(pid, SIGKILL);
@@ -318,6 +326,27 @@ TEST(Environnement, FolderThatCannotBeWritten) {
     EXPECT_TRUE(r.Shows(kAbsent));
     EXPECT_FALSE(r.Console());
     EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), {}), 0);
+  }
+}
+
+// Files that are no regular files: a pipe that nobody writes, a device that
+// never ends. The program must not wait on them nor read them forever.
+// Disabled: today the reader opens and reads them to their end, so the
+// run blocks on the pipe and fills the memory from /dev/zero. Run with
+// --gtest_also_run_disabled_tests.
+TEST(Environnement, DISABLED_PipeOrDeviceInPlaceOfAFile) {
+  {
+    Dossier d("fifo");
+    ASSERT_EQ(::mkfifo((d / "INIT.TXT").c_str(), 0644), 0);
+    Ecrit(d / "PORTRAIT.GAL", kGalerie);
+    const Course r = Lance(d.path(), "", {}, 10);
+    EXPECT_EQ(r.status, 0) << "a pipe as INIT.TXT";
+  }
+  {
+    Dossier d("device");
+    Ecrit(d / "INIT.TXT", kInit);
+    const Course r = Lance(d.path(), "", {"/dev/zero"}, 10, 512);
+    EXPECT_EQ(r.status, 0) << "/dev/zero as the portrait file";
   }
 }
 
