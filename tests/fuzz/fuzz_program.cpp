@@ -47,9 +47,10 @@ using rosace_fuzz::Fail;
 // Keys a run may take: enough to pass through several screens, few enough
 // that a run with large figures stays short.
 constexpr std::size_t kMaxKeys = 120;
-// Polls without a key read that no screen reaches: the largest figure and
-// plan view, and the longest wait an input can ask (25.5 s), stay well below.
-constexpr std::int64_t kPollBudget = 20'000'000;
+// Polls without a key read that no screen reaches: the figure and the plan
+// view of numbers near 5500 take under 100 000, the screen saver one an
+// elapsed millisecond, and an input waits 60 s at most.
+constexpr std::int64_t kPollBudget = 2'000'000;
 constexpr std::int64_t kEpochMs = 978307200000;  // as the headless clock
 constexpr int kBreak = 3;
 
@@ -244,7 +245,9 @@ void CheckGallery(const std::string& text, const std::vector<std::string>& trace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   rosace_fuzz::WorkFolder();
-  gfx::set_poll_budget(kPollBudget);
+  // ROSACE_FUZZ_POLL_BUDGET=N tries another bound (to measure a screen).
+  const char* budget = std::getenv("ROSACE_FUZZ_POLL_BUDGET");
+  gfx::set_poll_budget(budget != nullptr ? std::atoll(budget) : kPollBudget);
   return 0;
 }
 
