@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -271,8 +272,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Kind init = Place("INIT.TXT", parts[0], given > 0);
   const Kind gallery = Place("PORTRAIT.GAL", parts[1], given > 1);
 
+  // With ROSACE_FUZZ_TWICE=1 the first run is made twice from the same
+  // files: a run that differs shows state left over from the run before.
+  std::optional<std::string> first_trace;
+  if (const char* twice = std::getenv("ROSACE_FUZZ_TWICE"); twice != nullptr && *twice == '1') {
+    RunProgram(DecodeKeys(parts[2]), "trace1.txt");
+    first_trace = rosace_fuzz::ReadFile("trace1.txt");
+    rosace_fuzz::ClearWorkFolder();
+    Place("INIT.TXT", parts[0], given > 0);
+    Place("PORTRAIT.GAL", parts[1], given > 1);
+  }
+
   const int status = RunProgram(DecodeKeys(parts[2]), "trace1.txt");
   KeepTrace("trace1.txt");
+  if (first_trace) Check(rosace_fuzz::ReadFile("trace1.txt") == first_trace, "the same run twice gave two traces");
   if (status == gfx::kPollBudgetStatus) Fail("a screen polled the keyboard without end");
   Check(status == 0, "the run ended with status " + std::to_string(status));
 
