@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -17,19 +18,24 @@ namespace gfx {
 
 namespace {
 
-// Reads a whole regular file; false for a folder, a missing or unreadable file.
+// The readers never look further than a few hundred reads of 80 characters
+// into a file, so more than this is never needed, however large the file.
+constexpr std::size_t kMaxRead = std::size_t{1} << 20;
+
+// Reads the start of a regular file; false for a folder, a pipe, a device, a
+// missing or unreadable file. The open does not wait for a pipe's writer.
 bool read_all(const std::string& path, std::string& out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return false;
   }
   out.clear();
   char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+  while (out.size() < kMaxRead) {
+    const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, kMaxRead - out.size()));
     if (got < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
@@ -70,8 +76,10 @@ std::filesystem::path final_target(const std::filesystem::path& path) {
   return current;
 }
 
+// O_NONBLOCK: a pipe without a reader fails at once instead of hanging.
 bool write_in_place(const std::string& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
   if (fd < 0) return false;
   bool ok = write_all(fd, bytes);
   ok = (::fsync(fd) == 0 || errno == EINVAL) && ok;
@@ -135,6 +143,11 @@ bool replace_file(const std::string& path, std::string_view bytes) {
   // A file the user may not write stays as it is, as opening it for writing
   // would have refused.
   if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
+  // A pipe or a device in place of the file is written to as it stands, never
+  // replaced by a file (which, for root, would replace /dev/null itself).
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    return write_in_place(target.string(), bytes);
 
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";

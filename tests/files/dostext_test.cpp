@@ -163,3 +163,30 @@ TEST_F(TempDir, KilledWriterLeavesOldFileWhole) {
     }
   }
 }
+
+TEST_F(TempDir, PipesAndDevicesAreNeitherReadNorReplaced) {
+  ASSERT_EQ(mkfifo(path("fifo").c_str(), 0644), 0);
+  // Neither call may wait for the other end of the pipe.
+  EXPECT_FALSE(DosTextReader::open(path("fifo")));
+  EXPECT_FALSE(gfx::replace_file(path("fifo"), "x"));
+  EXPECT_TRUE(fs::is_fifo(dir_ / "fifo"));
+
+  EXPECT_FALSE(DosTextReader::open("/dev/zero"));
+  fs::create_symlink("/dev/null", dir_ / "null");
+  EXPECT_TRUE(gfx::replace_file(path("null"), "gone"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "null"));
+}
+
+TEST_F(TempDir, OnlyTheStartOfAHugeFileIsRead) {
+  std::string big(3 << 20, 'a');
+  big[0] = '7';
+  big[1] = '\n';
+  std::ofstream(path("big"), std::ios::binary) << big;
+  auto reader = DosTextReader::open(path("big"));
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->read_line(80), "7\n");
+  std::size_t total = 2;
+  while (auto line = reader->read_line(80)) total += line->size();
+  EXPECT_EQ(total, std::size_t{1} << 20);
+}
