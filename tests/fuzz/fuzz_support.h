@@ -19,21 +19,26 @@ namespace rosace_fuzz {
 // The program reads and writes its files in the current folder, so every
 // target works in a folder of its own, made once per process.
 inline const std::filesystem::path& WorkFolder() {
-  static const std::filesystem::path folder = [] {
+  // Never destroyed: the removal at exit runs after the statics are gone.
+  static const std::filesystem::path* const folder = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "rosace-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
       std::perror("mkdtemp");
       std::abort();
     }
     std::filesystem::current_path(pattern);
+    return new std::filesystem::path(pattern);
+  }();
+  static const bool removal = [] {
     std::atexit([] {
       std::error_code ec;
       std::filesystem::current_path("/", ec);
-      std::filesystem::remove_all(WorkFolder(), ec);
+      std::filesystem::remove_all(*folder, ec);
     });
-    return std::filesystem::path(pattern);
+    return true;
   }();
-  return folder;
+  (void)removal;
+  return *folder;
 }
 
 // Empties the work folder (files a run left, folders included).
