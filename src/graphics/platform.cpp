@@ -179,7 +179,7 @@ class Core final : public KeySink {
                 std::to_string(color_) + " " + trace_quote(text));
     for (std::size_t i = 0; i < text.size(); ++i) {
       const std::uint8_t* glyph = kFont8x8[static_cast<unsigned char>(text[i])];
-      long left = x + 8L * static_cast<long>(i);
+      const std::int64_t left = x + 8 * static_cast<std::int64_t>(i);
       if (left >= kScreenWidth) break;
       for (int row = 0; row < 8; ++row) {
         for (int bit = 0; bit < 8; ++bit) {
@@ -384,14 +384,15 @@ class Core final : public KeySink {
     }
   }
 
-  void draw_line(long x0, long y0, long x1, long y1, int c) {
-    long dx = std::labs(x1 - x0), dy = -std::labs(y1 - y0);
-    long sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    long err = dx + dy;
+  void draw_line(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int c) {
+    const std::int64_t dx = x1 > x0 ? x1 - x0 : x0 - x1;
+    const std::int64_t dy = -(y1 > y0 ? y1 - y0 : y0 - y1);
+    const std::int64_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    std::int64_t err = dx + dy;
     while (true) {
       putpixel(static_cast<int>(x0), static_cast<int>(y0), c);
       if (x0 == x1 && y0 == y1) break;
-      long e2 = 2 * err;
+      const std::int64_t e2 = 2 * err;
       if (e2 >= dy) {
         err += dy;
         x0 += sx;
@@ -635,7 +636,7 @@ int parse_options(int argc, char** argv, RunOptions& options, int& first_arg) {
     } else if (name == "--scale") {
       if (!take_value()) return kUsageStatus;
       char* end = nullptr;
-      long scale = std::strtol(value.c_str(), &end, 10);
+      const auto scale = std::strtol(value.c_str(), &end, 10);
       if (value.empty() || *end != '\0' || scale < 0 || scale > 32) {
         usage_error("option --scale takes a whole number from 0 to 32, not " + value);
         return kUsageStatus;
