@@ -330,11 +330,15 @@ TEST(Environnement, FolderThatCannotBeWritten) {
 }
 
 // Files that are no regular files: a pipe that nobody writes, a device that
-// never ends. The program must not wait on them nor read them forever.
-// Disabled: today the reader opens and reads them to their end, so the
-// run blocks on the pipe and fills the memory from /dev/zero. Run with
-// --gtest_also_run_disabled_tests.
-TEST(Environnement, DISABLED_PipeOrDeviceInPlaceOfAFile) {
+// never ends. The program must not wait on them nor read them forever (the
+// memory is bounded, so that a reader that reads on fails at once; the
+// address sanitizer needs more room than that to start).
+TEST(Environnement, PipeOrDeviceInPlaceOfAFile) {
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kMemoire = 0;
+#else
+  constexpr int kMemoire = 512;
+#endif
   {
     Dossier d("fifo");
     ASSERT_EQ(::mkfifo((d / "INIT.TXT").c_str(), 0644), 0);
@@ -345,7 +349,7 @@ TEST(Environnement, DISABLED_PipeOrDeviceInPlaceOfAFile) {
   {
     Dossier d("device");
     Ecrit(d / "INIT.TXT", kInit);
-    const Course r = Lance(d.path(), "", {"/dev/zero"}, 10, 512);
+    const Course r = Lance(d.path(), "", {"/dev/zero"}, 10, kMemoire);
     EXPECT_EQ(r.status, 0) << "/dev/zero as the portrait file";
   }
 }
