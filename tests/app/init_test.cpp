@@ -28,10 +28,10 @@ using rosace_test::text_line;
 const Config kBuiltIn = {1013, 170, 150, 2350, 2500, 3200, 5000};
 
 RunResult run_with_init(const std::string& init, const std::string& keys = "") {
-  RunSpec spec;
-  spec.keys = keys;
-  spec.files["INIT.TXT"] = init;
-  return run_rosace(spec);
+  RunSpec setup;
+  setup.keys = keys;
+  setup.files["INIT.TXT"] = init;
+  return run_rosace(setup);
 }
 
 // ---------------------------------------------------------------- round trip
@@ -63,10 +63,10 @@ TEST(InitFile, NumberPastTheLimitReadsBack) {
 
 TEST(InitFile, CannotBeWrittenIsSilent) {
   // A folder in the way: the file cannot be read (first start) nor written.
-  RunSpec spec;
-  spec.keys = "Enter Enter";
-  spec.files["INIT.TXT/keep"] = "x";
-  const auto r = run_rosace(spec, /*no_init=*/true);
+  RunSpec setup;
+  setup.keys = "Enter Enter";
+  setup.files["INIT.TXT/keep"] = "x";
+  const auto r = run_rosace(setup, /*no_init=*/true);
   EXPECT_EQ(r.status, 0) << describe(r);
   EXPECT_TRUE(std::filesystem::is_directory(r.dir / "INIT.TXT"));
   EXPECT_EQ(r.file("INIT.TXT/keep"), "x");
@@ -136,12 +136,12 @@ class InitChecks : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(InitChecks, CorrectsAndAnnounces) {
   const CheckCase& c = GetParam();
-  RunSpec spec;
-  spec.files["INIT.TXT"] = c.file;
+  RunSpec setup;
+  setup.files["INIT.TXT"] = c.file;
   // One Enter for each prompt; the end of the script answers any further
   // prompt with an empty line too.
-  for (std::size_t i = 0; i < c.messages.size(); ++i) spec.keys += "Enter ";
-  const auto r = run_rosace(spec);
+  for (std::size_t i = 0; i < c.messages.size(); ++i) setup.keys += "Enter ";
+  const auto r = run_rosace(setup);
   ASSERT_EQ(r.status, 0) << describe(r);
   EXPECT_EQ(written_config(r), c.want) << describe(r);
   std::string want_console;
@@ -224,9 +224,9 @@ INSTANTIATE_TEST_SUITE_P(Files, InitChecks, ::testing::ValuesIn(kChecks),
 // ---------------------------------------------------------------- first start
 
 TEST(FirstStart, WelcomeThenHelpThenTheBuiltInPair) {
-  RunSpec spec;
-  spec.keys = "Enter Enter";
-  const auto r = run_rosace(spec, /*no_init=*/true);
+  RunSpec setup;
+  setup.keys = "Enter Enter";
+  const auto r = run_rosace(setup, /*no_init=*/true);
   ASSERT_EQ(r.status, 0) << describe(r);
   const std::vector<std::string> welcome = {
       "clear",
@@ -249,9 +249,9 @@ TEST(FirstStart, WelcomeThenHelpThenTheBuiltInPair) {
 TEST(FirstStart, WelcomeKeyIsTheLastKey) {
   // Esc on the welcome page: the help page still comes (its own key is read
   // and dropped), and the main loop, finding a key waiting, goes on with it.
-  RunSpec spec;
-  spec.keys = "Esc Enter Up";
-  const auto r = run_rosace(spec, /*no_init=*/true);
+  RunSpec setup;
+  setup.keys = "Esc Enter Up";
+  const auto r = run_rosace(setup, /*no_init=*/true);
   ASSERT_EQ(r.status, 0) << describe(r);
   EXPECT_EQ(app_test::final_pair(r), std::make_pair(1014, 170));
 }
@@ -259,11 +259,11 @@ TEST(FirstStart, WelcomeKeyIsTheLastKey) {
 // ---------------------------------------------------------------- command line
 
 TEST(CommandLine, OneWordNamesThePortraitFile) {
-  RunSpec spec;
-  spec.args = {"mine.gal"};
-  spec.files["mine.gal"] = rosace_test::portrait_gal();
-  spec.keys = "Ins";
-  const auto r = run_rosace(spec);
+  RunSpec setup;
+  setup.args = {"mine.gal"};
+  setup.files["mine.gal"] = rosace_test::portrait_gal();
+  setup.keys = "Ins";
+  const auto r = run_rosace(setup);
   ASSERT_EQ(r.status, 0) << describe(r);
   const auto file = r.file("mine.gal");
   ASSERT_TRUE(file);
@@ -272,9 +272,9 @@ TEST(CommandLine, OneWordNamesThePortraitFile) {
 }
 
 TEST(CommandLine, NoWordNamesTheDefaultFile) {
-  RunSpec spec;
-  spec.keys = "Ins";
-  const auto r = run_rosace(spec);
+  RunSpec setup;
+  setup.keys = "Ins";
+  const auto r = run_rosace(setup);
   ASSERT_EQ(r.status, 0) << describe(r);
   const auto file = r.file("PORTRAIT.GAL");
   ASSERT_TRUE(file);
@@ -282,10 +282,10 @@ TEST(CommandLine, NoWordNamesTheDefaultFile) {
 }
 
 TEST(CommandLine, TwoWordsLeaveTheNameEmpty) {
-  RunSpec spec;
-  spec.args = {"a.gal", "b.gal"};
-  spec.keys = "Ins Enter Enter";
-  const auto r = run_rosace(spec);
+  RunSpec setup;
+  setup.args = {"a.gal", "b.gal"};
+  setup.keys = "Ins Enter Enter";
+  const auto r = run_rosace(setup);
   ASSERT_EQ(r.status, 0) << describe(r);
   EXPECT_FALSE(r.file("a.gal"));
   EXPECT_FALSE(r.file("b.gal"));
@@ -303,10 +303,10 @@ struct AllocCase {
 class AllocationFailure : public ::testing::TestWithParam<AllocCase> {};
 
 TEST_P(AllocationFailure, EndsWithStatusOneAndItsMessage) {
-  RunSpec spec;
-  spec.keys = "Up";
-  spec.env["ROSACE_FAIL_ALLOC"] = GetParam().which;
-  const auto r = run_rosace(spec, /*no_init=*/true);
+  RunSpec setup;
+  setup.keys = "Up";
+  setup.env["ROSACE_FAIL_ALLOC"] = GetParam().which;
+  const auto r = run_rosace(setup, /*no_init=*/true);
   EXPECT_EQ(r.status, 1) << describe(r);
   EXPECT_EQ(console_text(r), std::string("Erreur d'allocation m\x82moire pour ") + GetParam().table + "\n");
   // Nothing was read or written: no page, no key, no file.

@@ -29,10 +29,10 @@ class KeyTable : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTable, EndsOnThePairOfTheRows) {
   const KeyCase& c = GetParam();
-  RunSpec spec;
-  spec.keys = c.keys;
-  spec.files["INIT.TXT"] = init_txt(c.n, c.b);
-  const auto r = run_rosace(spec);
+  RunSpec setup;
+  setup.keys = c.keys;
+  setup.files["INIT.TXT"] = init_txt(c.n, c.b);
+  const auto r = run_rosace(setup);
   ASSERT_EQ(r.status, 0) << rosace_test::describe(r);
   EXPECT_EQ(final_pair(r), std::make_pair(c.want_n, c.want_b)) << c.keys;
   EXPECT_EQ(app_test::loop_bells(r), c.bells) << c.keys;
@@ -120,19 +120,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyTable, ::testing::ValuesIn(kCases),
 // A base far outside 0 .. n - 1 (INIT.TXT does not bound it) still moves as
 // a residue: the searches start from its remainder.
 TEST(KeyTableWideBase, SearchesStartFromTheResidue) {
-  RunSpec spec;
-  spec.keys = "Alt-Right";
-  spec.files["INIT.TXT"] = init_txt(13, 2000000004);  // 2000000004 mod 13 = 2
-  const auto r = run_rosace(spec);
+  RunSpec setup;
+  setup.keys = "Alt-Right";
+  setup.files["INIT.TXT"] = init_txt(13, 2000000004);  // 2000000004 mod 13 = 2
+  const auto r = run_rosace(setup);
   ASSERT_EQ(r.status, 0) << rosace_test::describe(r);
   EXPECT_EQ(final_pair(r), std::make_pair(13, 6));
 }
 
 TEST(KeyTableWideBase, NegativeBaseHasNoInverse) {
-  RunSpec spec;
-  spec.keys = "I Enter";
-  spec.files["INIT.TXT"] = init_txt(13, -5);
-  const auto r = run_rosace(spec);
+  RunSpec setup;
+  setup.keys = "I Enter";
+  setup.files["INIT.TXT"] = init_txt(13, -5);
+  const auto r = run_rosace(setup);
   ASSERT_EQ(r.status, 0) << rosace_test::describe(r);
   EXPECT_TRUE(app_test::drew_text(r, 127, 15, "La base -5 n'admet pas d'inverse pour 13"))
       << rosace_test::describe(r);

@@ -26,10 +26,10 @@ using rosace_test::RunSpec;
 
 RunResult run_random(const std::string& keys, std::int32_t n, std::int32_t b, std::int32_t inf,
                      std::int32_t len) {
-  RunSpec spec;
-  spec.keys = keys;
-  spec.files["INIT.TXT"] = init_txt(n, b, inf, len);
-  return run_rosace(spec);
+  RunSpec setup;
+  setup.keys = keys;
+  setup.files["INIT.TXT"] = init_txt(n, b, inf, len);
+  return run_rosace(setup);
 }
 
 bool is_prime(std::int32_t n) {

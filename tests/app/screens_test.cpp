@@ -25,10 +25,10 @@ using rosace_test::RunSpec;
 using rosace_test::text_line;
 
 RunResult run_from(std::int32_t n, std::int32_t b, const std::string& keys) {
-  RunSpec spec;
-  spec.keys = keys;
-  spec.files["INIT.TXT"] = init_txt(n, b);
-  return run_rosace(spec);
+  RunSpec setup;
+  setup.keys = keys;
+  setup.files["INIT.TXT"] = init_txt(n, b);
+  return run_rosace(setup);
 }
 
 int count_of(const std::vector<std::string>& lines, const std::string& line) {
@@ -176,10 +176,10 @@ struct RecallCase {
 class Recall : public ::testing::TestWithParam<RecallCase> {};
 
 TEST_P(Recall, TakesThePairOfTheKey) {
-  RunSpec spec;
-  spec.keys = GetParam().keys;
-  spec.files["PORTRAIT.GAL"] = app_test::distinct_gallery();
-  const auto r = run_rosace(spec);
+  RunSpec setup;
+  setup.keys = GetParam().keys;
+  setup.files["PORTRAIT.GAL"] = app_test::distinct_gallery();
+  const auto r = run_rosace(setup);
   ASSERT_EQ(r.status, 0) << describe(r);
   EXPECT_EQ(final_pair(r), std::make_pair(GetParam().n, GetParam().b)) << GetParam().keys;
 }
@@ -194,10 +194,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, Recall,
                                            RecallCase{"F3 Up Shift-F7", 207, 9}));
 
 TEST(Keep, InsStoresThePairAsF12) {
-  RunSpec spec;
-  spec.keys = "Ins Up Up F12";
-  spec.files["PORTRAIT.GAL"] = app_test::distinct_gallery();
-  const auto r = run_rosace(spec);
+  RunSpec setup;
+  setup.keys = "Ins Up Up F12";
+  setup.files["PORTRAIT.GAL"] = app_test::distinct_gallery();
+  const auto r = run_rosace(setup);
   ASSERT_EQ(r.status, 0) << describe(r);
   EXPECT_EQ(final_pair(r), std::make_pair(1013, 170));
   const auto file = r.file("PORTRAIT.GAL");
@@ -212,20 +212,20 @@ TEST(Keep, InsStoresThePairAsF12) {
 
 TEST(Keep, InsWritesTheFileAtOnce) {
   // Ctrl-C ends the program without the shutdown: only Ins wrote the file.
-  RunSpec spec;
-  spec.keys = "Ins Ctrl-C";
-  spec.files["PORTRAIT.GAL"] = app_test::distinct_gallery();
-  const auto r = run_rosace(spec);
+  RunSpec setup;
+  setup.keys = "Ins Ctrl-C";
+  setup.files["PORTRAIT.GAL"] = app_test::distinct_gallery();
+  const auto r = run_rosace(setup);
   const auto file = r.file("PORTRAIT.GAL");
   ASSERT_TRUE(file) << describe(r);
   EXPECT_EQ(app_test::gallery_pair(*file, 12, false), std::make_pair(1013, 170));
 }
 
 TEST(Save, CtrlAndAltFkOpenTheSavePage) {
-  RunSpec spec;
-  spec.keys = "Ctrl-F3 o Up Alt-F4 o Up";
-  spec.files["PORTRAIT.GAL"] = app_test::distinct_gallery();
-  const auto r = run_rosace(spec);
+  RunSpec setup;
+  setup.keys = "Ctrl-F3 o Up Alt-F4 o Up";
+  setup.files["PORTRAIT.GAL"] = app_test::distinct_gallery();
+  const auto r = run_rosace(setup);
   ASSERT_EQ(r.status, 0) << describe(r);
   EXPECT_TRUE(drew_text(r, 127, 13, "Vous venez d'appuyer sur <Ctrl>F3")) << describe(r);
   EXPECT_TRUE(drew_text(r, 127, 13, "Vous venez d'appuyer sur <Alt>F4"));

@@ -161,10 +161,10 @@ TEST_P(Walk, EndsWhereTheModelEnds) {
     model.touche(k);
     script += (i == 0 ? "" : " !") + k;
   }
-  rosace_test::RunSpec spec;
-  spec.keys = script;
-  spec.files["INIT.TXT"] = rosace_test::init_txt(n0, b0);
-  const auto r = rosace_test::run_rosace(spec);
+  rosace_test::RunSpec setup;
+  setup.keys = script;
+  setup.files["INIT.TXT"] = rosace_test::init_txt(n0, b0);
+  const auto r = rosace_test::run_rosace(setup);
   ASSERT_EQ(r.status, 0) << rosace_test::describe(r);
   EXPECT_EQ(app_test::final_pair(r), Pair(model.n, model.b)) << "from " << n0 << " " << b0 << ": " << script;
   EXPECT_EQ(app_test::loop_bells(r), model.bells);

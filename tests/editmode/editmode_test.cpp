@@ -88,10 +88,10 @@ std::optional<std::pair<std::int32_t, std::int32_t>> final_pair(const RunResult&
 
 RunResult run_dialogue(std::int32_t nombre, std::int32_t base,
                        const std::vector<std::string>& lines, const std::string& more = "") {
-  RunSpec spec;
-  spec.keys = dialogue(lines) + more;
-  spec.files["INIT.TXT"] = rosace_test::init_txt(nombre, base);
-  return rosace_test::run_rosace(spec);
+  RunSpec setup;
+  setup.keys = dialogue(lines) + more;
+  setup.files["INIT.TXT"] = rosace_test::init_txt(nombre, base);
+  return rosace_test::run_rosace(setup);
 }
 
 // Checks that `expected` pieces appear in `text` in this order.
@@ -303,10 +303,10 @@ TEST(EditModeList, ALargePrimeListsOnlyItsFirst450Bases) {
 
 TEST(EditModeLine, ALongLineIsCutAt127Characters) {
   const std::string longue(200, 'z');
-  RunSpec spec;
-  spec.keys = ". " + typed(longue) + " Enter " + typed("5") + " Enter";
-  spec.files["INIT.TXT"] = rosace_test::init_txt(1013, 170);
-  const RunResult r = rosace_test::run_rosace(spec);
+  RunSpec setup;
+  setup.keys = ". " + typed(longue) + " Enter " + typed("5") + " Enter";
+  setup.files["INIT.TXT"] = rosace_test::init_txt(1013, 170);
+  const RunResult r = rosace_test::run_rosace(setup);
   const std::string cut(127, 'z');
   EXPECT_EQ(payloads(r, "input"), (std::vector<std::string>{cut, "5"}));
   expect_in_order(console_text(r), {remplace_nombre(cut, 1013), prompt_base(1013, 170)});
@@ -319,10 +319,10 @@ TEST(EditModeLine, ALongLineIsCutAt127Characters) {
 TEST(EditModeLine, ALongNumberLineIsReadFromItsFirst127Characters) {
   // The digits of 17 fall beyond the cut: only the zeros are read.
   const std::string line = std::string(127, '0') + "17";
-  RunSpec spec;
-  spec.keys = ". " + typed(line) + " Enter " + typed("3") + " Enter";
-  spec.files["INIT.TXT"] = rosace_test::init_txt(1013, 170);
-  const RunResult r = rosace_test::run_rosace(spec);
+  RunSpec setup;
+  setup.keys = ". " + typed(line) + " Enter " + typed("3") + " Enter";
+  setup.files["INIT.TXT"] = rosace_test::init_txt(1013, 170);
+  const RunResult r = rosace_test::run_rosace(setup);
   expect_in_order(console_text(r), {remplace_nombre(std::string(127, '0'), 1013)});
   const auto pair = final_pair(r);
   ASSERT_TRUE(pair.has_value());
@@ -330,10 +330,10 @@ TEST(EditModeLine, ALongNumberLineIsReadFromItsFirst127Characters) {
 }
 
 TEST(EditModeRepeat, EachDialogueStartsFromThePairTheLastOneLeft) {
-  RunSpec spec;
-  spec.keys = dialogue({"13", "2"}) + " " + dialogue({"+4", "+1"});
-  spec.files["INIT.TXT"] = rosace_test::init_txt(1013, 170);
-  const RunResult r = rosace_test::run_rosace(spec);
+  RunSpec setup;
+  setup.keys = dialogue({"13", "2"}) + " " + dialogue({"+4", "+1"});
+  setup.files["INIT.TXT"] = rosace_test::init_txt(1013, 170);
+  const RunResult r = rosace_test::run_rosace(setup);
   expect_in_order(console_text(r),
                   {"(1013):", prompt_base(13, 170), "(13):", "\nPremier :17", prompt_base(17, 2)});
   const auto pair = final_pair(r);
@@ -345,10 +345,10 @@ TEST(EditModeRepeat, EachDialogueStartsFromThePairTheLastOneLeft) {
 TEST(EditModeRepeat, TheEndOfTheScriptAnswersEveryQuestionWithAnEmptyLine) {
   // Keys run out inside the dialogue: the empty lines keep the pair, and the
   // program then leaves through its shutdown.
-  RunSpec spec;
-  spec.keys = ".";
-  spec.files["INIT.TXT"] = rosace_test::init_txt(13, 20);
-  const RunResult r = rosace_test::run_rosace(spec);
+  RunSpec setup;
+  setup.keys = ".";
+  setup.files["INIT.TXT"] = rosace_test::init_txt(13, 20);
+  const RunResult r = rosace_test::run_rosace(setup);
   expect_in_order(console_text(r),
                   {"\nNombre = 13", "\nBase = 20", kContinuer});
   const auto pair = final_pair(r);

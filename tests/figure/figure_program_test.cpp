@@ -14,10 +14,10 @@ using rosace_test::RunSpec;
 using rosace_test::text_line;
 
 RunResult RunPair(std::int32_t n, std::int32_t b, const std::string& keys) {
-  RunSpec spec;
-  spec.keys = keys;
-  spec.files["INIT.TXT"] = rosace_test::init_txt(n, b);
-  return rosace_test::run_rosace(spec);
+  RunSpec setup;
+  setup.keys = keys;
+  setup.files["INIT.TXT"] = rosace_test::init_txt(n, b);
+  return rosace_test::run_rosace(setup);
 }
 
 // The trace lines of each figure drawn: from a "clear" up to the next key.

@@ -13,15 +13,15 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
 
 }  // namespace
 
-FigureResult RunFigure(const FigureSpec& spec) {
+FigureResult RunFigure(const FigureSpec& setup) {
   rosace_test::RunSpec run;
-  run.keys = spec.keys;
+  run.keys = setup.keys;
   run.no_portrait = true;
-  run.args = {std::to_string(spec.n), std::to_string(spec.b)};
-  for (std::int32_t p : spec.paliers) run.args.push_back(std::to_string(p));
-  if (spec.divnb) {
+  run.args = {std::to_string(setup.n), std::to_string(setup.b)};
+  for (std::int32_t p : setup.paliers) run.args.push_back(std::to_string(p));
+  if (setup.divnb) {
     run.args.push_back("divnb");
-    run.args.push_back(std::to_string(spec.divnb_k));
+    run.args.push_back(std::to_string(setup.divnb_k));
   }
   const rosace_test::RunResult done = rosace_test::run_program(ROSACE_FIGURE_DRIVER, run, true);
 

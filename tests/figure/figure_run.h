@@ -42,6 +42,6 @@ struct FigureResult {
   int texts_in_colour(int color) const;
 };
 
-FigureResult RunFigure(const FigureSpec& spec);
+FigureResult RunFigure(const FigureSpec& setup);
 
 }  // namespace figure_test

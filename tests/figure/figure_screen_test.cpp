@@ -46,11 +46,11 @@ bool AnyTextContains(const FigureResult& r, const std::string& part) {
 }
 
 FigureResult Figure(std::int32_t n, std::int32_t b, std::string keys = "") {
-  FigureSpec spec;
-  spec.n = n;
-  spec.b = b;
-  spec.keys = std::move(keys);
-  return RunFigure(spec);
+  FigureSpec setup;
+  setup.n = n;
+  setup.b = b;
+  setup.keys = std::move(keys);
+  return RunFigure(setup);
 }
 
 // ---------------------------------------------------------------- order
@@ -418,11 +418,11 @@ TEST(FigurePalette, LevelFollowsTheThresholds) {
       {13, {5, 6, 7}, "palette 0 0 54 0 54 0 9 7 54 9 0 36 24 52 36 63"},
   };
   for (const auto& c : cases) {
-    FigureSpec spec;
-    spec.n = c.n;
-    spec.b = 0;
-    spec.paliers = c.paliers;
-    const FigureResult r = RunFigure(spec);
+    FigureSpec setup;
+    setup.n = c.n;
+    setup.b = 0;
+    setup.paliers = c.paliers;
+    const FigureResult r = RunFigure(setup);
     const auto lines = r.figure_lines();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "clear");
@@ -537,12 +537,12 @@ TEST(FigureOutOfRange, OneCycleAloneKeepsToTheTables) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.n) + "/" + std::to_string(c.b) + " k=" + std::to_string(c.k));
-    FigureSpec spec;
-    spec.n = c.n;
-    spec.b = c.b;
-    spec.divnb = true;
-    spec.divnb_k = c.k;
-    const FigureResult r = RunFigure(spec);
+    FigureSpec setup;
+    setup.n = c.n;
+    setup.b = c.b;
+    setup.divnb = true;
+    setup.divnb_k = c.k;
+    const FigureResult r = RunFigure(setup);
     ASSERT_EQ(r.status, 0) << r.description;
     EXPECT_EQ(r.retour, c.retour);
     EXPECT_EQ(r.compteur, c.compteur);

@@ -17,25 +17,25 @@ namespace fs = std::filesystem;
 using rosace_test::RunResult;
 using rosace_test::RunSpec;
 
-RunResult drive(const std::string& keys, RunSpec spec = RunSpec()) {
-  spec.keys = keys;
-  return rosace_test::run_program(GFX_DRIVER, spec, /*no_init=*/true);
+RunResult drive(const std::string& keys, RunSpec setup = RunSpec()) {
+  setup.keys = keys;
+  return rosace_test::run_program(GFX_DRIVER, setup, /*no_init=*/true);
 }
 
 RunSpec with_snapshots() {
-  RunSpec spec;
-  spec.snapshots = true;
-  return spec;
+  RunSpec setup;
+  setup.snapshots = true;
+  return setup;
 }
 RunSpec with_options(std::vector<std::string> options) {
-  RunSpec spec;
-  spec.options = std::move(options);
-  return spec;
+  RunSpec setup;
+  setup.options = std::move(options);
+  return setup;
 }
 RunSpec with_args(std::vector<std::string> args) {
-  RunSpec spec;
-  spec.args = std::move(args);
-  return spec;
+  RunSpec setup;
+  setup.args = std::move(args);
+  return setup;
 }
 
 // What the driver said: its texts at y 400.
@@ -140,10 +140,10 @@ TEST(Ending, TheSnapshotIsTheScreenAsClosegraphFoundIt) {
 }
 
 TEST(Ending, WithoutAScreenTheMessageGoesToStandardErrorAndTheStatusIs0) {
-  RunSpec spec;
-  spec.headless = false;  // a window, where no display can be had
-  spec.env = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}};
-  RunResult r = drive("x", spec);
+  RunSpec setup;
+  setup.headless = false;  // a window, where no display can be had
+  setup.env = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}};
+  RunResult r = drive("x", setup);
   EXPECT_EQ(r.status, 0) << describe(r);
   EXPECT_EQ(r.stderr_text.rfind("Erreur graphique : ", 0), 0u) << r.stderr_text;
   EXPECT_EQ(std::count(r.stderr_text.begin(), r.stderr_text.end(), '\n'), 1) << r.stderr_text;
@@ -245,9 +245,9 @@ TEST(CommandLine, TheProgramGetsTheWordsAfterTheOptions) {
 }
 
 TEST(CommandLine, AScriptFromAFile) {
-  RunSpec spec;
-  spec.keys_in_file = true;
-  RunResult r = drive("x\nUp\n\"a b\"\n", spec);
+  RunSpec setup;
+  setup.keys_in_file = true;
+  RunResult r = drive("x\nUp\n\"a b\"\n", setup);
   EXPECT_EQ(keys_read(r), (std::vector<std::string>{"key 120", "key -72", "key 97", "key 32", "key 98", "key 27"}))
       << describe(r);
 }
@@ -283,10 +283,10 @@ TEST(CommandLine, BadOptionsAndKeysExit2BeforeAnythingIsWritten) {
 
 TEST(CommandLine, AKeyFileThatCannotBeReadExits2) {
   for (const std::string path : {"/no/such/file", "/"}) {
-    RunSpec spec;
-    spec.no_keys = true;
-    spec.options = {"--keys-file", path};
-    RunResult r = drive("", spec);
+    RunSpec setup;
+    setup.no_keys = true;
+    setup.options = {"--keys-file", path};
+    RunResult r = drive("", setup);
     EXPECT_EQ(r.status, 2) << describe(r);
     EXPECT_NE(r.stderr_text.find("key script " + path), std::string::npos) << r.stderr_text;
     EXPECT_FALSE(fs::exists(r.dir.parent_path() / "trace.txt"));

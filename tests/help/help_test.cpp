@@ -122,10 +122,10 @@ TEST(HelpLayout, TitlesAndPiecesFallWhereThePageSaysThey) {
 }
 
 RunResult run_keys(const std::string& keys, std::int32_t nombre = 1013, std::int32_t base = 170) {
-  RunSpec spec;
-  spec.keys = keys;
-  spec.files["INIT.TXT"] = rosace_test::init_txt(nombre, base);
-  return rosace_test::run_rosace(spec);
+  RunSpec setup;
+  setup.keys = keys;
+  setup.files["INIT.TXT"] = rosace_test::init_txt(nombre, base);
+  return rosace_test::run_rosace(setup);
 }
 
 // The trace from the line after the n-th (1-based) occurrence of `line`.

@@ -18,11 +18,11 @@ using rosace_test::RunSpec;
 using rosace_test::text_line;
 
 RunResult Lance(std::int32_t n, std::int32_t b, const std::string& keys, bool snapshots = false) {
-  RunSpec spec;
-  spec.keys = keys;
-  spec.files["INIT.TXT"] = init_txt(n, b);
-  spec.snapshots = snapshots;
-  return run_rosace(spec);
+  RunSpec setup;
+  setup.keys = keys;
+  setup.files["INIT.TXT"] = init_txt(n, b);
+  setup.snapshots = snapshots;
+  return run_rosace(setup);
 }
 
 // The trace lines from the k-th "key" line (excluded) to the next one.

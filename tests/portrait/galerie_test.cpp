@@ -53,12 +53,12 @@ Table TableDe(const std::string& octets) {
 RunResult Lance(const std::string& keys, std::optional<std::string> galerie,
                 std::vector<std::string> args = {kNom}, std::int32_t n = 13,
                 std::int32_t b = 2) {
-  RunSpec spec;
-  spec.keys = keys;
-  spec.args = args;
-  spec.files["INIT.TXT"] = rosace_test::init_txt(n, b);
-  if (galerie) spec.files[args.size() == 1 ? args[0] : "PORTRAIT.GAL"] = *galerie;
-  return run_rosace(spec);
+  RunSpec setup;
+  setup.keys = keys;
+  setup.args = args;
+  setup.files["INIT.TXT"] = rosace_test::init_txt(n, b);
+  if (galerie) setup.files[args.size() == 1 ? args[0] : "PORTRAIT.GAL"] = *galerie;
+  return run_rosace(setup);
 }
 
 struct Texte {
@@ -497,18 +497,18 @@ TEST(FichierAbsent, PageThenTheFileIsCreatedWithSevenInBaseThree) {
 }
 
 TEST(FichierAbsent, DefaultNameIsFoundBesideTheProgram) {
-  RunSpec spec;
-  spec.keys = "Shift-F4";
-  spec.files["INIT.TXT"] = rosace_test::init_txt(13, 2);
-  spec.files["PORTRAIT.GAL"] = Fichier(TableValide());
-  const RunResult r = run_rosace(spec);
+  RunSpec setup;
+  setup.keys = "Shift-F4";
+  setup.files["INIT.TXT"] = rosace_test::init_txt(13, 2);
+  setup.files["PORTRAIT.GAL"] = Fichier(TableValide());
+  const RunResult r = run_rosace(setup);
   AttendSansPage(r);
   EXPECT_EQ(r.file("INIT.TXT"), rosace_test::init_txt(34, 7));
 
-  spec.files.erase("PORTRAIT.GAL");
-  spec.no_portrait = true;
-  spec.keys = "";
-  const RunResult absent = run_rosace(spec);
+  setup.files.erase("PORTRAIT.GAL");
+  setup.no_portrait = true;
+  setup.keys = "";
+  const RunResult absent = run_rosace(setup);
   EXPECT_TRUE(AUnePage(absent, "======= A T T E N T I O N ======="));
   Table sept{};
   for (int k = 1; k <= 12; ++k) sept[k] = {7, 3, 7, 3};
@@ -527,14 +527,14 @@ TEST(FichierAbsent, UnwritableNamesWriteNothingAndSayNothing) {
                          Cas{"missing folder", {"ABSENT/G.GAL"}, "ABSENT/G.GAL"},
                          Cas{"below a file", {"F.TXT/G.GAL"}, "F.TXT/G.GAL"},
                          Cas{"empty name", {"un", "deux"}, ""}}) {
-    RunSpec spec;
-    spec.keys = "Space Ctrl-F1 o Alt-F2 O Ins";
-    spec.args = cas.args;
-    spec.files["INIT.TXT"] = rosace_test::init_txt(13, 2);
-    spec.files["DOSSIER/dedans"] = "x";
-    spec.files["F.TXT"] = "x";
-    spec.no_portrait = true;
-    const RunResult r = run_rosace(spec);
+    RunSpec setup;
+    setup.keys = "Space Ctrl-F1 o Alt-F2 O Ins";
+    setup.args = cas.args;
+    setup.files["INIT.TXT"] = rosace_test::init_txt(13, 2);
+    setup.files["DOSSIER/dedans"] = "x";
+    setup.files["F.TXT"] = "x";
+    setup.no_portrait = true;
+    const RunResult r = run_rosace(setup);
     EXPECT_EQ(r.status, 0) << cas.nom;
     const auto ecrans = Ecrans(r);
     int pages = 0;
@@ -568,11 +568,11 @@ TEST(FichierAbsent, LongNameIsKeptWholeAndShownWithinTheScreen) {
   const std::string nom = dossiers + "GALERIE.GAL";
   Table t = TableValide();
   t[2][0] = 0;
-  RunSpec spec;
-  spec.args = {nom};
-  spec.files["INIT.TXT"] = rosace_test::init_txt(13, 2);
-  spec.files[nom] = Fichier(t);
-  const RunResult r = run_rosace(spec);
+  RunSpec setup;
+  setup.args = {nom};
+  setup.files["INIT.TXT"] = rosace_test::init_txt(13, 2);
+  setup.files[nom] = Fichier(t);
+  const RunResult r = run_rosace(setup);
   EXPECT_EQ(r.status, 0);
   const std::vector<Erreur> e = Erreurs(r);
   ASSERT_EQ(e.size(), 1u);
@@ -592,9 +592,9 @@ TEST(FichierAbsent, LongNameIsKeptWholeAndShownWithinTheScreen) {
   EXPECT_EQ(r.file(nom), Fichier(t));
 
   // Missing, it is created under its whole name.
-  spec.files.erase(nom);
-  spec.files[dossiers + "autre"] = "";
-  const RunResult absent = run_rosace(spec);
+  setup.files.erase(nom);
+  setup.files[dossiers + "autre"] = "";
+  const RunResult absent = run_rosace(setup);
   for (const auto& ecran : Ecrans(absent))
     for (const Texte& tx : ecran) {
       EXPECT_GE(tx.x, 0) << tx.s;

@@ -210,13 +210,13 @@ std::string describe(const RunResult& r) {
   return out.str();
 }
 
-RunResult run_program(const fs::path& binary, const RunSpec& spec, bool no_init) {
+RunResult run_program(const fs::path& binary, const RunSpec& setup, bool no_init) {
   RunResult result;
   fs::path base = make_run_folder();
   result.dir = base / "cwd";
   fs::create_directories(result.dir);
 
-  for (const auto& [name, bytes] : spec.files) {
+  for (const auto& [name, bytes] : setup.files) {
     fs::path target = result.dir / name;
     if (target.has_parent_path()) fs::create_directories(target.parent_path());
     write_bytes(target, bytes);
@@ -225,7 +225,7 @@ RunResult run_program(const fs::path& binary, const RunSpec& spec, bool no_init)
   // put a folder in its place).
   if (!no_init && !fs::exists(result.dir / "INIT.TXT"))
     write_bytes(result.dir / "INIT.TXT", init_txt(1013, 170));
-  if (!spec.no_portrait && !fs::exists(result.dir / "PORTRAIT.GAL"))
+  if (!setup.no_portrait && !fs::exists(result.dir / "PORTRAIT.GAL"))
     write_bytes(result.dir / "PORTRAIT.GAL", portrait_gal());
 
   const fs::path trace_path = base / "trace.txt";
@@ -234,23 +234,23 @@ RunResult run_program(const fs::path& binary, const RunSpec& spec, bool no_init)
   const fs::path err_path = base / "stderr.txt";
 
   std::vector<std::string> words = {binary.string()};
-  if (spec.headless) words.push_back("--headless");
-  if (spec.no_keys) {
-  } else if (spec.keys_in_file) {
+  if (setup.headless) words.push_back("--headless");
+  if (setup.no_keys) {
+  } else if (setup.keys_in_file) {
     const fs::path keys_path = base / "keys.txt";
-    write_bytes(keys_path, spec.keys);
+    write_bytes(keys_path, setup.keys);
     words.insert(words.end(), {"--keys-file", keys_path.string()});
   } else {
-    words.insert(words.end(), {"--keys", spec.keys});
+    words.insert(words.end(), {"--keys", setup.keys});
   }
   words.insert(words.end(), {"--trace", trace_path.string(), "--snapshot", snapshot_path.string()});
-  if (spec.snapshots) {
+  if (setup.snapshots) {
     words.push_back("--snapshots");
     words.push_back((base / "snaps").string());
   }
-  for (const std::string& o : spec.options) words.push_back(o);
+  for (const std::string& o : setup.options) words.push_back(o);
   words.push_back("--");
-  for (const std::string& a : spec.args) words.push_back(a);
+  for (const std::string& a : setup.args) words.push_back(a);
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
@@ -263,7 +263,7 @@ RunResult run_program(const fs::path& binary, const RunSpec& spec, bool no_init)
   }
   if (pid == 0) {
     if (chdir(result.dir.c_str()) != 0) _exit(126);
-    for (const auto& [name, value] : spec.env) {
+    for (const auto& [name, value] : setup.env) {
       if (value.empty()) {
         unsetenv(name.c_str());
       } else {
@@ -314,7 +314,7 @@ RunResult run_program(const fs::path& binary, const RunSpec& spec, bool no_init)
   return result;
 }
 
-RunResult run_rosace(const RunSpec& spec, bool no_init) { return run_program(ROSACE_BINARY, spec, no_init); }
+RunResult run_rosace(const RunSpec& setup, bool no_init) { return run_program(ROSACE_BINARY, setup, no_init); }
 
 std::string init_txt(std::int32_t nombre, std::int32_t base, std::int32_t alea_inf,
                      std::int32_t alea_long, std::int32_t palier1, std::int32_t palier2,

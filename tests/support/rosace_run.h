@@ -61,11 +61,11 @@ std::string describe(const RunResult& result);
 // Runs the program built in this tree. A default INIT.TXT (the built-in
 // values) is provided unless `files` names INIT.TXT or `no_init` is set, so
 // that the first-start welcome screen does not come in the way.
-RunResult run_rosace(const RunSpec& spec, bool no_init = false);
+RunResult run_rosace(const RunSpec& setup, bool no_init = false);
 
 // The same with another program built on the platform layer (a test
 // driver), given by its path.
-RunResult run_program(const std::filesystem::path& binary, const RunSpec& spec,
+RunResult run_program(const std::filesystem::path& binary, const RunSpec& setup,
                       bool no_init = false);
 
 // The INIT.TXT the program writes for these values (18 lines, CR LF).

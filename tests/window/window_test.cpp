@@ -498,14 +498,14 @@ TEST_F(Window, ConsoleBreakEndsAtOnceWithoutTheShutdown) {
 TEST(WindowScript, SameRunAsHeadless) {
   VirtualDisplay& display = VirtualDisplay::get();
   if (!display.ok()) GTEST_SKIP() << display.why();
-  rosace_test::RunSpec spec;
+  rosace_test::RunSpec setup;
   // '+' at the last base rings the bell (no sound card here: silence).
-  spec.files["INIT.TXT"] = rosace_test::init_txt(97, 96);
-  spec.keys = "+ Up Right Ctrl-PgUp Alt-Up Ctrl-Right F3 Esc";
-  const rosace_test::RunResult headless = rosace_test::run_rosace(spec);
-  spec.headless = false;
-  spec.env = window_env(display.name());
-  const rosace_test::RunResult window = rosace_test::run_rosace(spec);
+  setup.files["INIT.TXT"] = rosace_test::init_txt(97, 96);
+  setup.keys = "+ Up Right Ctrl-PgUp Alt-Up Ctrl-Right F3 Esc";
+  const rosace_test::RunResult headless = rosace_test::run_rosace(setup);
+  setup.headless = false;
+  setup.env = window_env(display.name());
+  const rosace_test::RunResult window = rosace_test::run_rosace(setup);
 
   ASSERT_EQ(window.status, 0) << window.stderr_text;
   EXPECT_EQ(headless.status, 0);
@@ -520,11 +520,11 @@ TEST(WindowScript, SameRunAsHeadless) {
 // Without any display the program says why, points to --headless, and ends
 // with status 0 as after a failed graphics start.
 TEST(WindowNoDisplay, SaysSoAndHintsAtHeadless) {
-  rosace_test::RunSpec spec;
-  spec.headless = false;
+  rosace_test::RunSpec setup;
+  setup.headless = false;
   // (x11 named, so that a machine with a free console does not open there)
-  spec.env = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}};
-  const rosace_test::RunResult r = rosace_test::run_rosace(spec);
+  setup.env = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}};
+  const rosace_test::RunResult r = rosace_test::run_rosace(setup);
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.stderr_text.find("Erreur graphique : "), std::string::npos) << r.stderr_text;
   EXPECT_NE(r.stderr_text.find("--headless"), std::string::npos) << r.stderr_text;
