@@ -70,21 +70,7 @@ std::string dialogue(const std::vector<std::string>& lines) {
   return keys;
 }
 
-std::optional<std::pair<std::int32_t, std::int32_t>> final_pair(const RunResult& r) {
-  const std::optional<std::string> init = r.file("INIT.TXT");
-  if (!init) return std::nullopt;
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start <= init->size()) {
-    std::size_t end = init->find("\r\n", start);
-    if (end == std::string::npos) end = init->size();
-    lines.push_back(init->substr(start, end - start));
-    start = end + 2;
-  }
-  if (lines.size() < 4) return std::nullopt;
-  return std::make_pair(static_cast<std::int32_t>(std::stol(lines[1])),
-                        static_cast<std::int32_t>(std::stol(lines[3])));
-}
+using rosace_test::written_pair;
 
 RunResult run_dialogue(std::int32_t nombre, std::int32_t base,
                        const std::vector<std::string>& lines, const std::string& more = "") {
@@ -156,7 +142,7 @@ TEST_P(EditMode, MessagesAndResultingPair) {
   for (const std::string& l : c.lines) want_inputs.push_back(escaped(l));
   EXPECT_EQ(payloads(r, "input"), want_inputs);
 
-  const auto pair = final_pair(r);
+  const auto pair = written_pair(r);
   ASSERT_TRUE(pair.has_value());
   EXPECT_EQ(pair->first, c.want_nombre);
   EXPECT_EQ(pair->second, c.want_base);
@@ -296,7 +282,7 @@ TEST(EditModeList, ALargePrimeListsOnlyItsFirst450Bases) {
   const std::string list = single_period_list(5479, 450);
   ASSERT_EQ(std::count(list.begin(), list.end(), '-'), 450);
   expect_in_order(console_text(r), {"\nPremier :5479", kListe + list + prompt_base(5479, 3)});
-  const auto pair = final_pair(r);
+  const auto pair = written_pair(r);
   ASSERT_TRUE(pair.has_value());
   EXPECT_EQ(*pair, std::make_pair(5479, 3));
 }
@@ -311,7 +297,7 @@ TEST(EditModeLine, ALongLineIsCutAt127Characters) {
   EXPECT_EQ(payloads(r, "input"), (std::vector<std::string>{cut, "5"}));
   expect_in_order(console_text(r), {remplace_nombre(cut, 1013), prompt_base(1013, 170)});
   // The characters beyond the cut are not carried into the next line.
-  const auto pair = final_pair(r);
+  const auto pair = written_pair(r);
   ASSERT_TRUE(pair.has_value());
   EXPECT_EQ(*pair, std::make_pair(1013, 5));
 }
@@ -324,7 +310,7 @@ TEST(EditModeLine, ALongNumberLineIsReadFromItsFirst127Characters) {
   setup.files["INIT.TXT"] = rosace_test::init_txt(1013, 170);
   const RunResult r = rosace_test::run_rosace(setup);
   expect_in_order(console_text(r), {remplace_nombre(std::string(127, '0'), 1013)});
-  const auto pair = final_pair(r);
+  const auto pair = written_pair(r);
   ASSERT_TRUE(pair.has_value());
   EXPECT_EQ(*pair, std::make_pair(1013, 3));
 }
@@ -336,7 +322,7 @@ TEST(EditModeRepeat, EachDialogueStartsFromThePairTheLastOneLeft) {
   const RunResult r = rosace_test::run_rosace(setup);
   expect_in_order(console_text(r),
                   {"(1013):", prompt_base(13, 170), "(13):", "\nPremier :17", prompt_base(17, 2)});
-  const auto pair = final_pair(r);
+  const auto pair = written_pair(r);
   ASSERT_TRUE(pair.has_value());
   EXPECT_EQ(*pair, std::make_pair(17, 3));
   EXPECT_EQ(r.status, 0) << r.stderr_text;
@@ -351,7 +337,7 @@ TEST(EditModeRepeat, TheEndOfTheScriptAnswersEveryQuestionWithAnEmptyLine) {
   const RunResult r = rosace_test::run_rosace(setup);
   expect_in_order(console_text(r),
                   {"\nNombre = 13", "\nBase = 20", kContinuer});
-  const auto pair = final_pair(r);
+  const auto pair = written_pair(r);
   ASSERT_TRUE(pair.has_value());
   EXPECT_EQ(*pair, std::make_pair(13, 7));
 }

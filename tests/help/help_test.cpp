@@ -140,21 +140,7 @@ std::vector<std::string>::const_iterator after(const RunResult& r, const std::st
   return it;
 }
 
-std::optional<std::pair<std::int32_t, std::int32_t>> final_pair(const RunResult& r) {
-  const std::optional<std::string> init = r.file("INIT.TXT");
-  if (!init) return std::nullopt;
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start <= init->size()) {
-    std::size_t end = init->find("\r\n", start);
-    if (end == std::string::npos) end = init->size();
-    lines.push_back(init->substr(start, end - start));
-    start = end + 2;
-  }
-  if (lines.size() < 4) return std::nullopt;
-  return std::make_pair(static_cast<std::int32_t>(std::stol(lines[1])),
-                        static_cast<std::int32_t>(std::stol(lines[3])));
-}
+using rosace_test::written_pair;
 
 // The page as drawn after the n-th key H: a clear, then the 49 pieces, then
 // the key that leaves it.
@@ -182,7 +168,7 @@ TEST(HelpPage, TwiceInARowGivesTheSamePageAndChangesNothing) {
   const RunResult r = run_keys("H Space H Space", 13, 5);
   expect_page_after_key(r, "key 72", 1, "key 32");
   expect_page_after_key(r, "key 72", 2, "key 32");
-  const auto pair = final_pair(r);
+  const auto pair = written_pair(r);
   ASSERT_TRUE(pair.has_value());
   EXPECT_EQ(*pair, std::make_pair(13, 5));
 }
@@ -207,7 +193,7 @@ TEST_P(HelpLeaving, AnyKeyLeavesThePageAndDoesNothingElse) {
   // The loop goes on to read the Up after the page.
   auto it = after(r, "key " + std::to_string(k.value));
   EXPECT_NE(std::find(it, r.trace.end(), "key -72"), r.trace.end());
-  const auto pair = final_pair(r);
+  const auto pair = written_pair(r);
   ASSERT_TRUE(pair.has_value());
   EXPECT_EQ(*pair, std::make_pair(14, 5));
   EXPECT_EQ(r.status, 0) << r.stderr_text;

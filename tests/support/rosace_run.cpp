@@ -378,4 +378,20 @@ std::string text_line(int x, int y, int color, const std::string& cp437) {
          trace_quote(cp437);
 }
 
+std::optional<std::pair<std::int32_t, std::int32_t>> written_pair(const RunResult& r) {
+  const std::optional<std::string> init = r.file("INIT.TXT");
+  if (!init) return std::nullopt;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= init->size()) {
+    std::size_t end = init->find("\r\n", start);
+    if (end == std::string::npos) end = init->size();
+    lines.push_back(init->substr(start, end - start));
+    start = end + 2;
+  }
+  if (lines.size() < 4) return std::nullopt;
+  return std::make_pair(static_cast<std::int32_t>(std::stol(lines[1])),
+                        static_cast<std::int32_t>(std::stol(lines[3])));
+}
+
 }  // namespace rosace_test

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rosace_test {
@@ -77,6 +78,10 @@ std::string init_txt(std::int32_t nombre, std::int32_t base,
 // The trace form of a drawn text: text X Y C "S" with the escapes of the
 // trace (S given as code page 437 bytes).
 std::string text_line(int x, int y, int color, const std::string& cp437);
+
+// The number and base of the INIT.TXT the run left (lines 2 and 4), or
+// nullopt when there is none or it is too short.
+std::optional<std::pair<std::int32_t, std::int32_t>> written_pair(const RunResult& r);
 // The quoted form of bytes in the trace, with its quotes: "P\x82riode".
 std::string trace_quote(const std::string& bytes);
 // A portrait file that loads without a word: every key holds 7 in base 3.
