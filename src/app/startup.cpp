@@ -86,6 +86,7 @@ void NomDuPortrait(int argc, char** argv) {
 // A run starts from the state of a fresh program, also when the same process
 // runs it again.
 void EtatInitial() {
+  reset_screen();
   LibereTables();
   Nb_LongPeriode = 0;
   gl_NbDeja = 0;

@@ -50,6 +50,8 @@ void FinGraph() {
   IsInitGraph = 0;
 }
 
+void reset_screen() { IsInitGraph = 0; }
+
 void AppliquePalette(const std::array<std::int16_t, 16>& table) {
   for (std::size_t i = 0; i < table.size(); ++i) Encre.colors[i + 1] = static_cast<std::int8_t>(table[i]);
   gfx::setallpalette(Encre);

@@ -23,6 +23,10 @@ inline constexpr int kPromptY = 463;
 
 void DebGraph();
 void FinGraph();
+// A run of the program starts with its screen closed, also in a process
+// where a run before it ended at once (a break, no memory) without FinGraph:
+// its DebGraph then opens the new run's screen.
+void reset_screen();
 
 // Writes a table of 16 palette values into Encre one place further on
 // (value i into entry i + 1; entry 0 stays 0, values 14 and 15 fall off the

@@ -40,7 +40,7 @@ class InProcess : public ::testing::Test {
     fs::create_directories(folder);
     for (const auto& [file, bytes] : files) std::ofstream(folder / file, std::ios::binary) << bytes;
     fs::current_path(folder);
-    std::vector<std::string> words = {"rosace", "--headless", "--keys", keys, "--"};
+    std::vector<std::string> words = {"rosace", "--headless", "--keys", keys, "--trace", "trace.txt", "--"};
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
@@ -79,6 +79,18 @@ TEST_F(InProcess, RunAfterAFailedAllocation) {
                                {"PORTRAIT.GAL", rosace_test::portrait_gal()}}),
             0);
   EXPECT_EQ(read("INIT.TXT"), rosace_test::init_txt(14, 2));
+}
+
+// A run ended at once (a console break, no memory) never closes its screen;
+// the next run still opens its own, and draws what a first run draws.
+TEST_F(InProcess, RunAfterOneEndedAtOnceOpensItsScreen) {
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"INIT.TXT", rosace_test::init_txt(13, 2)}, {"PORTRAIT.GAL", rosace_test::portrait_gal()}};
+  ASSERT_EQ(run("first", "Up", files), 0);
+  const std::string first = read("trace.txt");
+  ASSERT_EQ(run("broken", "Ctrl-C", files), 130);
+  ASSERT_EQ(run("again", "Up", files), 0);
+  EXPECT_EQ(read("trace.txt"), first);
 }
 
 }  // namespace
