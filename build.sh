@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # rosace: install what the build needs, build, run the program or its tests.
-#   ./build.sh run [OPTIONS] [PORTRAIT_FILE]   build and start the program
+#   ./build.sh run [OPTIONS] [PORTRAIT_FILE]   build and start the program in the current folder
 #   ./build.sh test                            build and run every test
 #   ./build.sh test-sanitize                   the same with address+undefined sanitizers
 #   ./build.sh fuzz [SECONDS]                  run every libFuzzer target (clang) that long, at once
 #   ./build.sh soak [--runs N ...]             random runs of the sanitizer build (tools/soak)
 #   ./build.sh deps                            only install the build dependencies
 set -euo pipefail
+# The program runs in the caller's folder (its INIT.TXT, gallery and
+# pictures belong there); everything else works in the checkout.
+caller=$PWD
 cd "$(dirname "$0")"
+root=$PWD
 
 PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libx11-dev)
 TEST_PACKAGES=(xvfb xauth xdotool)
@@ -36,9 +40,18 @@ cmd=${1:-run}; [ $# -gt 0 ] && shift
 case "$cmd" in
   deps) install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" ;;
   run)
-    install_missing "${PACKAGES[@]}"
-    configure_build build -DROSACE_TESTS=OFF
-    exec ./build/src/app/rosace "$@" ;;
+    if [ -n "${ROSACE_BUILD_DIR:-}" ]; then
+      # A build folder configured before (the tests' own, for instance): only
+      # brought up to date, neither reconfigured nor provided with packages.
+      dir=$(cd "$ROSACE_BUILD_DIR" && pwd)
+      cmake --build "$dir" -j"$(nproc)" --target rosace >/dev/null
+    else
+      install_missing "${PACKAGES[@]}"
+      configure_build build -DROSACE_TESTS=OFF
+      dir=$root/build
+    fi
+    cd "$caller"
+    exec "$dir/src/app/rosace" "$@" ;;
   test)
     install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     configure_build build-test
