@@ -234,6 +234,7 @@ RunResult run_program(const fs::path& binary, const RunSpec& setup, bool no_init
   const fs::path err_path = base / "stderr.txt";
 
   std::vector<std::string> words = {binary.string()};
+  words.insert(words.end(), setup.leading.begin(), setup.leading.end());
   if (setup.headless) words.push_back("--headless");
   if (setup.no_keys) {
   } else if (setup.keys_in_file) {

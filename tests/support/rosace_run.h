@@ -28,6 +28,8 @@ struct RunSpec {
   std::map<std::string, std::string> files;     // name -> bytes, written first
   std::vector<std::string> args;                // the program's own words (after --)
   std::vector<std::string> options;             // extra platform options
+  std::vector<std::string> leading;             // words right after the binary
+                                                // (a launcher's command: "run")
   bool snapshots = false;                       // also --snapshots DIR
   bool no_portrait = false;                     // no default PORTRAIT.GAL
   bool keys_in_file = false;                    // pass the script by --keys-file
