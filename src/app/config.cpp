@@ -6,7 +6,7 @@
 
 #include "app/shell.h"
 #include "graphics/dostext.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "numtheory/globals.h"
 

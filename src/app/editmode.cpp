@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "graphics/dostext.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "numtheory/arith.h"
 #include "numtheory/periods.h"
 

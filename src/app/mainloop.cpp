@@ -9,7 +9,7 @@
 #include "app/editmode.h"
 #include "app/shell.h"
 #include "figure/figure.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "help/help.h"
 #include "numtheory/arith.h"

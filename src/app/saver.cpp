@@ -4,7 +4,7 @@
 
 #include "app/shell.h"
 #include "figure/figure.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "numtheory/globals.h"
 #include "numtheory/search.h"

@@ -13,7 +13,7 @@
 #include "app/shell.h"
 #include "figure/figure.h"
 #include "graphics/dostext.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "help/help.h"
 #include "numtheory/globals.h"

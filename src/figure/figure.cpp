@@ -8,7 +8,7 @@
 
 #include "figure/geometry.h"
 #include "graphics/bres.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "numtheory/arith.h"
 #include "numtheory/globals.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 
 std::int32_t gl_org_x = 0;
 std::int32_t gl_org_y = 0;

@@ -1,7 +1,6 @@
 // The screen conventions every page shares: opening and closing the screen
 // with the start-up palette, the palette record, placed texts, the key reader.
 #include "graphics/screen.h"
-#include "graphics/vformat.h"
 
 #include <algorithm>
 #include <cstdarg>

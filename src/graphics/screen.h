@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 
 extern std::int16_t IsInitGraph;
 extern std::int16_t Maxx;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 
 namespace {

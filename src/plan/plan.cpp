@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "numtheory/arith.h"
 #include "graphics/screen.h"
 #include "plan/plan_interne.h"

@@ -2,7 +2,7 @@
 // for every base as long as its total period, and the bars of the current
 // base's total period.
 #include "graphics/bres.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "numtheory/arith.h"
 #include "numtheory/periods.h"

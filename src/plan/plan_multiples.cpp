@@ -1,6 +1,6 @@
 // The single-period bases that divide n - 1 (listed, marked, picked with
 // F1 .. F10) and the symmetry verdict of the single-period bases.
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "numtheory/arith.h"
 #include "plan/plan_interne.h"

@@ -1,7 +1,7 @@
 // The plan of a prime number: a spoke for every single-period base, the
 // figures of the number on the right, the base panel on the left.
 #include "graphics/bres.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "numtheory/arith.h"
 #include "numtheory/periods.h"

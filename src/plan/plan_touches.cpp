@@ -2,7 +2,7 @@
 // a listed multiple, and the moves of the number and the base.
 #include <cstdlib>
 
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "help/help.h"
 #include "numtheory/arith.h"
 #include "numtheory/search.h"

@@ -2,7 +2,7 @@
 // the portrait file is rewritten, once the user has answered yes.
 #include <cstdint>
 
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "portrait/portrait.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 
 namespace portrait {
 

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
+#include "graphics/platform/run.h"
 #include "rosace_run.h"
 
 namespace {

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "figure/figure.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
+#include "graphics/platform/run.h"
 #include "graphics/screen.h"
 #include "numtheory/periods.h"
 

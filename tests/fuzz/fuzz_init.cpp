@@ -9,7 +9,8 @@
 #include "app/shell.h"
 #include "fuzz_support.h"
 #include "graphics/dostext.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
+#include "graphics/platform/run.h"
 #include "numtheory/globals.h"
 
 namespace {
@@ -29,8 +30,9 @@ std::string Dire(const std::array<std::int32_t, 7>& v) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Outside a run the console writes on the headless screen once it is open,
-  // and a line input gives an empty line at once.
+  // A headless core for the whole process: the console writes on its
+  // screen once it is open, and a line input gives an empty line at once.
+  static gfx::HeadlessSession session;
   static const bool ouvert = [] {
     int driver = 0, mode = 0;
     gfx::initgraph(&driver, &mode, "");

@@ -13,7 +13,8 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
+#include "graphics/platform/run.h"
 #include "graphics/screen.h"
 #include "numtheory/globals.h"
 #include "portrait/fichier.h"

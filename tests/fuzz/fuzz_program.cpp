@@ -34,10 +34,10 @@
 #include "app/app.h"
 #include "app/shell.h"
 #include "fuzz_support.h"
-#include "graphics/backend.h"
-#include "graphics/core.h"
+#include "graphics/platform/backend.h"
+#include "graphics/platform/run.h"
 #include "graphics/dostext.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "portrait/fichier.h"
 
 namespace {
@@ -52,6 +52,7 @@ constexpr std::size_t kMaxKeys = 120;
 // view of numbers near 5500 take under 100 000, the screen saver one an
 // elapsed millisecond, and an input waits 60 s at most.
 constexpr std::int64_t kPollBudget = 2'000'000;
+std::int64_t g_poll_budget = kPollBudget;
 constexpr std::int64_t kEpochMs = 978307200000;  // as the headless clock
 constexpr int kBreak = 3;
 
@@ -155,8 +156,8 @@ int RunProgram(std::vector<FuzzKey> keys, const char* trace) {
   // backend, and the run ends when it closes.
   std::string a0 = "rosace", a1 = "--trace", a2 = trace;
   std::array<char*, 4> argv{a0.data(), a1.data(), a2.data(), nullptr};
-  return gfx::run_with_backend(3, argv.data(), &rosace_main,
-                               std::make_unique<FuzzBackend>(std::move(keys)));
+  return gfx::run(3, argv.data(), &rosace_main,
+                  {.backend = std::make_unique<FuzzBackend>(std::move(keys)), .poll_budget = g_poll_budget});
 }
 
 enum class Kind { kAbsent, kFolder, kFile };
@@ -248,7 +249,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   rosace_fuzz::WorkFolder();
   // ROSACE_FUZZ_POLL_BUDGET=N tries another bound (to measure a screen).
   const char* budget = std::getenv("ROSACE_FUZZ_POLL_BUDGET");
-  gfx::set_poll_budget(budget != nullptr ? std::atoll(budget) : kPollBudget);
+  g_poll_budget = budget != nullptr ? std::atoll(budget) : kPollBudget;
   return 0;
 }
 

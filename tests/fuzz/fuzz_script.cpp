@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "graphics/script.h"
+#include "graphics/platform/script.h"
 
 namespace {
 

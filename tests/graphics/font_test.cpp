@@ -1,6 +1,6 @@
 // The two code page 437 fonts: glyphs the screens rely on, and the committed
 // data against a fresh rendering of the font package.
-#include "graphics/font.h"
+#include "graphics/platform/font.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +153,7 @@ TEST(FontData, MatchesAFreshRenderingOfTheFontPackage) {
                           "\" --font-dir \"" + fonts.string() + "\" --out-dir \"" + out.string() + "\"";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   for (const char* name : {"font_cga8.cpp", "font_vga16.cpp"}) {
-    EXPECT_EQ(ReadFile(out / name), ReadFile(src / "src" / "graphics" / name)) << name;
+    EXPECT_EQ(ReadFile(out / name), ReadFile(src / "src" / "graphics" / "platform" / name)) << name;
   }
   fs::remove_all(out);
 }

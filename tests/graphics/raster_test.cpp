@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "graphics/bres.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
+#include "graphics/platform/run.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr int kOy = 50;
 
 class Raster : public ::testing::Test {
  protected:
+  gfx::HeadlessSession session_;
   void SetUp() override {
     gfx::initgraph(nullptr, nullptr, "");
     gfx::clearviewport();

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "graphics/backend.h"
-#include "graphics/platform.h"
+#include "graphics/platform/backend.h"
+#include "graphics/platform/platform.h"
+#include "graphics/platform/run.h"
 #include "graphics/screen.h"
-#include "graphics/trace.h"
+#include "graphics/platform/trace.h"
 #include "rosace_run.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
+#include "graphics/platform/run.h"
 #include "graphics/screen.h"
 #include "plan/plan.h"
 

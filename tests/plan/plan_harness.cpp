@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
+#include "graphics/platform/run.h"
 #include "graphics/screen.h"
 #include "plan/plan.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 #include "portrait/portrait.h"
 
 namespace {

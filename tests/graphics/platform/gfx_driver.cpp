@@ -7,7 +7,9 @@
 #include <string>
 
 #include "graphics/bres.h"
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
+#include "graphics/platform/run.h"
+#include "graphics/platform/sdl_backend.h"
 #include "graphics/screen.h"
 
 namespace {
@@ -130,4 +132,4 @@ int driver_main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return gfx::run(argc, argv, &driver_main); }
+int main(int argc, char** argv) { return gfx::run(argc, argv, &driver_main, {.window = &gfx::make_sdl_backend}); }

@@ -1,5 +1,5 @@
 // The key table: what each key pressed in the window gives the program.
-#include "graphics/keymap.h"
+#include "graphics/platform/sdl_keymap.h"
 
 #include <gtest/gtest.h>
 

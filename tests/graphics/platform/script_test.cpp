@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/script.h"
+#include "graphics/platform/script.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "graphics/window_fit.h"
+#include "graphics/platform/window_fit.h"
 
 namespace {
 

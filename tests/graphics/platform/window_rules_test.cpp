@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/core.h"
+#include "graphics/platform/run.h"
 #include "graphics/screen.h"
 
 namespace {
@@ -62,8 +62,8 @@ int run_window(std::vector<std::string> options, std::vector<Event> events, std:
   for (auto& w : words) argv.push_back(w.data());
   g_program = std::move(program);
   IsInitGraph = 0;
-  return gfx::run_with_backend(static_cast<int>(argv.size()), argv.data(), &program_main,
-                               std::make_unique<FakeWindow>(std::move(events), std::move(log)));
+  return gfx::run(static_cast<int>(argv.size()), argv.data(), &program_main,
+                  {.backend = std::make_unique<FakeWindow>(std::move(events), std::move(log))});
 }
 
 TEST(Window, AClosedWindowStopsADrawingAtOnceAndGivesEscForEveryRead) {

@@ -1,7 +1,9 @@
-// The interface between the platform core and its front ends (headless,
+// The interface between the platform core and its backends (headless, a
 // window). The core owns the screen, the console, the key queue, the script
 // and the trace; a backend only shows the screen, turns its own keyboard
-// events into DOS key values, rings the bell and keeps the clock.
+// events into DOS key values, rings the bell and keeps the clock. A backend
+// is one .cpp with a factory; the entry point of a build names its window
+// backend in gfx::run's settings (run.h).
 #pragma once
 
 #include <array>
@@ -9,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 
 namespace gfx {
 
@@ -65,8 +67,6 @@ struct WindowOptions {
 // Headless: no display, a virtual clock from 2001-01-01 00:00:00.000 UTC that
 // advances 1 ms at every idle poll.
 std::unique_ptr<Backend> make_headless_backend();
-// A window through SDL2.
-std::unique_ptr<Backend> make_sdl_backend(const WindowOptions& options);
 
 // Writes `screen` as an indexed PNG (colour type 3, 16 palette entries).
 bool write_png(const Screen& screen, const std::string& path);

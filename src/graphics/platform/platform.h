@@ -3,6 +3,7 @@
 // to the subsystems; the calls below behave the same in a window and headless.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -91,24 +92,17 @@ void srand(unsigned seed);
 // ---------------------------------------------------------------- ending
 
 // Ends the program with `status` (a failed start-up, the console break, or
-// the normal end). Unwinds to gfx::run, which writes the snapshot and the
-// trace's last line; never returns.
+// the normal end). Unwinds to gfx::run (run.h), which writes the snapshot
+// and the trace's last line; never returns.
 [[noreturn]] void exit_program(int status);
 
 // Trace of the key reader: records that it returned `value`.
 void trace_key(int value);
 
-// A guard for test runs against a screen that never ends: from the next run
-// on, a run that polls the keyboard more than `polls` times (busy and idle
-// polls alike) without reading a key ends at once with kPollBudgetStatus,
-// without the shutdown. 0, the default, sets no limit.
-inline constexpr int kPollBudgetStatus = 124;
-void set_poll_budget(std::int64_t polls);
+// ---------------------------------------------------------------- text
 
-// Runs `program_main` (the program's own main) under the platform layer:
-// takes the options of the command line, opens the chosen backend, passes the
-// rest of the command line on, and returns the exit status.
-using ProgramMain = int (*)(int argc, char** argv);
-int run(int argc, char** argv, ProgramMain program_main);
+// printf into a std::string: the one formatter behind the console's and the
+// screens' formatted texts, bounded by construction.
+std::string vformat(const char* format, va_list args);
 
 }  // namespace gfx

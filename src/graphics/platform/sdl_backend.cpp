@@ -1,6 +1,6 @@
 // The window front end: shows the core's screen in an SDL2 window scaled by
 // a whole factor, turns the window's keyboard into DOS key values (through
-// the one key table of keymap.h), rings the bell through SDL audio and keeps
+// the one key table of sdl_keymap.h), rings the bell through SDL audio and keeps
 // the real clock.
 #include <SDL.h>
 
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/backend.h"
-#include "graphics/keymap.h"
+#include "graphics/platform/sdl_backend.h"
+#include "graphics/platform/sdl_keymap.h"
 
 namespace gfx {
 namespace {

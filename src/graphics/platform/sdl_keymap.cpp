@@ -1,4 +1,4 @@
-#include "graphics/keymap.h"
+#include "graphics/platform/sdl_keymap.h"
 
 #include <array>
 #include <cstdint>

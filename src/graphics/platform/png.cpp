@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/backend.h"
+#include "graphics/platform/backend.h"
 
 namespace gfx {
 

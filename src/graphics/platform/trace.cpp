@@ -1,5 +1,5 @@
 // The trace of a scripted run.
-#include "graphics/trace.h"
+#include "graphics/platform/trace.h"
 
 namespace gfx {
 

@@ -1,5 +1,5 @@
 // printf into a std::string.
-#include "graphics/vformat.h"
+#include "graphics/platform/platform.h"
 
 #include <cstdio>
 

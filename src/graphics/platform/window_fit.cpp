@@ -1,10 +1,10 @@
 // The window's size and the picture's place in it (see window_fit.h).
-#include "graphics/window_fit.h"
+#include "graphics/platform/window_fit.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 
 namespace gfx {
 namespace {

@@ -3,7 +3,7 @@
 // gives the same screens and files on every machine.
 #include <memory>
 
-#include "graphics/backend.h"
+#include "graphics/platform/backend.h"
 
 namespace gfx {
 namespace {

@@ -1,5 +1,5 @@
 // Parser of the key script: names of keys, typed texts, waits and `!` keys.
-#include "graphics/script.h"
+#include "graphics/platform/script.h"
 
 #include <array>
 #include <cctype>
