@@ -60,8 +60,9 @@ class Backend {
 };
 
 struct WindowOptions {
-  int scale = 0;  // 0: the largest whole factor that fits the display
+  int scale = 0;  // 0: the largest window that fits the display
   bool fullscreen = false;
+  bool integer_scale = false;  // whole factors only, not sharp bilinear
 };
 
 // Headless: no display, a virtual clock from 2001-01-01 00:00:00.000 UTC that

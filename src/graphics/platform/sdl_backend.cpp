@@ -1,6 +1,7 @@
-// The window front end: shows the core's screen in an SDL2 window scaled by
-// a whole factor, turns the window's keyboard into DOS key values (through
-// the one key table of sdl_keymap.h), rings the bell through SDL audio and keeps
+// The window front end: shows the core's screen in an SDL2 window (sharp
+// pixels at any size, or whole factors only), turns the window's keyboard
+// into DOS key values (through the one key table of sdl_keymap.h), rings the
+// bell through SDL audio and keeps
 // the real clock.
 #include <SDL.h>
 
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -17,15 +19,11 @@
 
 #include "graphics/platform/sdl_backend.h"
 #include "graphics/platform/sdl_keymap.h"
+#include "graphics/platform/window_fit.h"
 
 namespace gfx {
 namespace {
 
-// Room left around the window for its frame and the desktop's panels when
-// the scale is chosen.
-constexpr int kMarginX = 32;
-constexpr int kMarginY = 72;
-constexpr int kMaxScale = 16;
 // During a drawing the screen is shown at most this often, and the events
 // are fetched at most this often (a busy poll comes between every two steps
 // of a figure, far too often to ask the display server each time).
@@ -104,9 +102,19 @@ std::string display_drivers() {
   return list;
 }
 
+// The display's usable area (without the desktop's panels), or zero.
+Size usable_area() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) return {usable.w, usable.h};
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) return {mode.w, mode.h};
+  return {};
+}
+
 class SdlBackend final : public Backend {
  public:
-  explicit SdlBackend(const WindowOptions& options) : options_(options) {}
+  explicit SdlBackend(const WindowOptions& options)
+      : options_(options), mode_(options.integer_scale ? ScaleMode::kInteger : ScaleMode::kSharp) {}
   ~SdlBackend() override { close(); }
 
   bool open(std::string& error) override;
@@ -119,7 +127,10 @@ class SdlBackend final : public Backend {
   }
 
  private:
-  int choose_scale() const;
+  Size choose_size() const;
+  // The screen enlarged `factor` times, made (again) when the factor
+  // changes; null when the renderer cannot draw into a texture.
+  SDL_Texture* enlarged(int factor);
   // Fetches every waiting event; true when one of them reached the sink.
   bool drain(const Screen& screen, KeySink& sink);
   bool handle(const SDL_Event& event, const Screen& screen, KeySink& sink);
@@ -130,10 +141,14 @@ class SdlBackend final : public Backend {
   void open_audio();
 
   WindowOptions options_;
+  ScaleMode mode_;
   bool video_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Texture* texture_ = nullptr;  // the screen, one texel a pixel
+  SDL_Texture* enlarged_ = nullptr;
+  int enlarged_factor_ = 0;
+  Size max_texture_;
   bool fullscreen_ = false;
   bool closed_ = false;
 
@@ -176,13 +191,13 @@ bool SdlBackend::open(std::string& error) {
   }
   video_ = true;
 
-  const int scale = choose_scale();
+  const Size size = choose_size();
   // Hidden until the renderer is made: making it may replace the window by
   // one of another kind, and only the final one should ever appear.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("rosace", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kScreenWidth * scale, kScreenHeight * scale, flags);
+                             size.width, size.height, flags);
   if (window_ != nullptr) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -198,6 +213,8 @@ bool SdlBackend::open(std::string& error) {
     return false;
   }
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) max_texture_ = {info.max_texture_width, info.max_texture_height};
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
@@ -224,6 +241,9 @@ void SdlBackend::close() {
     audio_ = 0;
   }
   audio_state_ = AudioState::kUntried;
+  if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
+  enlarged_ = nullptr;
+  enlarged_factor_ = 0;
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -234,17 +254,28 @@ void SdlBackend::close() {
   video_ = false;
 }
 
-int SdlBackend::choose_scale() const {
-  if (options_.scale > 0) return std::min(options_.scale, kMaxScale);
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-    SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 1;
-    usable.w = mode.w;
-    usable.h = mode.h;
+Size SdlBackend::choose_size() const {
+  const Size usable = usable_area();
+  const WindowChoice choice = choose_window(usable, options_.scale, mode_);
+  if (choice.clamped) {
+    std::fprintf(stderr,
+                 "rosace: --scale %d (%d x %d) does not fit the display (%d x %d): the window opens at %d x %d\n",
+                 options_.scale, kScreenWidth * options_.scale, kScreenHeight * options_.scale, usable.width,
+                 usable.height, choice.size.width, choice.size.height);
   }
-  const int fit = std::min((usable.w - kMarginX) / kScreenWidth, (usable.h - kMarginY) / kScreenHeight);
-  return std::clamp(fit, 1, kMaxScale);
+  return choice.size;
+}
+
+SDL_Texture* SdlBackend::enlarged(int factor) {
+  if (factor == enlarged_factor_ && enlarged_ != nullptr) return enlarged_;
+  if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
+  enlarged_ = nullptr;
+  enlarged_factor_ = factor;
+  if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+  enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                kScreenWidth * factor, kScreenHeight * factor);
+  if (enlarged_ != nullptr) SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+  return enlarged_;
 }
 
 void SdlBackend::poll(PollKind kind, const Screen& screen, KeySink& sink) {
@@ -385,26 +416,31 @@ void SdlBackend::present(const Screen& screen) {
     SDL_UnlockTexture(texture_);
   }
 
-  // The largest whole factor that fits, centred on black; a window smaller
-  // than the screen shows it shrunk, still 4:3.
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const int factor = std::min(width / kScreenWidth, height / kScreenHeight);
-  SDL_Rect target{0, 0, kScreenWidth * factor, kScreenHeight * factor};
-  if (factor < 1) {
-    if (width * 3 > height * 4) {
-      target.h = height;
-      target.w = height * 4 / 3;
-    } else {
-      target.w = width;
-      target.h = width * 3 / 4;
+  const Placement placement = place_picture({width, height}, mode_, max_texture_);
+  const SDL_Rect target{placement.target.x, placement.target.y, placement.target.width,
+                        placement.target.height};
+  // Sharp: whole pixels first (nearest neighbour), then the last fraction
+  // of the factor with linear filtering, which only softens the edges
+  // between pixels.
+  SDL_Texture* picture = texture_;
+  if (mode_ == ScaleMode::kSharp && placement.prescale > 1) {
+    if (SDL_Texture* big = enlarged(placement.prescale);
+        big != nullptr && SDL_SetRenderTarget(renderer_, big) == 0) {
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      picture = big;
     }
   }
-  target.x = (width - target.w) / 2;
-  target.y = (height - target.h) / 2;
+  // A sharp picture shrunk below the screen's size is filtered too.
+  if (picture == texture_)
+    SDL_SetTextureScaleMode(texture_, mode_ == ScaleMode::kSharp && placement.prescale == 1
+                                          ? SDL_ScaleModeLinear
+                                          : SDL_ScaleModeNearest);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderCopy(renderer_, picture, nullptr, &target);
   SDL_RenderPresent(renderer_);
 
   shown_.pixels = screen.pixels;

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -249,6 +251,40 @@ struct Geometry {
   int width = 0, height = 0;
 };
 
+// What a window showed, 0xRRGGBB a pixel.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+std::optional<Picture> read_ppm(const fs::path& path) {
+  const std::string bytes = read_file(path);
+  Picture picture;
+  int max = 0, used = 0;
+  if (std::sscanf(bytes.c_str(), "P6 %d %d %d%n", &picture.width, &picture.height, &max, &used) != 3 ||
+      max != 255)
+    return std::nullopt;
+  const std::size_t start = static_cast<std::size_t>(used) + 1;
+  const std::size_t count = static_cast<std::size_t>(picture.width) * picture.height;
+  if (bytes.size() < start + 3 * count) return std::nullopt;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[start + 3 * i + k]); };
+    picture.pixels.push_back(std::uint32_t{byte(0)} << 16 | std::uint32_t{byte(1)} << 8 | byte(2));
+  }
+  return picture;
+}
+
+// Whether two colours differ by at most `slack` in each channel (a linear
+// filter may round a level).
+bool near(std::uint32_t a, std::uint32_t b, int slack) {
+  for (int shift : {0, 8, 16}) {
+    const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    if (d > slack || d < -slack) return false;
+  }
+  return true;
+}
+
 // The environment of a windowed run. The display's own libraries (D-Bus,
 // the GL driver, unloaded before the end) keep memory to the end of the
 // process, which the leak checker of a sanitizer build would report as the
@@ -311,6 +347,12 @@ class WindowRun {
     Geometry g;
     if (std::sscanf(r.out.c_str() + at, "Geometry: %dx%d", &g.width, &g.height) != 2) return std::nullopt;
     return g;
+  }
+
+  std::optional<Picture> grab() const {
+    const fs::path path = dir_ / "window.ppm";
+    if (run_tool({GRAB_WINDOW, window_, path.string()}, env()).status != 0) return std::nullopt;
+    return read_ppm(path);
   }
 
   // Closes the window as a window manager does, and waits for the end.
@@ -393,14 +435,39 @@ class Window : public testing::Test {
   std::unique_ptr<WindowRun> run_;
 };
 
-TEST_F(Window, OpensTitledRosaceAtTheLargestScaleThatFits) {
-  // 1920 x 1200 holds 1280 x 960 with room for the frame, not 1920 x 1440.
-  start(13, 2);
+// 1920 x 1200 less room for the frame and panels (32 x 72) holds a 4:3
+// window of 1504 x 1128. The screen fills it, enlarged three times with
+// whole pixels and then brought down to the window with linear filtering:
+// the middle of every screen pixel shows its colour, and the edges between
+// pixels are blended (nearest neighbour alone would double some rows and
+// not others).
+TEST_F(Window, OpensTitledRosaceFilledWithSharpPixels) {
+  start(13, 2, {"--snapshot", (dir_ / "end.png").string()});
   const auto geometry = run_->geometry();
   ASSERT_TRUE(geometry);
-  EXPECT_EQ(geometry->width, 1280);
-  EXPECT_EQ(geometry->height, 960);
+  EXPECT_EQ(geometry->width, 1504);
+  EXPECT_EQ(geometry->height, 1128);
+  std::this_thread::sleep_for(1000ms);  // the figure of 13 is drawn in full
+  const auto shown = run_->grab();
   EXPECT_EQ(run_->close_window(), 0);
+  const auto screen = rosace_test::read_png(dir_ / "end.png");
+  ASSERT_TRUE(shown && screen);
+  ASSERT_EQ(shown->width, 1504);
+  ASSERT_EQ(shown->height, 1128);
+  int wrong = 0, blended = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const std::uint32_t colour = screen->palette[static_cast<std::size_t>(screen->at(x, y))];
+      wrong += !near(shown->at((2 * x + 1) * 1504 / 1280, (2 * y + 1) * 1128 / 960), colour, 2);
+    }
+  }
+  for (std::uint32_t pixel : shown->pixels) {
+    bool listed = false;
+    for (std::uint32_t colour : screen->palette) listed = listed || near(pixel, colour, 2);
+    blended += !listed;
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(blended, 0);
 }
 
 TEST_F(Window, ScaleOptionGivesTheFactor) {
