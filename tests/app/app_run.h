@@ -51,26 +51,10 @@ inline std::pair<std::int32_t, std::int32_t> final_pair(const RunResult& r) {
   return {(*c)[0], (*c)[1]};
 }
 
-// The bytes of a quoted trace payload ("..." with \" \\ \xHH).
-inline std::string unquote(const std::string& quoted) {
-  std::string out;
-  for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
-    if (quoted[i] != '\\') {
-      out += quoted[i];
-    } else if (quoted[i + 1] == 'x') {
-      out += static_cast<char>(std::stoi(quoted.substr(i + 2, 2), nullptr, 16));
-      i += 3;
-    } else {
-      out += quoted[++i];
-    }
-  }
-  return out;
-}
-
 // Everything written to the console, in order, BELs left out.
 inline std::string console_text(const RunResult& r) {
   std::string out;
-  for (const std::string& line : r.lines_with("console ")) out += unquote(line.substr(8));
+  for (const std::string& line : r.trace.lines_with("console ")) out += rosace_test::trace_unquote(line.substr(8));
   return out;
 }
 
@@ -79,35 +63,13 @@ inline std::string console_text(const RunResult& r) {
 inline bool drew_text(const RunResult& r, int y, int color, const std::string& cp437) {
   const std::string tail = " " + std::to_string(y) + " " + std::to_string(color) + " " +
                            rosace_test::trace_quote(cp437);
-  for (const std::string& l : r.lines_with("text ")) {
+  for (const std::string& l : r.trace.lines_with("text ")) {
     if (l.size() >= tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0 &&
         l.find(' ', 5) == l.size() - tail.size()) {
       return true;
     }
   }
   return false;
-}
-
-inline int count_lines(const RunResult& r, const std::string& line) {
-  int n = 0;
-  for (const std::string& l : r.trace) n += (l == line);
-  return n;
-}
-
-// The trace lines that follow the n-th key read (0-based), up to the next
-// key read or the end.
-inline std::vector<std::string> after_key(const RunResult& r, int n) {
-  std::vector<std::string> out;
-  int seen = -1;
-  for (const std::string& l : r.trace) {
-    if (l.rfind("key ", 0) == 0) {
-      if (seen == n) break;
-      ++seen;
-      continue;
-    }
-    if (seen == n) out.push_back(l);
-  }
-  return out;
 }
 
 // The bells the main loop rang itself: those between a key and the figure
@@ -126,8 +88,6 @@ inline int loop_bells(const RunResult& r) {
   }
   return n;
 }
-
-inline std::vector<std::string> keys_read(const RunResult& r) { return r.lines_with("key "); }
 
 // A portrait file whose key k holds (100 + k, k + 1) and, with Shift,
 // (200 + k, k + 2): every slot a different valid pair.

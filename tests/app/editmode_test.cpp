@@ -27,7 +27,7 @@ std::string escaped(const std::string& cp437) {
 // escaped as the trace writes them.
 std::vector<std::string> payloads(const RunResult& r, const std::string& kind) {
   std::vector<std::string> out;
-  for (const std::string& line : r.lines_with(kind + " \"")) {
+  for (const std::string& line : r.trace.lines_with(kind + " \"")) {
     out.push_back(line.substr(kind.size() + 2, line.size() - kind.size() - 3));
   }
   return out;
@@ -123,7 +123,7 @@ class EditMode : public testing::TestWithParam<Case> {};
 TEST_P(EditMode, MessagesAndResultingPair) {
   const Case& c = GetParam();
   const RunResult r = run_dialogue(c.nombre, c.base, c.lines);
-  ASSERT_TRUE(r.has_line("key 46"));
+  ASSERT_TRUE(r.trace.has_line("key 46"));
 
   // The screen is cleared as the dialogue opens, before it writes anything.
   const auto key = std::find(r.trace.begin(), r.trace.end(), "key 46");

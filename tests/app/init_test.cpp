@@ -16,7 +16,6 @@ namespace {
 
 using app_test::Config;
 using app_test::console_text;
-using app_test::count_lines;
 using app_test::written_config;
 using rosace_test::describe;
 using rosace_test::init_txt;
@@ -147,7 +146,7 @@ TEST_P(InitChecks, CorrectsAndAnnounces) {
   std::string want_console;
   for (const std::string& m : c.messages) want_console += m;
   EXPECT_EQ(console_text(r), want_console);
-  EXPECT_EQ(static_cast<int>(r.lines_with("input ").size()), static_cast<int>(c.messages.size()));
+  EXPECT_EQ(static_cast<int>(r.trace.lines_with("input ").size()), static_cast<int>(c.messages.size()));
   // No first-start page when the file exists, whatever it holds.
   EXPECT_FALSE(app_test::drew_text(r, 71, 2, "B I E N V E N U E  ! ! !"));
 }
@@ -310,8 +309,8 @@ TEST_P(AllocationFailure, EndsWithStatusOneAndItsMessage) {
   EXPECT_EQ(r.status, 1) << describe(r);
   EXPECT_EQ(console_text(r), std::string("Erreur d'allocation m\x82moire pour ") + GetParam().table + "\n");
   // Nothing was read or written: no page, no key, no file.
-  EXPECT_TRUE(r.lines_with("key ").empty());
-  EXPECT_TRUE(r.lines_with("text ").empty());
+  EXPECT_TRUE(r.trace.lines_with("key ").empty());
+  EXPECT_TRUE(r.trace.lines_with("text ").empty());
   EXPECT_FALSE(r.file("INIT.TXT"));
   EXPECT_EQ(r.file("PORTRAIT.GAL"), rosace_test::portrait_gal());
   EXPECT_EQ(r.trace.back(), "exit 1");

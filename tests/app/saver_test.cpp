@@ -14,10 +14,7 @@
 
 namespace {
 
-using app_test::after_key;
-using app_test::count_lines;
 using app_test::final_pair;
-using app_test::keys_read;
 using rosace_test::describe;
 using rosace_test::init_txt;
 using rosace_test::run_rosace;
@@ -133,7 +130,7 @@ TEST(RandomPair, NumberTwo) {
 
 int figures_after(const RunResult& r, int key) {
   int n = 0;
-  for (const std::string& l : after_key(r, key)) n += (l == "clear");
+  for (const std::string& l : r.trace.after_key(key)) n += (l == "clear");
   return n;
 }
 
@@ -149,8 +146,8 @@ TEST(ScreenSaver, EscRestoresThePairAndEnds) {
   const auto r = run_random("e wait:11 Esc Up", 1013, 170, 150, 2350);
   ASSERT_EQ(r.status, 0) << describe(r);
   EXPECT_EQ(figures_after(r, 0), 3);
-  EXPECT_EQ(keys_read(r), (std::vector<std::string>{"key 101", "key 27"}));
-  EXPECT_TRUE(after_key(r, 1).size() <= 1) << describe(r);  // no figure, only the exit
+  EXPECT_EQ(r.trace.keys_read(), (std::vector<std::string>{"key 101", "key 27"}));
+  EXPECT_TRUE(r.trace.after_key(1).size() <= 1) << describe(r);  // no figure, only the exit
   EXPECT_EQ(final_pair(r), std::make_pair(1013, 170));
 }
 
@@ -158,7 +155,7 @@ TEST(ScreenSaver, OtherKeyKeepsTheLastPairWithoutRedraw) {
   const auto r = run_random("E wait:6 Space", 1013, 170, 150, 2350);
   ASSERT_EQ(r.status, 0) << describe(r);
   // Space is no command: nothing is drawn after it, until the script's end.
-  EXPECT_TRUE(after_key(r, 1).empty()) << describe(r);
+  EXPECT_TRUE(r.trace.after_key(1).empty()) << describe(r);
   const auto [n, b] = final_pair(r);
   EXPECT_GE(n, 150);
   EXPECT_LE(n, 2499);

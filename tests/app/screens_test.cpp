@@ -13,10 +13,8 @@
 
 namespace {
 
-using app_test::after_key;
 using app_test::drew_text;
 using app_test::final_pair;
-using app_test::keys_read;
 using rosace_test::describe;
 using rosace_test::init_txt;
 using rosace_test::run_rosace;
@@ -31,38 +29,34 @@ RunResult run_from(std::int32_t n, std::int32_t b, const std::string& keys) {
   return run_rosace(setup);
 }
 
-int count_of(const std::vector<std::string>& lines, const std::string& line) {
-  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
 // ---------------------------------------------------------------- character table
 
 TEST(CharacterTable, ElevenColumnsOfTwentyFiveThenThePrompt) {
   const auto r = run_from(13, 2, "a Enter");
   ASSERT_EQ(r.status, 0) << describe(r);
-  const std::vector<std::string> page = after_key(r, 0);
+  const rosace_test::Trace page = r.trace.after_key(0);
   ASSERT_FALSE(page.empty());
   EXPECT_EQ(page.front(), "clear");
   int texts = 0;
   for (const std::string& l : page) texts += l.rfind("text ", 0) == 0;
   EXPECT_EQ(texts, 257);
   // The character 0 ends its text: only the number shows.
-  EXPECT_EQ(count_of(page, text_line(1, 14, 15, "  0 ")), 1);
-  EXPECT_EQ(count_of(page, text_line(1, 350, 15, " 24 \x18")), 1);
-  EXPECT_EQ(count_of(page, text_line(51, 14, 15, " 25 \x19")), 1);
-  EXPECT_EQ(count_of(page, text_line(101, 224, 15, " 65 A")), 1);
-  EXPECT_EQ(count_of(page, text_line(451, 350, 15, "249 \xf9")), 1);
-  EXPECT_EQ(count_of(page, text_line(501, 14, 15, "250 \xfa")), 1);
-  EXPECT_EQ(count_of(page, text_line(501, 84, 15, "255 \xff")), 1);
+  EXPECT_EQ(page.count(text_line(1, 14, 15, "  0 ")), 1);
+  EXPECT_EQ(page.count(text_line(1, 350, 15, " 24 \x18")), 1);
+  EXPECT_EQ(page.count(text_line(51, 14, 15, " 25 \x19")), 1);
+  EXPECT_EQ(page.count(text_line(101, 224, 15, " 65 A")), 1);
+  EXPECT_EQ(page.count(text_line(451, 350, 15, "249 \xf9")), 1);
+  EXPECT_EQ(page.count(text_line(501, 14, 15, "250 \xfa")), 1);
+  EXPECT_EQ(page.count(text_line(501, 84, 15, "255 \xff")), 1);
   EXPECT_EQ(page.back(), text_line(1, 463, 13, "Appuyez sur une touche pour continuer"));
   // Its key is read, then the figure is drawn again.
-  EXPECT_EQ(keys_read(r)[1], "key 13");
-  EXPECT_EQ(after_key(r, 1).front(), "clear");
+  EXPECT_EQ(r.trace.keys_read()[1], "key 13");
+  EXPECT_EQ(r.trace.after_key(1).front(), "clear");
 }
 
 TEST(CharacterTable, UpperCaseOpensItToo) {
   const auto r = run_from(13, 2, "A Enter");
-  EXPECT_TRUE(r.has_line(text_line(101, 224, 15, " 65 A"))) << describe(r);
+  EXPECT_TRUE(r.trace.has_line(text_line(101, 224, 15, " 65 A"))) << describe(r);
 }
 
 // ---------------------------------------------------------------- no inverse
@@ -81,7 +75,7 @@ TEST_P(NoInverse, ShowsItsPageAndKeepsTheBase) {
   const NoInverseCase& c = GetParam();
   const auto r = run_from(c.n, c.b, "I Space");
   ASSERT_EQ(r.status, 0) << describe(r);
-  const std::vector<std::string> page = after_key(r, 0);
+  const rosace_test::Trace page = r.trace.after_key(0);
   ASSERT_GE(page.size(), 3u) << describe(r);
   EXPECT_EQ(page[0], "clear");
   EXPECT_TRUE(drew_text(r, 71, 2, "A I E  ! ! !"));
@@ -89,7 +83,7 @@ TEST_P(NoInverse, ShowsItsPageAndKeepsTheBase) {
   EXPECT_EQ(page.size(), 3u);  // no prompt line
   EXPECT_EQ(final_pair(r), std::make_pair(c.n, c.b));
   // Its key (Space) is not a command, the figure is drawn again after it.
-  EXPECT_EQ(after_key(r, 1).front(), "clear");
+  EXPECT_EQ(r.trace.after_key(1).front(), "clear");
 }
 
 const NoInverseCase kNoInverse[] = {
@@ -115,17 +109,17 @@ TEST(Inverse, WithAnInverseNoPage) {
 TEST(LastKey, EscInTheCharacterTableEndsAfterOneRedraw) {
   const auto r = run_from(13, 2, "a Esc Up Up");
   ASSERT_EQ(r.status, 0) << describe(r);
-  EXPECT_EQ(keys_read(r), (std::vector<std::string>{"key 97", "key 27"}));
-  const std::vector<std::string> after = after_key(r, 1);
-  EXPECT_EQ(count_of(after, "clear"), 1);
+  EXPECT_EQ(r.trace.keys_read(), (std::vector<std::string>{"key 97", "key 27"}));
+  const rosace_test::Trace after = r.trace.after_key(1);
+  EXPECT_EQ(after.count("clear"), 1);
   EXPECT_EQ(final_pair(r), std::make_pair(13, 2));
 }
 
 TEST(LastKey, EscInTheNoInversePageEndsAfterOneRedraw) {
   const auto r = run_from(12, 4, "I Esc Up");
   ASSERT_EQ(r.status, 0) << describe(r);
-  EXPECT_EQ(keys_read(r), (std::vector<std::string>{"key 73", "key 27"}));
-  EXPECT_EQ(count_of(after_key(r, 1), "clear"), 1);
+  EXPECT_EQ(r.trace.keys_read(), (std::vector<std::string>{"key 73", "key 27"}));
+  EXPECT_EQ(r.trace.after_key(1).count("clear"), 1);
   EXPECT_EQ(final_pair(r), std::make_pair(12, 4));
 }
 
@@ -134,7 +128,7 @@ TEST(LastKey, EscInTheNoInversePageEndsAfterOneRedraw) {
 TEST(LastKey, EscInTheHelpPageGoesOn) {
   const auto r = run_from(13, 2, "h Esc Up");
   ASSERT_EQ(r.status, 0) << describe(r);
-  EXPECT_TRUE(r.has_line(text_line(273, 1, 2, "G E N E R A L")));
+  EXPECT_TRUE(r.trace.has_line(text_line(273, 1, 2, "G E N E R A L")));
   EXPECT_EQ(final_pair(r), std::make_pair(14, 2));
 }
 
@@ -149,18 +143,18 @@ TEST(LastKey, EscInThePlanViewGoesOn) {
 TEST(UnhandledKeys, DrawNothing) {
   const auto r = run_from(13, 5, "Home Tab 3 Del Ctrl-Home Ctrl-End Space z Backspace");
   ASSERT_EQ(r.status, 0) << describe(r);
-  for (int i = 0; i < 9; ++i) EXPECT_TRUE(after_key(r, i).empty()) << keys_read(r)[i];
+  for (int i = 0; i < 9; ++i) EXPECT_TRUE(r.trace.after_key(i).empty()) << r.trace.keys_read()[i];
 }
 
 TEST(HandledKeys, EnterDrawsTheFigureAgain) {
   const auto r = run_from(13, 5, "Enter");
-  ASSERT_FALSE(after_key(r, 0).empty());
-  EXPECT_EQ(after_key(r, 0).front(), "clear");
+  ASSERT_FALSE(r.trace.after_key(0).empty());
+  EXPECT_EQ(r.trace.after_key(0).front(), "clear");
 }
 
 TEST(HandledKeys, PlusRingsBeforeTheFigure) {
   const auto r = run_from(13, 12, "+");
-  const std::vector<std::string> after = after_key(r, 0);
+  const rosace_test::Trace after = r.trace.after_key(0);
   ASSERT_GE(after.size(), 2u);
   EXPECT_EQ(after[0], "bell");
   EXPECT_EQ(after[1], "clear");
@@ -206,8 +200,8 @@ TEST(Keep, InsStoresThePairAsF12) {
   EXPECT_EQ(app_test::gallery_pair(*file, 12, true), std::make_pair(212, 14));
   EXPECT_EQ(app_test::gallery_pair(*file, 11, false), std::make_pair(111, 12));
   // The screen is cleared, then the figure drawn again.
-  const std::vector<std::string> after = after_key(r, 0);
-  EXPECT_EQ(count_of(after, "clear"), 2);
+  const rosace_test::Trace after = r.trace.after_key(0);
+  EXPECT_EQ(after.count("clear"), 2);
 }
 
 TEST(Keep, InsWritesTheFileAtOnce) {

@@ -168,7 +168,7 @@ TEST_P(Walk, EndsWhereTheModelEnds) {
   ASSERT_EQ(r.status, 0) << rosace_test::describe(r);
   EXPECT_EQ(app_test::final_pair(r), Pair(model.n, model.b)) << "from " << n0 << " " << b0 << ": " << script;
   EXPECT_EQ(app_test::loop_bells(r), model.bells);
-  EXPECT_EQ(app_test::keys_read(r).size(), 81u);  // every key read, then the closing Esc
+  EXPECT_EQ(r.trace.keys_read().size(), 81u);  // every key read, then the closing Esc
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Walk, ::testing::Range(1u, 13u));

@@ -21,8 +21,8 @@ RunResult RunPair(std::int32_t n, std::int32_t b, const std::string& keys) {
 }
 
 // The trace lines of each figure drawn: from a "clear" up to the next key.
-std::vector<std::vector<std::string>> Figures(const RunResult& r) {
-  std::vector<std::vector<std::string>> figures;
+std::vector<rosace_test::Trace> Figures(const RunResult& r) {
+  std::vector<rosace_test::Trace> figures;
   bool inside = false;
   for (const std::string& line : r.trace) {
     if (line == "clear") {
@@ -36,10 +36,6 @@ std::vector<std::vector<std::string>> Figures(const RunResult& r) {
   return figures;
 }
 
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 TEST(FigureInProgram, FirstFigureIsThatOfInitTxtAndEnterRedrawsIt) {
   const RunResult r = RunPair(13, 5, "Enter");
   ASSERT_EQ(r.status, 0) << rosace_test::describe(r);
@@ -48,9 +44,9 @@ TEST(FigureInProgram, FirstFigureIsThatOfInitTxtAndEnterRedrawsIt) {
   EXPECT_EQ(figures[0], figures[1]);
   const auto& f = figures[0];
   EXPECT_EQ(f[1], "palette 0 0 54 9 9 9 9 7 0 0 4 4 24 52 36 63");
-  EXPECT_TRUE(Has(f, text_line(1, 29, 2, "Base=5+13n")));
-  EXPECT_TRUE(Has(f, text_line(1, 421, 13, "5\xf0(2^9)13")));
-  EXPECT_TRUE(Has(f, text_line(1, 71, 13, "NbPer:3")));
+  EXPECT_TRUE(f.has_line(text_line(1, 29, 2, "Base=5+13n")));
+  EXPECT_TRUE(f.has_line(text_line(1, 421, 13, "5\xf0(2^9)13")));
+  EXPECT_TRUE(f.has_line(text_line(1, 71, 13, "NbPer:3")));
   EXPECT_EQ(f.back(), text_line(1, 239, 14, "Fin"));
   ASSERT_TRUE(r.snapshot);
   // Residue 1 of 13 stands at (421, 45): a vertex of the first polygon.
@@ -65,10 +61,10 @@ TEST(FigureInProgram, WaitingKeyCutsTheRedrawAndIsReadNext) {
   const auto figures = Figures(r);
   ASSERT_EQ(figures.size(), 2u) << rosace_test::describe(r);
   EXPECT_EQ(figures[0].back(), text_line(1, 239, 14, "Fin"));
-  EXPECT_FALSE(Has(figures[1], text_line(1, 239, 14, "Fin")));
-  EXPECT_FALSE(Has(figures[1], "bell"));
-  EXPECT_TRUE(Has(figures[1], text_line(1, 85, 14, "Seule periode")));
-  const auto keys = r.lines_with("key ");
+  EXPECT_FALSE(figures[1].has_line(text_line(1, 239, 14, "Fin")));
+  EXPECT_FALSE(figures[1].has_line("bell"));
+  EXPECT_TRUE(figures[1].has_line(text_line(1, 85, 14, "Seule periode")));
+  const auto keys = r.trace.lines_with("key ");
   ASSERT_GE(keys.size(), 2u);
   EXPECT_EQ(keys[0], "key 13");
   EXPECT_EQ(keys[1], "key 27");
@@ -82,11 +78,11 @@ TEST(FigureInProgram, DownKeyLeavingTheBaseEqualToTheNumberDrawsBaseZero) {
   const auto figures = Figures(r);
   ASSERT_EQ(figures.size(), 2u) << rosace_test::describe(r);
   const auto& f = figures[1];
-  EXPECT_TRUE(Has(f, text_line(1, 29, 2, "Base=12+12n")));
-  EXPECT_TRUE(Has(f, text_line(1, 1, 2, "12=2^2x3")));
-  EXPECT_TRUE(Has(f, text_line(265, 43, 15, "Toujours juste")));
+  EXPECT_TRUE(f.has_line(text_line(1, 29, 2, "Base=12+12n")));
+  EXPECT_TRUE(f.has_line(text_line(1, 1, 2, "12=2^2x3")));
+  EXPECT_TRUE(f.has_line(text_line(265, 43, 15, "Toujours juste")));
   EXPECT_EQ(f.back(), text_line(265, 43, 15, "Toujours juste"));
-  EXPECT_TRUE(Has(f, text_line(1, 239, 15, "Fin")));
+  EXPECT_TRUE(f.has_line(text_line(1, 239, 15, "Fin")));
   ASSERT_TRUE(r.snapshot);
   EXPECT_EQ(r.snapshot->at(319, 20), 15);
 }

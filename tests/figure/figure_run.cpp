@@ -46,8 +46,8 @@ FigureResult RunFigure(const FigureSpec& setup) {
   return r;
 }
 
-std::vector<std::string> FigureResult::figure_lines() const {
-  std::vector<std::string> lines;
+rosace_test::Trace FigureResult::figure_lines() const {
+  rosace_test::Trace lines;
   bool inside = false;
   for (const std::string& line : trace) {
     if (StartsWith(line, "key ")) {
@@ -60,21 +60,7 @@ std::vector<std::string> FigureResult::figure_lines() const {
   return lines;
 }
 
-std::vector<std::string> FigureResult::texts() const {
-  std::vector<std::string> out;
-  for (const std::string& line : figure_lines()) {
-    if (StartsWith(line, "text ")) out.push_back(line);
-  }
-  return out;
-}
-
-bool FigureResult::has_text(int x, int y, int color, const std::string& cp437) const {
-  const std::string want = rosace_test::text_line(x, y, color, cp437);
-  for (const std::string& line : figure_lines()) {
-    if (line == want) return true;
-  }
-  return false;
-}
+rosace_test::Trace FigureResult::texts() const { return figure_lines().lines_with("text "); }
 
 std::string FigureResult::last_text_at(int x, int y) const {
   const std::string prefix = "text " + std::to_string(x) + " " + std::to_string(y) + " ";
@@ -83,12 +69,6 @@ std::string FigureResult::last_text_at(int x, int y) const {
     if (StartsWith(line, prefix)) found = line;
   }
   return found;
-}
-
-int FigureResult::count(const std::string& line) const {
-  int c = 0;
-  for (const std::string& l : figure_lines()) c += l == line;
-  return c;
 }
 
 int FigureResult::texts_in_colour(int color) const {

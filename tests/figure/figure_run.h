@@ -22,7 +22,7 @@ struct FigureSpec {
 
 struct FigureResult {
   int status = -1;
-  std::vector<std::string> trace;
+  rosace_test::Trace trace;
   std::optional<rosace_test::Image> snapshot;
   std::int32_t compteur = -1;  // gl_CompteurPeriode after the figure
   std::int32_t nb_deja = -1;   // gl_NbDeja
@@ -33,12 +33,10 @@ struct FigureResult {
 
   // The trace lines the figure itself drew: from its "clear" to the key
   // read after it.
-  std::vector<std::string> figure_lines() const;
-  std::vector<std::string> texts() const;  // the "text ..." lines among them
-  bool has_text(int x, int y, int color, const std::string& cp437) const;
+  rosace_test::Trace figure_lines() const;
+  rosace_test::Trace texts() const;  // the "text ..." lines among them
   // The last text drawn at (x, y), whatever its colour, or "".
   std::string last_text_at(int x, int y) const;
-  int count(const std::string& line) const;  // among the figure's lines
   int texts_in_colour(int color) const;
 };
 

@@ -32,7 +32,7 @@ Texte C(int y, int c, std::string s) {
 }
 std::string Ligne(const Texte& t) { return text_line(t.x, t.y, t.c, t.s); }
 
-int Bells(const FigureResult& r) { return r.count("bell"); }
+int Bells(const FigureResult& r) { return r.figure_lines().count("bell"); }
 
 bool AnyTextContains(const FigureResult& r, const std::string& part) {
   // text_line gives the escaped form of the bytes between its quotes.
@@ -100,7 +100,7 @@ TEST(FigureOrder, ThirteenInBaseTwoDrawsEveryLineInTurn) {
   EXPECT_EQ(r.compteur, 1);
   EXPECT_EQ(r.nb_deja, 12);
   // The key read after the figure is the Esc of the ended script.
-  EXPECT_EQ(std::count(r.trace.begin(), r.trace.end(), "key 27"), 2);
+  EXPECT_EQ(r.trace.count("key 27"), 2);
   EXPECT_EQ(r.trace.back(), "exit 0");
 }
 
@@ -169,7 +169,7 @@ TEST_P(FigurePairs, TextsColoursAndCounters) {
   const Cas& c = GetParam();
   const FigureResult r = Figure(c.n, c.b);
   ASSERT_EQ(r.status, 0) << r.description;
-  for (const Texte& t : c.presents) EXPECT_TRUE(r.has_text(t.x, t.y, t.c, t.s)) << Ligne(t);
+  for (const Texte& t : c.presents) EXPECT_TRUE(r.figure_lines().has_line(text_line(t.x, t.y, t.c, t.s))) << Ligne(t);
   for (const std::string& a : c.absents) EXPECT_FALSE(AnyTextContains(r, a)) << a;
   if (c.compteur >= 0) {
     EXPECT_EQ(r.compteur, c.compteur);
@@ -294,10 +294,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FigureLabels, OnlyBelowSixtyTwo) {
   const FigureResult a = Figure(61, 0);
-  EXPECT_TRUE(a.has_text(316, 0, 14, "0"));
+  EXPECT_TRUE(a.figure_lines().has_line(text_line(316, 0, 14, "0")));
   EXPECT_EQ(a.texts_in_colour(7), 60);
   const FigureResult b = Figure(62, 0);
-  EXPECT_FALSE(b.has_text(316, 0, 14, "0"));
+  EXPECT_FALSE(b.figure_lines().has_line(text_line(316, 0, 14, "0")));
   EXPECT_EQ(b.texts_in_colour(7), 0);
   ASSERT_TRUE(a.snapshot && b.snapshot);
   EXPECT_EQ(a.snapshot->at(319, 20), 15);
@@ -440,34 +440,34 @@ TEST(FigureOutOfRange, BaseIsTakenModuloTheNumber) {
     SCOPED_TRACE(b);
     const FigureResult r = Figure(13, b);
     ASSERT_EQ(r.status, 0) << r.description;
-    EXPECT_TRUE(r.has_text(1, 29, 2, "Base=" + std::to_string(b) + "+13n"));
-    EXPECT_TRUE(r.has_text(1, 43, 13, "BInv=8+13n"));
+    EXPECT_TRUE(r.figure_lines().has_line(text_line(1, 29, 2, "Base=" + std::to_string(b) + "+13n")));
+    EXPECT_TRUE(r.figure_lines().has_line(text_line(1, 43, 13, "BInv=8+13n")));
     EXPECT_EQ(r.last_text_at(1, 421), "");
     EXPECT_EQ(r.last_text_at(1, 435), "");
     EXPECT_EQ(r.compteur, 3);
     EXPECT_EQ(r.nb_deja, 12);
     EXPECT_EQ(r.last_text_at(1, 239), text_line(1, 239, 14, "Fin"));
   }
-  EXPECT_TRUE(Figure(13, 18).has_text(1, 449, 13, "18=2x3^2"));
+  EXPECT_TRUE(Figure(13, 18).figure_lines().has_line(text_line(1, 449, 13, "18=2x3^2")));
   EXPECT_EQ(Figure(13, -8).last_text_at(1, 449), "");
   // -1 is 12: its own inverse, six chords, and a single period for 14 = 1.
   const FigureResult m = Figure(13, -1);
-  EXPECT_TRUE(m.has_text(1, 43, 15, "BInv=12+13n"));
+  EXPECT_TRUE(m.figure_lines().has_line(text_line(1, 43, 15, "BInv=12+13n")));
   EXPECT_EQ(m.nb_deja, 6);
   const FigureResult u = Figure(13, 14);
-  EXPECT_TRUE(u.has_text(1, 43, 15, "BInv=1+13n"));
+  EXPECT_TRUE(u.figure_lines().has_line(text_line(1, 43, 15, "BInv=1+13n")));
   EXPECT_EQ(u.compteur, 12);
   // The extremes of 32 bits: 2^31 - 1 is 10 modulo 13, -2^31 is 2; too large
   // for the prime table, they get no factorisation line.
   const FigureResult hi = Figure(13, INT32_MAX);
-  EXPECT_TRUE(hi.has_text(1, 29, 2, "Base=2147483647+13n"));
-  EXPECT_TRUE(hi.has_text(1, 43, 7, "BInv=4+13n"));
+  EXPECT_TRUE(hi.figure_lines().has_line(text_line(1, 29, 2, "Base=2147483647+13n")));
+  EXPECT_TRUE(hi.figure_lines().has_line(text_line(1, 43, 7, "BInv=4+13n")));
   EXPECT_EQ(hi.last_text_at(1, 449), "");
   EXPECT_EQ(hi.last_text_at(1, 239), text_line(1, 239, 14, "Fin"));
   const FigureResult lo = Figure(13, INT32_MIN);
-  EXPECT_TRUE(lo.has_text(1, 29, 2, "Base=-2147483648+13n"));
-  EXPECT_TRUE(lo.has_text(1, 43, 13, "BInv=7+13n"));
-  EXPECT_TRUE(lo.has_text(1, 85, 14, "Seule periode"));
+  EXPECT_TRUE(lo.figure_lines().has_line(text_line(1, 29, 2, "Base=-2147483648+13n")));
+  EXPECT_TRUE(lo.figure_lines().has_line(text_line(1, 43, 13, "BInv=7+13n")));
+  EXPECT_TRUE(lo.figure_lines().has_line(text_line(1, 85, 14, "Seule periode")));
   EXPECT_EQ(lo.nb_deja, 12);
 }
 
@@ -476,10 +476,10 @@ TEST(FigureOutOfRange, MultiplesOfTheNumberEndLikeBaseZero) {
     SCOPED_TRACE(std::to_string(n) + "/" + std::to_string(b));
     const FigureResult r = Figure(n, b);
     ASSERT_EQ(r.status, 0) << r.description;
-    EXPECT_TRUE(r.has_text(1, 29, 2, "Base=" + std::to_string(b) + "+" + std::to_string(n) + "n"));
+    EXPECT_TRUE(r.figure_lines().has_line(text_line(1, 29, 2, "Base=" + std::to_string(b) + "+" + std::to_string(n) + "n")));
     EXPECT_FALSE(AnyTextContains(r, "BInv"));
     EXPECT_EQ(r.last_text_at(1, 421), "");
-    EXPECT_TRUE(r.has_text(C(43, 15, "Toujours juste").x, 43, 15, "Toujours juste"));
+    EXPECT_TRUE(r.figure_lines().has_line(text_line(C(43, 15, "Toujours juste").x, 43, 15, "Toujours juste")));
     EXPECT_EQ(r.last_text_at(1, 239), text_line(1, 239, 15, "Fin"));
     ASSERT_TRUE(r.snapshot);
     EXPECT_EQ(r.snapshot->at(319, 20), 15);
@@ -514,7 +514,7 @@ TEST(FigureOutOfRange, LargestNumbersStayOnTheScreen) {
   // 5550 with a base of small cycles: the largest number the tables take.
   const FigureResult r = Figure(5550, 5549);
   ASSERT_EQ(r.status, 0) << r.description;
-  EXPECT_TRUE(r.has_text(1, 1, 2, "5550=2x3x5^2x37"));
+  EXPECT_TRUE(r.figure_lines().has_line(text_line(1, 1, 2, "5550=2x3x5^2x37")));
   EXPECT_EQ(r.last_text_at(1, 239), text_line(1, 239, 14, "Fin"));
   EXPECT_FALSE(AnyTextContains(r, "Aie"));
   EXPECT_LE(r.nb_deja, 5549);

@@ -13,32 +13,15 @@
 
 #include "graphics/platform/backend.h"
 #include "graphics/platform/platform.h"
-#include "graphics/platform/run.h"
-#include "graphics/screen.h"
 #include "graphics/platform/trace.h"
-#include "rosace_run.h"
+#include "graphics/screen.h"
+#include "in_process_run.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-std::function<int()> g_body;
-int body_main(int, char**) { return g_body(); }
-
-struct InlineRun {
-  int status = -1;
-  std::vector<std::string> trace;
-  std::optional<rosace_test::Image> snapshot;
-
-  bool has(const std::string& line) const {
-    return std::find(trace.begin(), trace.end(), line) != trace.end();
-  }
-  std::vector<std::string> with(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const auto& l : trace)
-      if (l.rfind(prefix, 0) == 0) out.push_back(l);
-    return out;
-  }
-};
+using rosace_test::InProcessRun;
+using rosace_test::run_headless_in_process;
 
 std::string read_all(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -47,28 +30,8 @@ std::string read_all(const fs::path& p) {
   return s.str();
 }
 
-// Runs `body` as the program's main, headless, with the key script `keys`.
-InlineRun run_inline(const std::string& keys, std::function<int()> body) {
-  static int counter = 0;
-  fs::path dir = fs::path(::testing::TempDir()) /
-                 ("gfx-inline-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-  fs::create_directories(dir);
-  const std::string trace = (dir / "trace.txt").string(), shot = (dir / "shot.png").string();
-  std::vector<std::string> words = {"rosace", "--headless", "--keys", keys, "--trace", trace, "--snapshot", shot};
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  IsInitGraph = 0;
-  g_body = std::move(body);
-  InlineRun r;
-  r.status = gfx::run(static_cast<int>(argv.size()), argv.data(), &body_main);
-  std::istringstream lines(read_all(trace));
-  for (std::string line; std::getline(lines, line);) r.trace.push_back(line);
-  r.snapshot = rosace_test::read_png(shot);
-  return r;
-}
-
 TEST(Palette, StartUpPaletteThroughTheShiftedRecord) {
-  InlineRun r = run_inline("", [] {
+  InProcessRun r = run_headless_in_process("", [] {
     DebGraph();
     EXPECT_EQ(Encre.size, 15);
     EXPECT_EQ(IsInitGraph, 1);
@@ -79,7 +42,7 @@ TEST(Palette, StartUpPaletteThroughTheShiftedRecord) {
   });
   // Entry 0 black, 1 black although the table's value 1 is 54, 8 and 9
   // black, 15 white although the table's last value is 62.
-  EXPECT_EQ(r.with("palette"), std::vector<std::string>{"palette 0 0 54 54 9 36 38 7 0 0 4 4 4 58 7 63"});
+  EXPECT_EQ(r.trace.lines_with("palette"), std::vector<std::string>{"palette 0 0 54 54 9 36 38 7 0 0 4 4 4 58 7 63"});
   ASSERT_TRUE(r.snapshot);
   const auto& plte = r.snapshot->palette;
   ASSERT_EQ(plte.size(), 16u);
@@ -95,7 +58,7 @@ TEST(Palette, StartUpPaletteThroughTheShiftedRecord) {
 }
 
 TEST(Palette, RecordEntriesNegativeKeepsAndCountBounds) {
-  InlineRun r = run_inline("", [] {
+  InProcessRun r = run_headless_in_process("", [] {
     DebGraph();
     // Values 14 and 15 of a table never reach the screen.
     AppliquePalette({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 40, 41});
@@ -112,7 +75,7 @@ TEST(Palette, RecordEntriesNegativeKeepsAndCountBounds) {
     gfx::setallpalette(record);
     return 0;
   });
-  EXPECT_EQ(r.with("palette"),
+  EXPECT_EQ(r.trace.lines_with("palette"),
             (std::vector<std::string>{
                 "palette 0 0 54 54 9 36 38 7 0 0 4 4 4 58 7 63",
                 "palette 0 10 11 12 13 14 15 16 17 18 19 20 21 22 23 63",
@@ -123,7 +86,7 @@ TEST(Palette, RecordEntriesNegativeKeepsAndCountBounds) {
 }
 
 TEST(Texts, CentredRightAlignedAndErased) {
-  InlineRun r = run_inline("", [] {
+  InProcessRun r = run_headless_in_process("", [] {
     DebGraph();
     gfx::setcolor(7);
     EcritCentre(10, "");
@@ -140,22 +103,22 @@ TEST(Texts, CentredRightAlignedAndErased) {
     EffaceTexteXY(5, 110, 500);
     return 0;
   });
-  EXPECT_TRUE(r.has("text 321 10 7 \"\""));
-  EXPECT_TRUE(r.has(rosace_test::text_line(177, 20, 7, std::string(37, 'a'))));
-  EXPECT_TRUE(r.has(rosace_test::text_line(81, 30, 7, std::string(60, 'b'))));
-  EXPECT_TRUE(r.has("text 321 40 7 \"x\""));
-  EXPECT_TRUE(r.has("text 313 50 7 \"xy\""));
-  EXPECT_TRUE(r.has("text 560 60 7 \"0123456789\""));
-  EXPECT_TRUE(r.has("text 640 70 7 \"\""));
-  EXPECT_TRUE(r.has("text 5 80 0 \"\\xdb\\xdb\\xdb\""));
-  EXPECT_TRUE(r.has("text 5 90 0 \"\""));
-  EXPECT_TRUE(r.has("text 5 100 0 \"\""));
+  EXPECT_TRUE(r.trace.has_line("text 321 10 7 \"\""));
+  EXPECT_TRUE(r.trace.has_line(rosace_test::text_line(177, 20, 7, std::string(37, 'a'))));
+  EXPECT_TRUE(r.trace.has_line(rosace_test::text_line(81, 30, 7, std::string(60, 'b'))));
+  EXPECT_TRUE(r.trace.has_line("text 321 40 7 \"x\""));
+  EXPECT_TRUE(r.trace.has_line("text 313 50 7 \"xy\""));
+  EXPECT_TRUE(r.trace.has_line("text 560 60 7 \"0123456789\""));
+  EXPECT_TRUE(r.trace.has_line("text 640 70 7 \"\""));
+  EXPECT_TRUE(r.trace.has_line("text 5 80 0 \"\\xdb\\xdb\\xdb\""));
+  EXPECT_TRUE(r.trace.has_line("text 5 90 0 \"\""));
+  EXPECT_TRUE(r.trace.has_line("text 5 100 0 \"\""));
   // Never more than the 127 cells the program's buffer held.
-  EXPECT_TRUE(r.has(rosace_test::text_line(5, 110, 0, std::string(127, '\xdb'))));
+  EXPECT_TRUE(r.trace.has_line(rosace_test::text_line(5, 110, 0, std::string(127, '\xdb'))));
 }
 
 TEST(Texts, GlyphsSetPixelsOnlyAndAreClipped) {
-  InlineRun r = run_inline("", [] {
+  InProcessRun r = run_headless_in_process("", [] {
     DebGraph();
     gfx::putpixel(101, 100, 5);  // under a blank part of the glyph
     gfx::setcolor(13);
@@ -183,19 +146,19 @@ TEST(Texts, GlyphsSetPixelsOnlyAndAreClipped) {
 
 TEST(Keys, LitToucheGivesCharactersAndNegatedScanCodes) {
   std::vector<int> got;
-  InlineRun r = run_inline("Up a Enter F1 Alt-F12 Shift-F11 Ctrl-Z Del \\", [&got] {
+  InProcessRun r = run_headless_in_process("Up a Enter F1 Alt-F12 Shift-F11 Ctrl-Z Del \\", [&got] {
     DebGraph();
     for (int i = 0; i < 9; ++i) got.push_back(AttendTouche());
     return 0;
   });
   EXPECT_EQ(got, (std::vector<int>{-72, 97, 13, -59, -140, -135, 26, -83, '\\'}));
-  EXPECT_EQ(r.with("key"), (std::vector<std::string>{"key -72", "key 97", "key 13", "key -59", "key -140",
+  EXPECT_EQ(r.trace.lines_with("key"), (std::vector<std::string>{"key -72", "key 97", "key 13", "key -59", "key -140",
                                                      "key -135", "key 26", "key -83", "key 92"}));
 }
 
 TEST(Keys, GetchGivesZeroThenTheScanCode) {
   std::vector<int> got;
-  run_inline("Alt-F12 x", [&got] {
+  run_headless_in_process("Alt-F12 x", [&got] {
     DebGraph();
     for (int i = 0; i < 3; ++i) got.push_back(gfx::getch());
     got.push_back(gfx::getch());  // the script is used up: Esc
@@ -205,10 +168,10 @@ TEST(Keys, GetchGivesZeroThenTheScanCode) {
 }
 
 TEST(Ending, TheTraceGivesTheStatusAsTheSystemPassesItOn) {
-  InlineRun r = run_inline("", [] { return 256 + 9; });
+  InProcessRun r = run_headless_in_process("", [] { return 256 + 9; });
   EXPECT_EQ(r.status, 265);
   EXPECT_EQ(r.trace, std::vector<std::string>{"exit 9"});
-  InlineRun e = run_inline("", [] {
+  InProcessRun e = run_headless_in_process("", [] {
     gfx::exit_program(-1);
     return 0;
   });
@@ -217,7 +180,7 @@ TEST(Ending, TheTraceGivesTheStatusAsTheSystemPassesItOn) {
 
 TEST(Keys, WithoutAScriptTheRunEndsAtTheFirstWait) {
   int reads = 0;
-  InlineRun r = run_inline("", [&reads] {
+  InProcessRun r = run_headless_in_process("", [&reads] {
     DebGraph();
     while (AttendTouche() != 27) ++reads;
     return 4;
@@ -228,7 +191,7 @@ TEST(Keys, WithoutAScriptTheRunEndsAtTheFirstWait) {
 }
 
 TEST(Console, TextBellsAndQuoting) {
-  InlineRun r = run_inline("", [] {
+  InProcessRun r = run_headless_in_process("", [] {
     DebGraph();
     gfx::console_write("ab\a\acd");
     gfx::console_printf("%d \"%s\"\\\n", 42, "\x82");
@@ -244,7 +207,7 @@ TEST(Console, TextBellsAndQuoting) {
 }
 
 TEST(Console, CellsAreOpaqueWhiteOnBlackAndGotoxyPlacesThem) {
-  InlineRun r = run_inline("", [] {
+  InProcessRun r = run_headless_in_process("", [] {
     DebGraph();
     AppliquePalette({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
     for (int x = 0; x < 640; ++x)
@@ -273,7 +236,7 @@ TEST(Console, CellsAreOpaqueWhiteOnBlackAndGotoxyPlacesThem) {
 }
 
 TEST(Console, WrapsAtColumn80AndScrollsAtTheBottom) {
-  InlineRun r = run_inline("", [] {
+  InProcessRun r = run_headless_in_process("", [] {
     DebGraph();
     gfx::console_write(std::string(81, '\xdb'));  // the 81st at the start of row 2
     gfx::console_write("\r\xdb");                 // CR: back to column 1 of row 2
@@ -295,7 +258,7 @@ TEST(Console, WrapsAtColumn80AndScrollsAtTheBottom) {
 
 TEST(Console, LineInputKeepsAtMostItsLengthAndEditsWithBackspace) {
   std::vector<std::string> lines;
-  InlineRun r = run_inline("\"abcdefg\" Backspace Enter Backspace x Enter \"q\" Esc Up Tab Enter z", [&lines] {
+  InProcessRun r = run_headless_in_process("\"abcdefg\" Backspace Enter Backspace x Enter \"q\" Esc Up Tab Enter z", [&lines] {
     DebGraph();
     lines.push_back(gfx::console_gets(5));
     lines.push_back(gfx::console_gets(5));
@@ -305,9 +268,9 @@ TEST(Console, LineInputKeepsAtMostItsLengthAndEditsWithBackspace) {
     return 0;
   });
   EXPECT_EQ(lines, (std::vector<std::string>{"abcd", "x", "q", "", ""}));
-  EXPECT_EQ(r.with("input"), (std::vector<std::string>{"input \"abcd\"", "input \"x\"", "input \"q\"",
+  EXPECT_EQ(r.trace.lines_with("input"), (std::vector<std::string>{"input \"abcd\"", "input \"x\"", "input \"q\"",
                                                        "input \"\"", "input \"\""}));
-  EXPECT_TRUE(r.with("console").empty());  // the echo is not console output
+  EXPECT_TRUE(r.trace.lines_with("console").empty());  // the echo is not console output
   ASSERT_TRUE(r.snapshot);
   // "abcd" on row 1 ("e" erased), "x" on row 2, "q" on row 3.
   auto cell_sum = [&](int col, int row) {
@@ -325,7 +288,7 @@ TEST(Console, LineInputKeepsAtMostItsLengthAndEditsWithBackspace) {
 
 TEST(Console, ABreakEndsTheRunAtOnceWithStatus130) {
   int after = 0;
-  InlineRun r = run_inline("x Ctrl-C y", [&after] {
+  InProcessRun r = run_headless_in_process("x Ctrl-C y", [&after] {
     DebGraph();
     gfx::setcolor(15);
     gfx::outtextxy(0, 0, "\xdb");
@@ -336,7 +299,7 @@ TEST(Console, ABreakEndsTheRunAtOnceWithStatus130) {
   });
   EXPECT_EQ(after, 0);
   EXPECT_EQ(r.status, 130);
-  EXPECT_EQ(r.with("key"), std::vector<std::string>{"key 120"});
+  EXPECT_EQ(r.trace.lines_with("key"), std::vector<std::string>{"key 120"});
   EXPECT_EQ(r.trace.back(), "exit 130");
   ASSERT_TRUE(r.snapshot);
   EXPECT_EQ(r.snapshot->at(0, 0), 15);
@@ -344,7 +307,7 @@ TEST(Console, ABreakEndsTheRunAtOnceWithStatus130) {
 
 TEST(Clock, VirtualMillisecondsAndTheGenerator) {
   std::vector<long long> seen;
-  run_inline("x", [&seen] {
+  run_headless_in_process("x", [&seen] {
     DebGraph();
     seen.push_back(gfx::clock_seconds());
     seen.push_back(gfx::clock_millis());
@@ -372,7 +335,7 @@ TEST(Clock, VirtualMillisecondsAndTheGenerator) {
 
 TEST(Clock, RunsWhileTheScreenIsClosedToo) {
   std::vector<long long> seen;
-  run_inline("wait:0.01 x", [&seen] {
+  run_headless_in_process("wait:0.01 x", [&seen] {
     int polls = 0;
     while (!gfx::kbhit_idle() && polls < 100000) ++polls;  // before the screen opens
     seen.push_back(polls);

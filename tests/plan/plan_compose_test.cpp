@@ -10,20 +10,23 @@
 namespace plan_test {
 namespace {
 
-int AuPoint(const Visite& v, std::int32_t n, std::int32_t i, int r) {
+using rosace_test::right_text_line;
+using rosace_test::text_line;
+
+int AuPoint(const PlanVisit& v, std::int32_t n, std::int32_t i, int r) {
   const auto [x, y] = Point(n, i, r);
   return v.at(x, y);
 }
 
 TEST(PlanCompose, EightMarksItsSelfInverseBasesOnly) {
-  const Visite v = Lance(8, 3, "Enter");
-  EXPECT_TRUE(v.a_ligne(Texte(1, 1, 2, "Nombre=8")));
-  EXPECT_TRUE(v.a_ligne(Texte(1, 15, 13, "n=2^3")));
-  EXPECT_TRUE(v.a_ligne(Texte(1, 29, 2, "Base=3")));
-  EXPECT_TRUE(v.a_ligne(Texte(1, 43, 15, "BaseInv=3")));
-  EXPECT_TRUE(v.a_ligne(Texte(1, 57, 13, "TotPer=7")));
-  EXPECT_TRUE(v.a_ligne(TexteDroite(449, 12, "\x01 Morvel")));
-  EXPECT_TRUE(v.a_ligne(TexteDroite(463, 12, "Ru.Dalvennec")));
+  const PlanVisit v = open_plan(8, 3, "Enter");
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 1, 2, "Nombre=8")));
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 15, 13, "n=2^3")));
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 29, 2, "Base=3")));
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 43, 15, "BaseInv=3")));
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 57, 13, "TotPer=7")));
+  EXPECT_TRUE(v.trace.has_line(right_text_line(449, 12, "\x01 Morvel")));
+  EXPECT_TRUE(v.trace.has_line(right_text_line(463, 12, "Ru.Dalvennec")));
   for (std::int32_t i = 1; i < 8; ++i) {
     EXPECT_EQ(AuPoint(v, 8, i, 239), i % 2 == 1 ? 13 : 0) << i;
   }
@@ -44,29 +47,29 @@ TEST(PlanCompose, EightMarksItsSelfInverseBasesOnly) {
     EXPECT_EQ(v.at(399, y), 5);
     EXPECT_EQ(v.at(639, y), 5);
   }
-  EXPECT_EQ(v.lignes_avec("bell").size(), 0u);
+  EXPECT_EQ(v.trace.lines_with("bell").size(), 0u);
 }
 
 TEST(PlanCompose, NineInBaseThreeHasNoInverse) {
-  const Visite v = Lance(9, 3, "Enter");
-  EXPECT_TRUE(v.a_ligne(Texte(1, 43, 7, "Pas d'inverse")));
-  EXPECT_TRUE(v.a_ligne(Texte(1, 57, 13, "TotPer=0")));
+  const PlanVisit v = open_plan(9, 3, "Enter");
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 43, 7, "Pas d'inverse")));
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 57, 13, "TotPer=0")));
   EXPECT_EQ(AuPoint(v, 9, 3, 237), 14);
   // A total period of 0: the bars stay in colour 2 past their first pixel.
   for (int x = 400; x < 640; ++x) EXPECT_EQ(v.at(x, 2), 2) << x;
 }
 
 TEST(PlanCompose, BaseZeroStandsStraightUpWithoutInverse) {
-  const Visite v = Lance(10, 0, "Enter");
-  EXPECT_TRUE(v.a_ligne(Texte(1, 43, 7, "Pas d'inverse")));
-  EXPECT_TRUE(v.a_ligne(Texte(1, 57, 13, "TotPer=0")));
+  const PlanVisit v = open_plan(10, 0, "Enter");
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 43, 7, "Pas d'inverse")));
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 57, 13, "TotPer=0")));
   EXPECT_EQ(v.at(319, 3), 14);
 }
 
 TEST(PlanCompose, BarsShowTheShareOfTheTotalPeriod) {
   // 10 in base 2: total period 4 of 9, the bar filled to trunc(399 + 241 * 4 / 9).
-  const Visite v = Lance(10, 2, "Enter");
-  EXPECT_TRUE(v.a_ligne(Texte(1, 57, 13, "TotPer=4")));
+  const PlanVisit v = open_plan(10, 2, "Enter");
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 57, 13, "TotPer=4")));
   for (int y = 1; y <= 3; ++y) {
     EXPECT_EQ(v.at(506, y), 5);
     EXPECT_EQ(v.at(507, y), 2);
@@ -79,7 +82,7 @@ TEST(PlanCompose, BarsShowTheShareOfTheTotalPeriod) {
 }
 
 TEST(PlanCompose, FourTruncatesTheYOfBaseOne) {
-  const Visite v = Lance(4, 1, "Enter");
+  const PlanVisit v = open_plan(4, 1, "Enter");
   // cos(pi/2) as a double is a tiny positive number: y = 239, not 240.
   EXPECT_EQ(Point(4, 1, 237), std::make_pair(556, 239));
   EXPECT_EQ(v.at(556, 239), 5);
@@ -92,25 +95,25 @@ TEST(PlanCompose, FourTruncatesTheYOfBaseOne) {
 }
 
 TEST(PlanCompose, FunctionKeysOnlyRedraw) {
-  const Visite v = Lance(8, 3, "F1 F2 F10 Enter");
+  const PlanVisit v = open_plan(8, 3, "F1 F2 F10 Enter");
   EXPECT_EQ(v.status, 0);
-  EXPECT_EQ(v.nombre, 8);
+  EXPECT_EQ(v.number, 8);
   EXPECT_EQ(v.base, 3);
   for (int k = 1; k <= 3; ++k) {
-    const auto t = v.apres_touche(k);
+    const auto t = v.trace.after_key(k - 1);
     EXPECT_EQ(std::count(t.begin(), t.end(), "clear"), 1) << "after key " << k;
-    EXPECT_NE(std::find(t.begin(), t.end(), Texte(1, 1, 2, "Nombre=8")), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), text_line(1, 1, 2, "Nombre=8")), t.end());
   }
 }
 
 TEST(PlanCompose, ABaseMoveRedrawsThePanelOnly) {
-  const Visite v = Lance(8, 3, "Right Enter");
+  const PlanVisit v = open_plan(8, 3, "Right Enter");
   ASSERT_EQ(v.base, 4);
-  const auto t = v.apres_touche(1);
+  const auto t = v.trace.after_key(0);
   EXPECT_EQ(std::count(t.begin(), t.end(), "clear"), 0);
-  EXPECT_NE(std::find(t.begin(), t.end(), Texte(1, 29, 2, "Base=4")), t.end());
-  EXPECT_NE(std::find(t.begin(), t.end(), Texte(1, 43, 7, "Pas d'inverse")), t.end());
-  EXPECT_NE(std::find(t.begin(), t.end(), Texte(1, 57, 13, "TotPer=0")), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), text_line(1, 29, 2, "Base=4")), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), text_line(1, 43, 7, "Pas d'inverse")), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), text_line(1, 57, 13, "TotPer=0")), t.end());
   EXPECT_EQ(AuPoint(v, 8, 4, 237), 14);
   // Both old marks (base 3 and inverse 3) blanked inside the self-inverse mark.
   EXPECT_EQ(AuPoint(v, 8, 3, 237), 0);

@@ -11,6 +11,9 @@
 namespace plan_test {
 namespace {
 
+using rosace_test::right_text_line;
+using rosace_test::text_line;
+
 const std::string kPeriodeUnique = "P\x82" "riode unique";
 const std::string kSym = "Sym\x82" "trique";
 const std::string kAntiSym = "AntiSym\x82" "trique";
@@ -20,19 +23,19 @@ const std::string kASym = "ASym\x82" "trique";
 // p, worked out independently of the program.
 std::vector<std::string> TextesAttendus(std::int32_t p) {
   std::vector<std::string> t;
-  t.push_back(Texte(1, 1, 2, "Premier=" + std::to_string(p)));
-  t.push_back(TexteDroite(435, 13, "p-1=" + Decomposition(p - 1)));
+  t.push_back(text_line(1, 1, 2, "Premier=" + std::to_string(p)));
+  t.push_back(right_text_line(435, 13, "p-1=" + Decomposition(p - 1)));
   std::int64_t graine = 2;
   while (Ordre(p, graine) != p - 1) ++graine;
-  t.push_back(TexteDroite(57, 14, "Graine = " + std::to_string(graine)));
+  t.push_back(right_text_line(57, 14, "Graine = " + std::to_string(graine)));
   std::int64_t nb = 0;
   for (std::int64_t i = 1; i < p; ++i) nb += p > 2 && RacinePrimitive(p, i);
-  t.push_back(TexteDroite(15, 14, "Nb bases = " + std::to_string(nb)));
-  t.push_back(TexteDroite(1, 14, strprintf("Abondance=%10.7f%%", 100.0 * static_cast<double>(nb) / (p - 1))));
-  t.push_back(TexteDroite(29, 13, "Abond.=" + std::to_string(nb) + "/" + std::to_string(p - 1)));
+  t.push_back(right_text_line(15, 14, "Nb bases = " + std::to_string(nb)));
+  t.push_back(right_text_line(1, 14, strprintf("Abondance=%10.7f%%", 100.0 * static_cast<double>(nb) / (p - 1))));
+  t.push_back(right_text_line(29, 13, "Abond.=" + std::to_string(nb) + "/" + std::to_string(p - 1)));
   const std::int64_t g = Pgcd(p - 1, nb);
-  t.push_back(TexteDroite(43, 13, "Abond.=" + std::to_string(nb / g) + "/" + std::to_string((p - 1) / g)));
-  t.push_back(TexteDroite(463, 12, "Ru.Dalvennec"));
+  t.push_back(right_text_line(43, 13, "Abond.=" + std::to_string(nb / g) + "/" + std::to_string((p - 1) / g)));
+  t.push_back(right_text_line(463, 12, "Ru.Dalvennec"));
 
   // The single-period divisors of p - 1, ten at most, each pair once.
   std::vector<std::pair<std::int64_t, std::int64_t>> liste;
@@ -41,25 +44,25 @@ std::vector<std::string> TextesAttendus(std::int32_t p) {
     if (!RacinePrimitive(p, i) || (p - 1) % i != 0) continue;
     const std::int64_t inv = Inverse(p, i);
     if (liste.size() == 10) {
-      t.push_back(Texte(1, 225, couleur, "Et d'autre..."));
+      t.push_back(text_line(1, 225, couleur, "Et d'autre..."));
     } else if (std::none_of(liste.begin(), liste.end(),
                             [&](auto m) { return m.first == i || m.second == i; })) {
-      if (liste.empty()) t.push_back(Texte(1, 85, 15, "Multiples:"));
-      t.push_back(Texte(1, 99 + 14 * static_cast<int>(liste.size()), inv <= i ? 14 : 15,
+      if (liste.empty()) t.push_back(text_line(1, 85, 15, "Multiples:"));
+      t.push_back(text_line(1, 99 + 14 * static_cast<int>(liste.size()), inv <= i ? 14 : 15,
                         std::to_string(i) + "/" + std::to_string(inv)));
       liste.emplace_back(i, inv);
     }
     couleur = inv <= i ? 5 : 13;
   }
-  if (liste.size() == 1) t.push_back(Texte(1, 449, 15, "F1 => " + std::to_string(liste[0].first)));
-  if (liste.size() >= 2) t.push_back(Texte(1, 449, 15, "F1 \x85 F" + std::to_string(liste.size()) + " => multiples"));
+  if (liste.size() == 1) t.push_back(text_line(1, 449, 15, "F1 => " + std::to_string(liste[0].first)));
+  if (liste.size() >= 2) t.push_back(text_line(1, 449, 15, "F1 \x85 F" + std::to_string(liste.size()) + " => multiples"));
   return t;
 }
 
 // The texts of the full drawing, in the order drawn, without the blanking.
-std::vector<std::string> TextesDessin(const Visite& v, int touche = 0) {
+std::vector<std::string> TextesDessin(const PlanVisit& v, int touche = 0) {
   std::vector<std::string> r;
-  for (const std::string& l : v.apres_touche(touche)) {
+  for (const std::string& l : v.trace.after_key(touche - 1)) {
     if (l.rfind("text ", 0) == 0 && l.find(" 0 \"\\xdb") == std::string::npos) r.push_back(l);
   }
   return r;
@@ -67,7 +70,7 @@ std::vector<std::string> TextesDessin(const Visite& v, int touche = 0) {
 
 void VerifiePremier(std::int32_t p) {
   SCOPED_TRACE("p = " + std::to_string(p));
-  const Visite v = Lance(p, 1, "Enter");
+  const PlanVisit v = open_plan(p, 1, "Enter");
   ASSERT_EQ(v.status, 0);
   const std::vector<std::string> dessin = TextesDessin(v);
   for (const std::string& attendu : TextesAttendus(p)) {
@@ -75,9 +78,9 @@ void VerifiePremier(std::int32_t p) {
   }
   // The verdict follows the residue of p - 1 modulo 4, in white, silent.
   const std::string verdict = (p - 1) % 4 == 0 ? kSym : kAntiSym;
-  EXPECT_TRUE(v.a_ligne(TexteDroite(71, 15, verdict)));
-  EXPECT_EQ(v.lignes_avec("bell").size(), 0u);
-  EXPECT_EQ(v.lignes_avec("text").size() - v.lignes_avec("text 1 ").size(), 8u)
+  EXPECT_TRUE(v.trace.has_line(right_text_line(71, 15, verdict)));
+  EXPECT_EQ(v.trace.lines_with("bell").size(), 0u);
+  EXPECT_EQ(v.trace.lines_with("text").size() - v.trace.lines_with("text 1 ").size(), 8u)
       << "right column: 7 texts and one verdict";
 }
 
@@ -100,15 +103,15 @@ TEST(PlanPremier, DISABLED_TextsAndVerdictOfEveryPrimeTo5501) {
 }
 
 TEST(PlanPremier, SevenInBaseThree) {
-  const Visite v = Lance(7, 3, "Enter");
+  const PlanVisit v = open_plan(7, 3, "Enter");
   const auto t = TextesDessin(v);
   const std::vector<std::string> panneau = {
-      Texte(1, 15, 2, "Base   =3"), Texte(1, 29, 13, "BaseInv=5"), Texte(1, 43, 14, kPeriodeUnique),
-      Texte(1, 57, 15, "3*2=6"),    Texte(1, 85, 15, "Multiples:"), Texte(1, 99, 15, "3/5"),
-      Texte(1, 449, 15, "F1 => 3"), Texte(1, 463, 13, "Appuyez sur une touche")};
+      text_line(1, 15, 2, "Base   =3"), text_line(1, 29, 13, "BaseInv=5"), text_line(1, 43, 14, kPeriodeUnique),
+      text_line(1, 57, 15, "3*2=6"),    text_line(1, 85, 15, "Multiples:"), text_line(1, 99, 15, "3/5"),
+      text_line(1, 449, 15, "F1 => 3"), text_line(1, 463, 13, "Appuyez sur une touche")};
   for (const std::string& l : panneau) EXPECT_NE(std::find(t.begin(), t.end(), l), t.end()) << l;
   // The inverse 5 does not divide 6: the blanking and one product line.
-  EXPECT_EQ(v.lignes_avec("text 1 57 ").size(), 2u);
+  EXPECT_EQ(v.trace.lines_with("text 1 57 ").size(), 2u);
 
   // Spokes of 3 and 5 only, through the own rasteriser: one pass each, and
   // the centre pixel, the start of both, twice.
@@ -135,41 +138,41 @@ TEST(PlanPremier, SevenInBaseThree) {
 }
 
 TEST(PlanPremier, ThreeInBaseTwoIsItsOwnInverse) {
-  const Visite v = Lance(3, 2, "Enter");
-  EXPECT_TRUE(v.a_ligne(Texte(1, 29, 5, "BaseInv=2")));
-  EXPECT_EQ(v.compte(Texte(1, 57, 15, "2*1=2")), 2);
+  const PlanVisit v = open_plan(3, 2, "Enter");
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 29, 5, "BaseInv=2")));
+  EXPECT_EQ(v.trace.count(text_line(1, 57, 15, "2*1=2")), 2);
   // The inverse mark, drawn last, covers the base mark.
   const auto [x, y] = Point(3, 2, 237);
   EXPECT_EQ(v.at(x, y), 5);
-  EXPECT_TRUE(v.a_ligne(TexteDroite(71, 15, kAntiSym)));
+  EXPECT_TRUE(v.trace.has_line(right_text_line(71, 15, kAntiSym)));
 }
 
 TEST(PlanPremier, ThirteenInBaseFiveHasNoSinglePeriod) {
-  const Visite v = Lance(13, 5, "Enter");
-  EXPECT_TRUE(v.a_ligne(Texte(1, 29, 13, "BaseInv=8")));
-  EXPECT_TRUE(v.lignes_avec("text 1 43 ").size() == 1u);  // only the blanking
-  EXPECT_TRUE(v.lignes_avec("text 1 57 ").size() == 1u);
-  EXPECT_FALSE(v.a_ligne(Texte(1, 43, 14, kPeriodeUnique)));
+  const PlanVisit v = open_plan(13, 5, "Enter");
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 29, 13, "BaseInv=8")));
+  EXPECT_TRUE(v.trace.lines_with("text 1 43 ").size() == 1u);  // only the blanking
+  EXPECT_TRUE(v.trace.lines_with("text 1 57 ").size() == 1u);
+  EXPECT_FALSE(v.trace.has_line(text_line(1, 43, 14, kPeriodeUnique)));
   // The spoke of 5 is missing; 2, 6, 7 and 11 have theirs, all starting at
   // the centre, which is crossed four times.
   EXPECT_EQ(v.at(319, 240), 8);
   const auto [x5, y5] = Point(13, 5, 150);
   EXPECT_EQ(v.at(x5, y5), 0);
-  EXPECT_TRUE(v.a_ligne(Texte(1, 99, 15, "2/7")));
-  EXPECT_TRUE(v.a_ligne(Texte(1, 113, 15, "6/11")));
-  EXPECT_TRUE(v.a_ligne(Texte(1, 449, 15, "F1 \x85 F2 => multiples")));
-  EXPECT_TRUE(v.a_ligne(TexteDroite(71, 15, kSym)));
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 99, 15, "2/7")));
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 113, 15, "6/11")));
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 449, 15, "F1 \x85 F2 => multiples")));
+  EXPECT_TRUE(v.trace.has_line(right_text_line(71, 15, kSym)));
 }
 
 TEST(PlanPremier, TwoIsSymmetricAgainstItsResidue) {
-  const Visite v = Lance(2, 1, "Enter");
-  EXPECT_TRUE(v.a_ligne(TexteDroite(57, 14, "Graine = 3")));
-  EXPECT_TRUE(v.a_ligne(TexteDroite(15, 14, "Nb bases = 0")));
-  EXPECT_TRUE(v.a_ligne(TexteDroite(1, 14, "Abondance= 0.0000000%")));
-  EXPECT_TRUE(v.a_ligne(TexteDroite(43, 13, "Abond.=0/1")));
-  EXPECT_TRUE(v.a_ligne(Texte(1, 99, 14, "1/1")));
-  EXPECT_TRUE(v.a_ligne(TexteDroite(71, 5, kSym)));
-  EXPECT_EQ(v.lignes_avec("bell").size(), 1u);
+  const PlanVisit v = open_plan(2, 1, "Enter");
+  EXPECT_TRUE(v.trace.has_line(right_text_line(57, 14, "Graine = 3")));
+  EXPECT_TRUE(v.trace.has_line(right_text_line(15, 14, "Nb bases = 0")));
+  EXPECT_TRUE(v.trace.has_line(right_text_line(1, 14, "Abondance= 0.0000000%")));
+  EXPECT_TRUE(v.trace.has_line(right_text_line(43, 13, "Abond.=0/1")));
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 99, 14, "1/1")));
+  EXPECT_TRUE(v.trace.has_line(right_text_line(71, 5, kSym)));
+  EXPECT_EQ(v.trace.lines_with("bell").size(), 1u);
 }
 
 struct CasMultiples {
@@ -183,9 +186,9 @@ class Multiples : public ::testing::TestWithParam<CasMultiples> {};
 
 TEST_P(Multiples, ListedHintAndMarks) {
   const CasMultiples& c = GetParam();
-  const Visite v = Lance(c.p, 1, "Enter");
+  const PlanVisit v = open_plan(c.p, 1, "Enter");
   std::vector<std::string> listes;
-  for (const std::string& l : v.apres_touche(0)) {
+  for (const std::string& l : v.trace.before_first_key()) {
     for (int k = 0; k < 10; ++k) {
       const std::string debut = "text 1 " + std::to_string(99 + 14 * k) + " ";
       if (l.rfind(debut, 0) == 0 && l.find("\\xdb") == std::string::npos &&
@@ -198,14 +201,14 @@ TEST_P(Multiples, ListedHintAndMarks) {
   for (std::size_t k = 0; k < c.liste.size(); ++k) {
     EXPECT_NE(listes[k].find("\"" + c.liste[k] + "\""), std::string::npos) << listes[k];
   }
-  EXPECT_EQ(v.a_ligne(Texte(1, 85, 15, "Multiples:")), !c.liste.empty());
+  EXPECT_EQ(v.trace.has_line(text_line(1, 85, 15, "Multiples:")), !c.liste.empty());
   if (c.indication.empty()) {
-    EXPECT_TRUE(v.lignes_avec("text 1 449 ").empty());
+    EXPECT_TRUE(v.trace.lines_with("text 1 449 ").empty());
   } else {
-    EXPECT_TRUE(v.a_ligne(Texte(1, 449, 15, c.indication)));
+    EXPECT_TRUE(v.trace.has_line(text_line(1, 449, 15, c.indication)));
   }
-  EXPECT_EQ(!v.lignes_avec("text 1 225 13 \"Et d'autre...\"").empty(), c.et_autres);
-  EXPECT_EQ(v.lignes_avec("text 1 225 ").size(), c.et_autres ? 2u : (c.liste.size() == 10 ? 1u : 0u));
+  EXPECT_EQ(!v.trace.lines_with("text 1 225 13 \"Et d'autre...\"").empty(), c.et_autres);
+  EXPECT_EQ(v.trace.lines_with("text 1 225 ").size(), c.et_autres ? 2u : (c.liste.size() == 10 ? 1u : 0u));
   // Rim marks of neighbouring values overlap on large dials: look at the small ones.
   for (const std::string& m : c.p < 100 ? c.liste : std::vector<std::string>{}) {
     const std::int32_t i = std::stoi(m.substr(0, m.find('/')));
@@ -233,21 +236,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "p" + std::to_string(info.param.p); });
 
 TEST(PlanPremier, TwoThousandTwoHundredSixtyNineFillsTheListExactly) {
-  const Visite v = Lance(2269, 1, "Enter");
-  EXPECT_TRUE(v.a_ligne(Texte(1, 449, 15, "F1 \x85 F10 => multiples")));
-  EXPECT_TRUE(v.lignes_avec("text 1 225 ").size() == 1u);
-  EXPECT_TRUE(v.lignes_avec("text 1 225 13 \"Et").empty() && v.lignes_avec("text 1 225 5 \"Et").empty());
-  for (const std::string& attendu : TextesAttendus(2269)) EXPECT_TRUE(v.a_ligne(attendu)) << attendu;
+  const PlanVisit v = open_plan(2269, 1, "Enter");
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 449, 15, "F1 \x85 F10 => multiples")));
+  EXPECT_TRUE(v.trace.lines_with("text 1 225 ").size() == 1u);
+  EXPECT_TRUE(v.trace.lines_with("text 1 225 13 \"Et").empty() && v.trace.lines_with("text 1 225 5 \"Et").empty());
+  for (const std::string& attendu : TextesAttendus(2269)) EXPECT_TRUE(v.trace.has_line(attendu)) << attendu;
 }
 
 TEST(PlanPremier, BaseEqualToTheNumberHasInverseZero) {
   // Down from 8 with base 7: the plan of 7 with base 7.
-  const Visite v = Lance(8, 7, "Down Enter");
-  ASSERT_EQ(v.nombre, 7);
+  const PlanVisit v = open_plan(8, 7, "Down Enter");
+  ASSERT_EQ(v.number, 7);
   ASSERT_EQ(v.base, 7);
-  const auto t = v.apres_touche(1);
-  EXPECT_NE(std::find(t.begin(), t.end(), Texte(1, 29, 7, "BaseInv=0")), t.end());
-  EXPECT_NE(std::find(t.begin(), t.end(), Texte(1, 15, 2, "Base   =7")), t.end());
+  const auto t = v.trace.after_key(0);
+  EXPECT_NE(std::find(t.begin(), t.end(), text_line(1, 29, 7, "BaseInv=0")), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), text_line(1, 15, 2, "Base   =7")), t.end());
   EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& l) { return l.rfind("text 1 57 ", 0) == 0; }), 1);
   EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& l) { return l.rfind("text 1 43 ", 0) == 0; }), 1);
   // Base 7 and inverse 0 both stand straight up; the inverse mark is drawn last.
@@ -255,19 +258,19 @@ TEST(PlanPremier, BaseEqualToTheNumberHasInverseZero) {
 }
 
 TEST(PlanPremier, BaseZeroShowsNoPeriodLine) {
-  const Visite v = Lance(7, 0, "Enter");
-  EXPECT_TRUE(v.a_ligne(Texte(1, 29, 5, "BaseInv=0")));
-  EXPECT_EQ(v.lignes_avec("text 1 43 ").size(), 1u);
-  EXPECT_EQ(v.lignes_avec("text 1 57 ").size(), 1u);
+  const PlanVisit v = open_plan(7, 0, "Enter");
+  EXPECT_TRUE(v.trace.has_line(text_line(1, 29, 5, "BaseInv=0")));
+  EXPECT_EQ(v.trace.lines_with("text 1 43 ").size(), 1u);
+  EXPECT_EQ(v.trace.lines_with("text 1 57 ").size(), 1u);
 }
 
 TEST(PlanPremier, ABaseMoveRedrawsOnlyThePanelAndBlanksTheOldMarks) {
-  const Visite v = Lance(7, 3, "Right Enter");
+  const PlanVisit v = open_plan(7, 3, "Right Enter");
   ASSERT_EQ(v.base, 4);
-  const auto t = v.apres_touche(1);
+  const auto t = v.trace.after_key(0);
   EXPECT_EQ(std::count(t.begin(), t.end(), "clear"), 0);
-  EXPECT_NE(std::find(t.begin(), t.end(), Texte(1, 15, 2, "Base   =4")), t.end());
-  EXPECT_NE(std::find(t.begin(), t.end(), Texte(1, 29, 7, "BaseInv=2")), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), text_line(1, 15, 2, "Base   =4")), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), text_line(1, 29, 7, "BaseInv=2")), t.end());
   for (const std::string& l : t) {
     EXPECT_EQ(l.find("Premier="), std::string::npos);
     EXPECT_EQ(l.find("Graine"), std::string::npos);
@@ -285,7 +288,7 @@ TEST(PlanPremier, ABaseMoveRedrawsOnlyThePanelAndBlanksTheOldMarks) {
 TEST(PlanPremier, TheNewBaseMarkSurvivesTheBlankingOfTheOldInverse) {
   // 3 and 5 are inverses modulo 7: Alt-Right moves the base onto the old
   // inverse, whose black mark must not cut the new white one.
-  const Visite v = Lance(7, 3, "Alt-Right Enter");
+  const PlanVisit v = open_plan(7, 3, "Alt-Right Enter");
   ASSERT_EQ(v.base, 5);
   EXPECT_EQ(v.at(Point(7, 5, 237).first, Point(7, 5, 237).second), 15);
   EXPECT_EQ(v.at(Point(7, 3, 237).first, Point(7, 3, 237).second), 2);

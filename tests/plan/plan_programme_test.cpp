@@ -25,23 +25,6 @@ RunResult Lance(std::int32_t n, std::int32_t b, const std::string& keys, bool sn
   return run_rosace(setup);
 }
 
-// The trace lines from the k-th "key" line (excluded) to the next one.
-std::vector<std::string> ApresTouche(const RunResult& r, int k) {
-  std::vector<std::string> seg;
-  int vues = 0;
-  for (const std::string& l : r.trace) {
-    const bool touche = l.rfind("key ", 0) == 0;
-    if (touche) ++vues;
-    if (vues == k && !touche) seg.push_back(l);
-    if (vues > k) break;
-  }
-  return seg;
-}
-
-bool Contient(const std::vector<std::string>& seg, const std::string& l) {
-  return std::find(seg.begin(), seg.end(), l) != seg.end();
-}
-
 struct CasPaire {
   const char* nom;
   std::int32_t n, b;
@@ -74,14 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlanProgramme, EndOpensThePlanAndItsTexts) {
   const RunResult r = Lance(7, 3, "End Enter");
   ASSERT_EQ(r.status, 0) << rosace_test::describe(r);
-  const auto plan = ApresTouche(r, 1);
+  const auto plan = r.trace.after_key(0);
   EXPECT_EQ(plan.front(), "clear");
   for (const std::string& l :
        {text_line(1, 1, 2, "Premier=7"), text_line(1, 15, 2, "Base   =3"), text_line(1, 29, 13, "BaseInv=5"),
         text_line(1, 43, 14, "P\x82" "riode unique"), text_line(1, 57, 15, "3*2=6"),
         text_line(1, 99, 15, "3/5"), text_line(1, 449, 15, "F1 => 3"),
         text_line(640 - 8 * 14, 71, 15, "AntiSym\x82" "trique"), text_line(1, 463, 13, "Appuyez sur une touche")}) {
-    EXPECT_TRUE(Contient(plan, l)) << l;
+    EXPECT_TRUE(plan.has_line(l)) << l;
   }
 }
 
@@ -115,11 +98,11 @@ TEST(PlanProgramme, AKeyWithEndInterruptsTheSpokes) {
   // no verdict); x then draws it in full.
   const RunResult r = Lance(1013, 3, "End !x Enter");
   ASSERT_EQ(r.status, 0) << rosace_test::describe(r);
-  const auto coupe = ApresTouche(r, 1);
-  EXPECT_TRUE(Contient(coupe, text_line(1, 1, 2, "Premier=1013")));
+  const auto coupe = r.trace.after_key(0);
+  EXPECT_TRUE(coupe.has_line(text_line(1, 1, 2, "Premier=1013")));
   for (const std::string& l : coupe) EXPECT_EQ(l.find("trique"), std::string::npos) << l;
-  const auto complet = ApresTouche(r, 2);
-  EXPECT_TRUE(Contient(complet, text_line(640 - 8 * 10, 71, 15, "Sym\x82" "trique")));
+  const auto complet = r.trace.after_key(1);
+  EXPECT_TRUE(complet.has_line(text_line(640 - 8 * 10, 71, 15, "Sym\x82" "trique")));
   EXPECT_EQ(r.file("INIT.TXT"), init_txt(1013, 3));
 }
 
@@ -127,9 +110,9 @@ TEST(PlanProgramme, CompositeFunctionKeysStayInTheView) {
   const RunResult r = Lance(8, 3, "End F1 F10 Enter");
   ASSERT_EQ(r.status, 0) << rosace_test::describe(r);
   for (int k = 2; k <= 3; ++k) {
-    const auto seg = ApresTouche(r, k);
+    const auto seg = r.trace.after_key(k - 1);
     EXPECT_EQ(seg.front(), "clear") << k;
-    EXPECT_TRUE(Contient(seg, text_line(1, 1, 2, "Nombre=8"))) << k;
+    EXPECT_TRUE(seg.has_line(text_line(1, 1, 2, "Nombre=8"))) << k;
   }
 }
 
@@ -138,7 +121,7 @@ TEST(PlanProgramme, AFailedAllocationEndsTheProgramWithStatusOne) {
   const RunResult r = Lance(13, 5, "End Right Enter");
   ::unsetenv("ROSACE_FAIL_PLAN_ALLOC");
   EXPECT_EQ(r.status, 1) << rosace_test::describe(r);
-  const auto apres = ApresTouche(r, 1);
+  const auto apres = r.trace.after_key(0);
   ASSERT_GE(apres.size(), 3u);
   EXPECT_EQ(apres[0], "clear");
   EXPECT_EQ(apres[1], "console \"Erreur d'allocation m\\x82moire pour li_PerUniq\\x0a\"");

@@ -12,13 +12,16 @@
 namespace plan_test {
 namespace {
 
-bool Redessine(const Visite& v, int touche) {
-  const auto t = v.apres_touche(touche);
+using rosace_test::right_text_line;
+using rosace_test::text_line;
+
+bool Redessine(const PlanVisit& v, int touche) {
+  const auto t = v.trace.after_key(touche - 1);
   return std::count(t.begin(), t.end(), "clear") == 1;
 }
 
-int Cloches(const Visite& v, int touche) {
-  const auto t = v.apres_touche(touche);
+int Cloches(const PlanVisit& v, int touche) {
+  const auto t = v.trace.after_key(touche - 1);
   return static_cast<int>(std::count(t.begin(), t.end(), "bell"));
 }
 
@@ -35,15 +38,15 @@ class Touche : public ::testing::TestWithParam<CasTouche> {};
 
 TEST_P(Touche, MovesThePairAndRedraws) {
   const CasTouche& c = GetParam();
-  const Visite v = Lance(c.n, c.b, std::string(c.touche) + " Enter");
+  const PlanVisit v = open_plan(c.n, c.b, std::string(c.touche) + " Enter");
   ASSERT_EQ(v.status, 0);
-  EXPECT_EQ(v.nombre, c.n_apres);
+  EXPECT_EQ(v.number, c.n_apres);
   EXPECT_EQ(v.base, c.b_apres);
   EXPECT_EQ(Redessine(v, 1), c.complet);
   EXPECT_EQ(Cloches(v, 1), c.cloches);
   // Every answer ends with the prompt.
-  const auto t = v.apres_touche(1);
-  EXPECT_EQ(t.back(), Texte(1, 463, 13, "Appuyez sur une touche"));
+  const auto t = v.trace.after_key(0);
+  EXPECT_EQ(t.back(), text_line(1, 463, 13, "Appuyez sur une touche"));
 }
 
 // The expected bases of the multi-prime keys, searched the plain way.
@@ -98,106 +101,106 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlanTouches, HelpThenAFullDrawing) {
   for (const char* aide : {"h", "H"}) {
     // The help page takes the next key itself; the plan is then drawn again.
-    const Visite v = Lance(13, 5, std::string(aide) + " Space Enter");
-    EXPECT_EQ(v.nombre, 13);
+    const PlanVisit v = open_plan(13, 5, std::string(aide) + " Space Enter");
+    EXPECT_EQ(v.number, 13);
     EXPECT_EQ(v.base, 5);
-    const auto t = v.apres_touche(2);
+    const auto t = v.trace.after_key(1);
     EXPECT_EQ(std::count(t.begin(), t.end(), "clear"), 1);
-    EXPECT_NE(std::find(t.begin(), t.end(), Texte(1, 1, 2, "Premier=13")), t.end());
-    EXPECT_EQ(v.lignes_avec("key").size(), 3u);
+    EXPECT_NE(std::find(t.begin(), t.end(), text_line(1, 1, 2, "Premier=13")), t.end());
+    EXPECT_EQ(v.trace.lines_with("key").size(), 3u);
   }
 }
 
 TEST(PlanTouches, AltRightOnAPrimeUsesThePrimePanel) {
   // From an interrupted or full plan alike, only MajBasePremier runs.
-  const Visite v = Lance(13, 2, "Alt-Right Enter");
-  const auto t = v.apres_touche(1);
-  EXPECT_NE(std::find(t.begin(), t.end(), Texte(1, 15, 2, "Base   =6")), t.end());
-  EXPECT_NE(std::find(t.begin(), t.end(), Texte(1, 43, 14, "P\x82" "riode unique")), t.end());
+  const PlanVisit v = open_plan(13, 2, "Alt-Right Enter");
+  const auto t = v.trace.after_key(0);
+  EXPECT_NE(std::find(t.begin(), t.end(), text_line(1, 15, 2, "Base   =6")), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), text_line(1, 43, 14, "P\x82" "riode unique")), t.end());
 }
 
 TEST(PlanTouches, EscRestoresTheEntryPairAfterMoves) {
-  const Visite v = Lance(13, 5, "Up Alt-Up Right Right Ctrl-Up - Esc");
+  const PlanVisit v = open_plan(13, 5, "Up Alt-Up Right Right Ctrl-Up - Esc");
   EXPECT_EQ(v.status, 0);
-  EXPECT_EQ(v.nombre, 13);
+  EXPECT_EQ(v.number, 13);
   EXPECT_EQ(v.base, 5);
   // Leaving draws nothing.
   EXPECT_EQ(v.trace.back().rfind("exit", 0), 0u);
-  EXPECT_EQ(v.apres_touche(7).size(), 1u);
+  EXPECT_EQ(v.trace.after_key(6).size(), 1u);
 }
 
 TEST(PlanTouches, EnterAndEndLeaveWithTheMovedPair) {
   for (const char* sortie : {"Enter", "End"}) {
-    const Visite v = Lance(13, 5, std::string("Up Right ") + sortie);
-    EXPECT_EQ(v.nombre, 14) << sortie;
+    const PlanVisit v = open_plan(13, 5, std::string("Up Right ") + sortie);
+    EXPECT_EQ(v.number, 14) << sortie;
     EXPECT_EQ(v.base, 6) << sortie;
-    EXPECT_EQ(v.apres_touche(3).size(), 1u) << "nothing drawn on leaving";
+    EXPECT_EQ(v.trace.after_key(2).size(), 1u) << "nothing drawn on leaving";
   }
 }
 
 TEST(PlanTouches, UsedUpKeyboardLeavesLikeEsc) {
-  const Visite v = Lance(13, 5, "Up");
-  EXPECT_EQ(v.nombre, 13);
+  const PlanVisit v = open_plan(13, 5, "Up");
+  EXPECT_EQ(v.number, 13);
   EXPECT_EQ(v.base, 5);
 }
 
 TEST(PlanTouches, FunctionKeysPickAListedMultiple) {
-  Visite v = Lance(7, 1, "F1");
-  EXPECT_EQ(v.nombre, 7);
+  PlanVisit v = open_plan(7, 1, "F1");
+  EXPECT_EQ(v.number, 7);
   EXPECT_EQ(v.base, 3);
-  EXPECT_EQ(v.apres_touche(1).size(), 1u);
+  EXPECT_EQ(v.trace.after_key(0).size(), 1u);
   // Beyond the list: leave with the base unchanged.
-  v = Lance(7, 1, "F2");
+  v = open_plan(7, 1, "F2");
   EXPECT_EQ(v.base, 1);
-  EXPECT_EQ(v.lignes_avec("key").size(), 1u);
-  v = Lance(13, 1, "F2");
+  EXPECT_EQ(v.trace.lines_with("key").size(), 1u);
+  v = open_plan(13, 1, "F2");
   EXPECT_EQ(v.base, 6);
-  v = Lance(17, 4, "F1");
+  v = open_plan(17, 4, "F1");
   EXPECT_EQ(v.base, 4);
   // The list survives moves of the base.
-  v = Lance(13, 1, "Right Right Left F1");
+  v = open_plan(13, 1, "Right Right Left F1");
   EXPECT_EQ(v.base, 2);
   // The list follows a change of number.
-  v = Lance(13, 1, "Alt-Up F1");
-  EXPECT_EQ(v.nombre, 17);
+  v = open_plan(13, 1, "Alt-Up F1");
+  EXPECT_EQ(v.number, 17);
   EXPECT_EQ(v.base, 1);
-  v = Lance(4951, 1, "F10");
+  v = open_plan(4951, 1, "F10");
   EXPECT_EQ(v.base, 990);
 }
 
 TEST(PlanTouches, APendingKeyInterruptsTheSpokeLoop) {
   // Space starts a full drawing that x cuts short after base 1; x is then
   // read and draws the whole plan again.
-  const Visite v = Lance(7, 1, "Space !x Enter");
-  const auto coupe = v.apres_touche(1);
+  const PlanVisit v = open_plan(7, 1, "Space !x Enter");
+  const auto coupe = v.trace.after_key(0);
   for (const std::string& l : coupe) {
     EXPECT_EQ(l.find("trique"), std::string::npos) << "no verdict: " << l;
     EXPECT_EQ(l.find("Multiples"), std::string::npos) << l;
   }
-  EXPECT_NE(std::find(coupe.begin(), coupe.end(), Texte(1, 15, 2, "Base   =1")), coupe.end());
-  const auto complet = v.apres_touche(2);
-  EXPECT_NE(std::find(complet.begin(), complet.end(), TexteDroite(71, 15, "AntiSym\x82" "trique")), complet.end());
-  EXPECT_NE(std::find(complet.begin(), complet.end(), Texte(1, 99, 15, "3/5")), complet.end());
+  EXPECT_NE(std::find(coupe.begin(), coupe.end(), text_line(1, 15, 2, "Base   =1")), coupe.end());
+  const auto complet = v.trace.after_key(1);
+  EXPECT_NE(std::find(complet.begin(), complet.end(), right_text_line(71, 15, "AntiSym\x82" "trique")), complet.end());
+  EXPECT_NE(std::find(complet.begin(), complet.end(), text_line(1, 99, 15, "3/5")), complet.end());
 }
 
 TEST(PlanTouches, AMoveOnAnInterruptedPlanKeepsItIncomplete) {
-  const Visite v = Lance(13, 1, "Space !Right Enter");
+  const PlanVisit v = open_plan(13, 1, "Space !Right Enter");
   EXPECT_EQ(v.base, 2);
   EXPECT_FALSE(Redessine(v, 2));
   // Only base 1 was handled, and it has no spoke: the centre is dark, and no
   // hint was drawn; F1 then finds no multiple.
   EXPECT_EQ(v.at(319, 240), 0);
-  const Visite f = Lance(13, 1, "Space !Right F1");
+  const PlanVisit f = open_plan(13, 1, "Space !Right F1");
   EXPECT_EQ(f.base, 2);
 }
 
 TEST(PlanTouches, APendingKeyInterruptsBothCompositeLoops) {
   // Enter arrives with Space and stops the redraw it starts: the screen left
   // is the cut plan. Modulo 15 the self-inverse bases are 1, 4, 11 and 14.
-  const Visite v = Lance(15, 2, "Space !Enter");
-  EXPECT_EQ(v.lignes_avec("key").size(), 2u);
-  const auto coupe = v.apres_touche(1);
-  EXPECT_NE(std::find(coupe.begin(), coupe.end(), Texte(1, 57, 13, "TotPer=14")), coupe.end());
+  const PlanVisit v = open_plan(15, 2, "Space !Enter");
+  EXPECT_EQ(v.trace.lines_with("key").size(), 2u);
+  const auto coupe = v.trace.after_key(0);
+  EXPECT_NE(std::find(coupe.begin(), coupe.end(), text_line(1, 57, 13, "TotPer=14")), coupe.end());
   const auto au = [&](std::int32_t i, int r) { return v.at(Point(15, i, r).first, Point(15, i, r).second); };
   EXPECT_EQ(au(1, 239), 13);
   EXPECT_EQ(au(4, 239), 0);
@@ -210,40 +213,40 @@ TEST(PlanTouches, APendingKeyInterruptsBothCompositeLoops) {
 }
 
 TEST(PlanTouches, ACutPrimePlanHasNoHintNorVerdict) {
-  const Visite v = Lance(13, 1, "Space !Enter");
+  const PlanVisit v = open_plan(13, 1, "Space !Enter");
   EXPECT_EQ(v.at(319, 240), 0);  // base 1 has no spoke, and no other was drawn
-  for (const std::string& l : v.apres_touche(1)) {
+  for (const std::string& l : v.trace.after_key(0)) {
     EXPECT_EQ(l.find("trique"), std::string::npos) << l;
     EXPECT_EQ(l.find("=> "), std::string::npos) << l;
   }
-  EXPECT_EQ(v.lignes_avec("bell").size(), 0u);
+  EXPECT_EQ(v.trace.lines_with("bell").size(), 0u);
 }
 
 TEST(PlanEntree, ANumberOutsideTheTablesDoesNotOpenTheView) {
   for (std::int32_t n : {-3, 0, 1, 5551, 100000}) {
-    const Visite v = Lance(n, 0, "Enter");
+    const PlanVisit v = open_plan(n, 0, "Enter");
     EXPECT_EQ(v.status, 0);
-    EXPECT_EQ(v.nombre, n);
-    EXPECT_EQ(v.lignes_avec("clear").size(), 0u) << n;
-    EXPECT_EQ(v.lignes_avec("key").size(), 0u) << n;
+    EXPECT_EQ(v.number, n);
+    EXPECT_EQ(v.trace.lines_with("clear").size(), 0u) << n;
+    EXPECT_EQ(v.trace.lines_with("key").size(), 0u) << n;
   }
-  const Visite negatif = Lance(13, -1, "Enter");
-  EXPECT_EQ(negatif.lignes_avec("clear").size(), 0u);
+  const PlanVisit negatif = open_plan(13, -1, "Enter");
+  EXPECT_EQ(negatif.trace.lines_with("clear").size(), 0u);
   // The largest number the tables hold opens (composite, 5550 = 2x3x5^2x37).
-  const Visite haut = Lance(5550, 1, "Enter");
-  EXPECT_TRUE(haut.a_ligne(Texte(1, 15, 13, "n=2x3x5^2x37")));
+  const PlanVisit haut = open_plan(5550, 1, "Enter");
+  EXPECT_TRUE(haut.trace.has_line(text_line(1, 15, 13, "n=2x3x5^2x37")));
 }
 
 TEST(PlanEntree, AllocationFailureEndsTheProgramWithStatusOne) {
   ::setenv("ROSACE_FAIL_PLAN_ALLOC", "1", 1);
-  const Visite v = Lance(13, 5, "Enter");
+  const PlanVisit v = open_plan(13, 5, "Enter");
   ::unsetenv("ROSACE_FAIL_PLAN_ALLOC");
   EXPECT_EQ(v.status, 1);
-  EXPECT_FALSE(v.ecran_lu);
-  EXPECT_TRUE(v.a_ligne("clear"));
-  EXPECT_TRUE(v.a_ligne("console \"Erreur d'allocation m\\x82moire pour li_PerUniq\\x0a\""));
+  EXPECT_FALSE(v.screen_read);
+  EXPECT_TRUE(v.trace.has_line("clear"));
+  EXPECT_TRUE(v.trace.has_line("console \"Erreur d'allocation m\\x82moire pour li_PerUniq\\x0a\""));
   EXPECT_EQ(v.trace.back(), "exit 1");
-  EXPECT_EQ(v.lignes_avec("key").size(), 0u);
+  EXPECT_EQ(v.trace.lines_with("key").size(), 0u);
 }
 
 TEST(PlanUnitaire, CoarseStep) {

@@ -218,7 +218,7 @@ TEST(Chargement, ErrorPageLayout) {
   EXPECT_LE(e[0].remplacement, 32);
   EXPECT_EQ(TableDe(*r.file(kNom))[3][3], e[0].remplacement);
   // The page waits for a key, which the loader takes for itself.
-  EXPECT_EQ(r.lines_with("key ").size(), 2u);  // the page's, then the loop's Esc
+  EXPECT_EQ(r.trace.lines_with("key ").size(), 2u);  // the page's, then the loop's Esc
 }
 
 // The replacement number comes from the random range of INIT.TXT.
@@ -261,7 +261,7 @@ TEST(Chargement, BreakOnAPageWritesNothing) {
   const RunResult r = Lance("Space Ctrl-C", std::string("touche F1\r\n"));
   EXPECT_EQ(Erreurs(r).size(), 2u);
   EXPECT_EQ(r.file(kNom), "touche F1\r\n");
-  EXPECT_FALSE(r.has_line(rosace_test::text_line(1, 99, 13, "Ligne 4")));
+  EXPECT_FALSE(r.trace.has_line(rosace_test::text_line(1, 99, 13, "Ligne 4")));
 }
 
 TEST(Chargement, ThirtyLinesLoadTheFirstSixKeys) {
@@ -547,7 +547,7 @@ TEST(FichierAbsent, UnwritableNamesWriteNothingAndSayNothing) {
       }
     }
     EXPECT_EQ(pages, 1) << cas.nom;
-    EXPECT_TRUE(r.lines_with("console ").empty()) << cas.nom;
+    EXPECT_TRUE(r.trace.lines_with("console ").empty()) << cas.nom;
     EXPECT_TRUE(Erreurs(r).empty()) << cas.nom;
     std::vector<std::string> laisses;
     for (const auto& f : std::filesystem::recursive_directory_iterator(r.dir))
@@ -600,7 +600,7 @@ TEST(FichierAbsent, LongNameIsKeptWholeAndShownWithinTheScreen) {
       EXPECT_GE(tx.x, 0) << tx.s;
       EXPECT_LE(tx.x + 8 * static_cast<int>(tx.s.size()), 640) << tx.s;
     }
-  EXPECT_TRUE(absent.has_line(rosace_test::text_line(
+  EXPECT_TRUE(absent.trace.has_line(rosace_test::text_line(
       9, 99, 13, "Le fichier ..." + nom.substr(nom.size() - 37) + " n'existe pas, il sera cr\x82\x82")));
   ASSERT_TRUE(absent.file(nom));
   EXPECT_EQ(TableDe(*absent.file(nom))[12], (std::array<std::int32_t, 4>{7, 3, 7, 3}));
@@ -644,7 +644,7 @@ TEST(Enregistrement, AnyOtherKeyCancels) {
     for (const std::string combinaison : {"Ctrl-F5", "Alt-F12"}) {
       const RunResult r = Lance(combinaison + " " + touche + " Ctrl-C", FichierLf(t));
       // The run went as scripted: two keys read, then the break.
-      EXPECT_EQ(r.lines_with("key ").size(), 2u) << combinaison << " " << touche;
+      EXPECT_EQ(r.trace.lines_with("key ").size(), 2u) << combinaison << " " << touche;
       EXPECT_EQ(r.file(kNom), FichierLf(t)) << combinaison << " " << touche;
     }
   }

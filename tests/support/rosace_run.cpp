@@ -94,21 +94,6 @@ RunFolderCleaner& cleaner() {
   return *instance;
 }
 
-fs::path make_run_folder() {
-  fs::path root = ROSACE_TEST_RUNS_DIR;
-  fs::create_directories(root);
-  std::string pattern = (root / "run-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (!mkdtemp(name.data())) {
-    std::perror("rosace_test: mkdtemp");
-    std::abort();
-  }
-  fs::path folder(name.data());
-  cleaner().add(folder);
-  return folder;
-}
-
 int timeout_seconds() {
   if (const char* env = std::getenv("ROSACE_TEST_TIMEOUT")) {
     int v = std::atoi(env);
@@ -165,6 +150,21 @@ bool decode_png(std::FILE* file, PngState* state) {
 
 }  // namespace
 
+fs::path make_run_folder() {
+  fs::path root = ROSACE_TEST_RUNS_DIR;
+  fs::create_directories(root);
+  std::string pattern = (root / "run-XXXXXX").string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (!mkdtemp(name.data())) {
+    std::perror("rosace_test: mkdtemp");
+    std::abort();
+  }
+  fs::path folder(name.data());
+  cleaner().add(folder);
+  return folder;
+}
+
 std::optional<Image> read_png(const fs::path& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return std::nullopt;
@@ -181,19 +181,6 @@ std::optional<Image> RunResult::snapshot_at(int n) const {
   char name[32];
   std::snprintf(name, sizeof name, "%04d.png", n);
   return read_png(dir.parent_path() / "snaps" / name);
-}
-
-std::vector<std::string> RunResult::lines_with(const std::string& prefix) const {
-  std::vector<std::string> out;
-  for (const std::string& line : trace)
-    if (line.compare(0, prefix.size(), prefix) == 0) out.push_back(line);
-  return out;
-}
-
-bool RunResult::has_line(const std::string& line) const {
-  for (const std::string& l : trace)
-    if (l == line) return true;
-  return false;
 }
 
 std::string describe(const RunResult& r) {
@@ -310,7 +297,7 @@ RunResult run_program(const fs::path& binary, const RunSpec& setup, bool no_init
     result.stderr_text += "\n[rosace_test: killed after " + std::to_string(timeout_seconds()) +
                           " s; set ROSACE_TEST_TIMEOUT to wait longer]";
   }
-  if (auto trace = read_bytes(trace_path)) result.trace = split_lines(*trace);
+  if (auto trace = read_bytes(trace_path)) result.trace = Trace(split_lines(*trace));
   result.snapshot = read_png(snapshot_path);
   return result;
 }
@@ -353,30 +340,6 @@ std::string portrait_gal() {
                              "3 - Nombre pour <Shift> la touche", "4 - Base pour <Shift> la touche"})
     lines.push_back(legend);
   return crlf_lines(lines);
-}
-
-std::string trace_quote(const std::string& bytes) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out = "\"";
-  for (char c : bytes) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u == '"' || u == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u >= 0x20 && u <= 0x7E) {
-      out += c;
-    } else {
-      out += "\\x";
-      out += kHex[u >> 4];
-      out += kHex[u & 15];
-    }
-  }
-  return out + "\"";
-}
-
-std::string text_line(int x, int y, int color, const std::string& cp437) {
-  return "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(color) + " " +
-         trace_quote(cp437);
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> written_pair(const RunResult& r) {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "trace_lines.h"
+
 namespace rosace_test {
 
 struct Image {
@@ -40,7 +42,7 @@ struct RunSpec {
 
 struct RunResult {
   int status = -1;
-  std::vector<std::string> trace;               // lines, without their end
+  Trace trace;
   std::optional<Image> snapshot;                // --snapshot at the end
   // The folder it ran in: kept when the test fails (or always, with
   // ROSACE_TEST_KEEP=1), removed at the end of the test program otherwise.
@@ -52,14 +54,15 @@ struct RunResult {
   std::optional<std::string> file(const std::string& name) const;
   // The snapshot written at the release of the n-th scripted key (1-based).
   std::optional<Image> snapshot_at(int n) const;
-  // Lines of the trace that start with `prefix`.
-  std::vector<std::string> lines_with(const std::string& prefix) const;
-  bool has_line(const std::string& line) const;
 };
 
 // A few lines that tell what a run did, for the message of a failed check:
 // status, folder, the end of the trace and of standard error.
 std::string describe(const RunResult& result);
+
+// A fresh folder for one run, under the build's test-runs folder: kept when
+// the test fails (or always, with ROSACE_TEST_KEEP=1).
+std::filesystem::path make_run_folder();
 
 // Runs the program built in this tree. A default INIT.TXT (the built-in
 // values) is provided unless `files` names INIT.TXT or `no_init` is set, so
@@ -77,15 +80,9 @@ std::string init_txt(std::int32_t nombre, std::int32_t base,
                      std::int32_t palier1 = 2500, std::int32_t palier2 = 3200,
                      std::int32_t palier3 = 5000);
 
-// The trace form of a drawn text: text X Y C "S" with the escapes of the
-// trace (S given as code page 437 bytes).
-std::string text_line(int x, int y, int color, const std::string& cp437);
-
 // The number and base of the INIT.TXT the run left (lines 2 and 4), or
 // nullopt when there is none or it is too short.
 std::optional<std::pair<std::int32_t, std::int32_t>> written_pair(const RunResult& r);
-// The quoted form of bytes in the trace, with its quotes: "P\x82riode".
-std::string trace_quote(const std::string& bytes);
 // A portrait file that loads without a word: every key holds 7 in base 3.
 std::string portrait_gal();
 

@@ -47,8 +47,6 @@ std::vector<std::string> said(const RunResult& r) {
   return out;
 }
 
-std::vector<std::string> keys_read(const RunResult& r) { return r.lines_with("key "); }
-
 // How many pixels of the snapshot are lit in a box: the text of 'e' covers
 // x 265..384, y 43..50.
 int lit_in(const rosace_test::Image& image, int x0, int y0, int x1, int y1) {
@@ -70,7 +68,7 @@ TEST(Release, ADrawingRunsInFullBeforeTheNextKey) {
   RunResult r = drive("d d x");
   EXPECT_EQ(r.status, 0) << describe(r);
   EXPECT_EQ(said(r), (std::vector<std::string>{"drawn 500", "drawn 500", "other 120"})) << describe(r);
-  EXPECT_EQ(keys_read(r), (std::vector<std::string>{"key 100", "key 100", "key 120", "key 27"}));
+  EXPECT_EQ(r.trace.keys_read(), (std::vector<std::string>{"key 100", "key 100", "key 120", "key 27"}));
   EXPECT_EQ(r.trace.back(), "exit 0");
 }
 
@@ -98,14 +96,14 @@ TEST(Release, AWaitLetsATimedPauseRunOut) {
 TEST(Release, AWaitAtTheEndHoldsBackTheClosingEsc) {
   RunResult r = drive("w wait:3");
   EXPECT_EQ(said(r), std::vector<std::string>{"waited 1999"}) << describe(r);
-  EXPECT_EQ(keys_read(r).back(), "key 27");
+  EXPECT_EQ(r.trace.keys_read().back(), "key 27");
 }
 
 TEST(Release, AfterTheScriptLineInputIsEmptyAndEscEndsTheRun) {
   RunResult r = drive("g \"12345678901\" Backspace Enter g \"12\"");
-  EXPECT_EQ(r.lines_with("input"), (std::vector<std::string>{"input \"1234567\"", "input \"\""})) << describe(r);
+  EXPECT_EQ(r.trace.lines_with("input"), (std::vector<std::string>{"input \"1234567\"", "input \"\""})) << describe(r);
   EXPECT_EQ(said(r), (std::vector<std::string>{"got 1234567", "got "}));
-  EXPECT_EQ(r.lines_with("console"),
+  EXPECT_EQ(r.trace.lines_with("console"),
             (std::vector<std::string>{"console \"Nombre ? \"", "console \"Nombre ? \""}));
   EXPECT_EQ(r.trace.back(), "exit 0");
 }
@@ -113,7 +111,7 @@ TEST(Release, AfterTheScriptLineInputIsEmptyAndEscEndsTheRun) {
 TEST(Ending, CtrlCEndsAtOnceWithoutTheShutdown) {
   RunResult r = drive("e Ctrl-C x", with_snapshots());
   EXPECT_EQ(r.status, 130) << describe(r);
-  EXPECT_EQ(keys_read(r), std::vector<std::string>{"key 101"});
+  EXPECT_EQ(r.trace.keys_read(), std::vector<std::string>{"key 101"});
   EXPECT_EQ(r.trace.back(), "exit 130");
   ASSERT_TRUE(r.snapshot);
   EXPECT_GT(lit_in(*r.snapshot, kTextOfE[0], kTextOfE[1], kTextOfE[2], kTextOfE[3]), 20);
@@ -232,23 +230,23 @@ TEST(Pixels, LinesPixelsAndTextsAreClipped) {
 
 TEST(CommandLine, TheProgramGetsTheWordsAfterTheOptions) {
   RunResult r = drive("", with_args({"PORT.GAL", "--trace"}));
-  EXPECT_TRUE(r.has_line("text 0 0 15 \"argc 3\"")) << describe(r);
-  EXPECT_TRUE(r.has_line("text 0 8 15 \"arg 1 PORT.GAL\""));
-  EXPECT_TRUE(r.has_line("text 0 16 15 \"arg 2 --trace\""));
+  EXPECT_TRUE(r.trace.has_line("text 0 0 15 \"argc 3\"")) << describe(r);
+  EXPECT_TRUE(r.trace.has_line("text 0 8 15 \"arg 1 PORT.GAL\""));
+  EXPECT_TRUE(r.trace.has_line("text 0 16 15 \"arg 2 --trace\""));
   // From the first word that is not an option, everything is the program's.
   RunResult first = drive("", with_options({"--scale", "2", "--fullscreen", "word", "--bogus"}));
   EXPECT_EQ(first.status, 0) << describe(first);
-  EXPECT_TRUE(first.has_line("text 0 0 15 \"argc 4\""));
-  EXPECT_TRUE(first.has_line("text 0 8 15 \"arg 1 word\""));
-  EXPECT_TRUE(first.has_line("text 0 16 15 \"arg 2 --bogus\""));
-  EXPECT_TRUE(first.has_line("text 0 24 15 \"arg 3 --\""));
+  EXPECT_TRUE(first.trace.has_line("text 0 0 15 \"argc 4\""));
+  EXPECT_TRUE(first.trace.has_line("text 0 8 15 \"arg 1 word\""));
+  EXPECT_TRUE(first.trace.has_line("text 0 16 15 \"arg 2 --bogus\""));
+  EXPECT_TRUE(first.trace.has_line("text 0 24 15 \"arg 3 --\""));
 }
 
 TEST(CommandLine, AScriptFromAFile) {
   RunSpec setup;
   setup.keys_in_file = true;
   RunResult r = drive("x\nUp\n\"a b\"\n", setup);
-  EXPECT_EQ(keys_read(r), (std::vector<std::string>{"key 120", "key -72", "key 97", "key 32", "key 98", "key 27"}))
+  EXPECT_EQ(r.trace.keys_read(), (std::vector<std::string>{"key 120", "key -72", "key 97", "key 32", "key 98", "key 27"}))
       << describe(r);
 }
 
@@ -296,7 +294,7 @@ TEST(CommandLine, AKeyFileThatCannotBeReadExits2) {
   none.no_keys = true;
   RunResult r = drive("", none);
   EXPECT_EQ(r.status, 0) << describe(r);
-  EXPECT_EQ(keys_read(r), std::vector<std::string>{"key 27"});
+  EXPECT_EQ(r.trace.keys_read(), std::vector<std::string>{"key 27"});
 }
 
 TEST(CommandLine, HelpAndVersion) {

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "graphics/platform/run.h"
+#include "graphics/platform/backend.h"
 #include "graphics/screen.h"
+#include "in_process_run.h"
 
 namespace {
 
@@ -51,19 +52,11 @@ class FakeWindow final : public gfx::Backend {
   std::int64_t now_ = 1000000;
 };
 
-std::function<int()> g_program;
-int program_main(int, char**) { return g_program(); }
-
-int run_window(std::vector<std::string> options, std::vector<Event> events, std::shared_ptr<Log> log,
+int run_window(const std::vector<std::string>& options, std::vector<Event> events, std::shared_ptr<Log> log,
                std::function<int()> program) {
-  std::vector<std::string> words = {"rosace"};
-  words.insert(words.end(), options.begin(), options.end());
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  g_program = std::move(program);
-  IsInitGraph = 0;
-  return gfx::run(static_cast<int>(argv.size()), argv.data(), &program_main,
-                  {.backend = std::make_unique<FakeWindow>(std::move(events), std::move(log))});
+  return rosace_test::run_in_process(options, std::move(program),
+                                     std::make_unique<FakeWindow>(std::move(events), std::move(log)))
+      .status;
 }
 
 TEST(Window, AClosedWindowStopsADrawingAtOnceAndGivesEscForEveryRead) {

@@ -576,7 +576,7 @@ TEST(WindowScript, SameRunAsHeadless) {
 
   ASSERT_EQ(window.status, 0) << window.stderr_text;
   EXPECT_EQ(headless.status, 0);
-  EXPECT_TRUE(window.has_line("bell"));
+  EXPECT_TRUE(window.trace.has_line("bell"));
   EXPECT_EQ(window.trace, headless.trace);
   ASSERT_TRUE(window.snapshot && headless.snapshot);
   EXPECT_EQ(window.snapshot->pixels, headless.snapshot->pixels);
