@@ -5,12 +5,16 @@
 #include <string>
 
 #include "app/shell.h"
+#include "figure/geometry.h"
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
-#include "numtheory/globals.h"
+#include "app/state.h"
 
 namespace {
+
+// The built-in thresholds, the figure's.
+constexpr PaletteThresholds kPaliersParDefaut;
 
 // fgets with a limit of 80: at most 79 characters a read.
 constexpr std::size_t kLimiteLecture = 80;
@@ -99,9 +103,9 @@ void ValeursParDefaut() {
   gl_Base = 170;
   ll_AleaLimInf = 150;
   ll_AleaLong = 2350;
-  gl_Palier1 = 2500;
-  gl_Palier2 = 3200;
-  gl_Palier3 = 5000;
+  gl_Palier1 = kPaliersParDefaut.first;
+  gl_Palier2 = kPaliersParDefaut.second;
+  gl_Palier3 = kPaliersParDefaut.third;
 }
 
 void LitInit(gfx::DosTextReader& fichier) {
@@ -120,13 +124,13 @@ void LitInit(gfx::DosTextReader& fichier) {
   VerifieLongueur();
   LitValeur(fichier, gl_Palier1);
   LitValeur(fichier, gl_Palier1);
-  VerifiePalier(gl_Palier1, 2500);
+  VerifiePalier(gl_Palier1, kPaliersParDefaut.first);
   LitValeur(fichier, gl_Palier2);
   LitValeur(fichier, gl_Palier2);
-  VerifiePalier(gl_Palier2, 3200);
+  VerifiePalier(gl_Palier2, kPaliersParDefaut.second);
   LitValeur(fichier, gl_Palier3);
   LitValeur(fichier, gl_Palier3);
-  VerifiePalier(gl_Palier3, 5000);
+  VerifiePalier(gl_Palier3, kPaliersParDefaut.third);
 }
 
 std::string TexteInit() {

@@ -13,7 +13,7 @@
 #include "graphics/screen.h"
 #include "help/help.h"
 #include "numtheory/arith.h"
-#include "numtheory/globals.h"
+#include "app/state.h"
 #include "numtheory/search.h"
 #include "plan/plan.h"
 #include "portrait/portrait.h"

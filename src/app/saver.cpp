@@ -6,7 +6,7 @@
 #include "figure/figure.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
-#include "numtheory/globals.h"
+#include "app/state.h"
 #include "numtheory/search.h"
 #include "portrait/portrait.h"
 

@@ -16,7 +16,7 @@
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "help/help.h"
-#include "numtheory/globals.h"
+#include "app/state.h"
 #include "numtheory/periods.h"
 #include "portrait/portrait.h"
 
@@ -132,7 +132,8 @@ int rosace_main(int argc, char** argv) {
     Help();
   }
 
-  GetPortrait();
+  set_palette_thresholds({gl_Palier1, gl_Palier2, gl_Palier3});
+  GetPortrait({ll_AleaLimInf, ll_AleaLong});
   GraphePremBase(gl_Nombre, gl_Base);
   BouclePrincipale(derniere_touche);
 

@@ -11,7 +11,6 @@
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "numtheory/arith.h"
-#include "numtheory/globals.h"
 #include "numtheory/periods.h"
 
 namespace {
@@ -236,11 +235,16 @@ void DessineCycles(std::int32_t n, std::int32_t b, std::int32_t b_affiche,
   Ecrit(239, 14, "Fin");
 }
 
+// The thresholds of the palette levels, as the application last gave them.
+PaletteThresholds g_palette_thresholds;
+
 }  // namespace
+
+void set_palette_thresholds(const PaletteThresholds& thresholds) { g_palette_thresholds = thresholds; }
 
 void GraphePremBase(std::int32_t n, std::int32_t b) {
   gfx::clearviewport();
-  AppliquePalette(kPaletteFigure[NiveauPalette(n)]);
+  AppliquePalette(kPaletteFigure[NiveauPalette(n, g_palette_thresholds)]);
   ChaineEfface.assign(13, '\xdb');
 
   // The texts name the base as the caller gave it; the arithmetic takes it

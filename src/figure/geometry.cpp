@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "numtheory/globals.h"
-
 const std::array<std::array<std::int16_t, 16>, 4> kPaletteFigure = {{
     {0, 54, 9, 9, 9, 9, 7, 0, 0, 4, 4, 24, 52, 36, 63, 62},
     {0, 54, 54, 9, 9, 9, 7, 0, 0, 4, 4, 24, 52, 36, 63, 62},
@@ -13,13 +11,13 @@ const std::array<std::array<std::int16_t, 16>, 4> kPaletteFigure = {{
     {0, 54, 0, 54, 0, 9, 7, 54, 9, 0, 36, 24, 52, 36, 63, 62},
 }};
 
-int NiveauPalette(std::int32_t n) {
+int NiveauPalette(std::int32_t n, const PaletteThresholds& thresholds) {
   // Each test that holds overrides the one before, so thresholds given out
   // of order still pick the level of the last one that n stays below.
   int niveau = 3;
-  if (n < gl_Palier3) niveau = 2;
-  if (n < gl_Palier2) niveau = 1;
-  if (n < gl_Palier1) niveau = 0;
+  if (n < thresholds.third) niveau = 2;
+  if (n < thresholds.second) niveau = 1;
+  if (n < thresholds.first) niveau = 0;
   return niveau;
 }
 

@@ -16,9 +16,17 @@ inline constexpr std::int32_t kNombreEtiquettes = 62;
 // palette entry i + 1).
 extern const std::array<std::array<std::int16_t, 16>, 4> kPaletteFigure;
 
-// The palette level of n under the thresholds gl_Palier1..3: 3 at the top,
-// each threshold that n stays below lowering it in turn.
-int NiveauPalette(std::int32_t n);
+// The three thresholds of the palette levels (INIT.TXT's gl_Palier1..3),
+// with their built-in values.
+struct PaletteThresholds {
+  std::int32_t first = 2500;
+  std::int32_t second = 3200;
+  std::int32_t third = 5000;
+};
+
+// The palette level of n under the thresholds: 3 at the top, each threshold
+// that n stays below lowering it in turn.
+int NiveauPalette(std::int32_t n, const PaletteThresholds& thresholds);
 
 struct PointEcran {
   std::int32_t x = 0;

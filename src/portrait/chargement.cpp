@@ -8,7 +8,6 @@
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
-#include "numtheory/globals.h"
 #include "portrait/fichier.h"
 #include "portrait/portrait.h"
 
@@ -25,7 +24,7 @@ enum class Genre { kNombre, kBase };
 // generator seeded by the clock's milliseconds, so that it depends only on
 // the moment the page was reached.
 std::int32_t PageErreur(Genre genre, bool shift, std::int16_t ligne, std::int32_t valeur,
-                        std::int32_t n) {
+                        std::int32_t n, const RandomRange& range) {
   const int k = (ligne - 1) / 5 + 1;
   gfx::clearviewport();
   gfx::setcolor(2);
@@ -46,7 +45,7 @@ std::int32_t PageErreur(Genre genre, bool shift, std::int16_t ligne, std::int32_
   gfx::srand(static_cast<unsigned>(gfx::clock_millis()));
   std::int32_t remplacement;
   if (genre == Genre::kNombre)
-    remplacement = portrait::NombreAleatoire(gfx::rand(), ll_AleaLimInf, ll_AleaLong);
+    remplacement = portrait::NombreAleatoire(gfx::rand(), range.low, range.length);
   else
     remplacement = n == 2 ? 2 : portrait::BaseAleatoire(gfx::rand(), n);
 
@@ -61,12 +60,12 @@ std::int32_t PageErreur(Genre genre, bool shift, std::int16_t ligne, std::int32_
   return remplacement;
 }
 
-void LitNombre(LecteurPortrait& lecteur, std::int32_t& slot, bool shift) {
+void LitNombre(LecteurPortrait& lecteur, std::int32_t& slot, bool shift, const RandomRange& range) {
   const std::int32_t valeur = lecteur.LitValeur();
   if (valeur >= portrait::kNombreMin && valeur <= portrait::kNombreMax)
     slot = valeur;
   else
-    slot = PageErreur(Genre::kNombre, shift, lecteur.ligne, valeur, 0);
+    slot = PageErreur(Genre::kNombre, shift, lecteur.ligne, valeur, 0, range);
 }
 
 void LitBase(LecteurPortrait& lecteur, std::int32_t& slot, std::int32_t n, bool shift) {
@@ -74,7 +73,7 @@ void LitBase(LecteurPortrait& lecteur, std::int32_t& slot, std::int32_t n, bool 
   if (valeur >= portrait::kBaseMin && valeur <= n)
     slot = valeur;
   else
-    slot = PageErreur(Genre::kBase, shift, lecteur.ligne, valeur, n);
+    slot = PageErreur(Genre::kBase, shift, lecteur.ligne, valeur, n, {});
 }
 
 void FichierAbsent() {
@@ -100,7 +99,7 @@ void FichierAbsent() {
 
 }  // namespace
 
-void GetPortrait() {
+void GetPortrait(const RandomRange& range) {
   // The table starts each run from zero, as it did at program load.
   for (auto& rangee : PortraitNbBse)
     for (auto& valeur : rangee) valeur = 0;
@@ -114,9 +113,9 @@ void GetPortrait() {
   LecteurPortrait lecteur(std::move(*fichier));
   for (int k = 1; k <= 12; ++k) {
     lecteur.LitValeur();  // the group's heading, whatever it says
-    LitNombre(lecteur, PortraitNbBse[k][0], false);
+    LitNombre(lecteur, PortraitNbBse[k][0], false, range);
     LitBase(lecteur, PortraitNbBse[k][1], PortraitNbBse[k][0], false);
-    LitNombre(lecteur, PortraitNbBse[k][2], true);
+    LitNombre(lecteur, PortraitNbBse[k][2], true, range);
     LitBase(lecteur, PortraitNbBse[k][3], PortraitNbBse[k][2], true);
   }
 }

@@ -12,6 +12,15 @@ extern std::int32_t PortraitNbBse[15][4];
 extern std::string NomFicPortrait;
 
 int SetPortrait();
-void GetPortrait();
+// The range the replacements of bad numbers are drawn from: `length` values
+// from `low` on (INIT.TXT's ll_AleaLimInf and ll_AleaLong).
+struct RandomRange {
+  std::int32_t low = 0;
+  std::int32_t length = 0;
+};
+
+// Loads the portrait file into PortraitNbBse, each bad value announced and
+// replaced.
+void GetPortrait(const RandomRange& range);
 // type 0: Ctrl-Fk (columns 0, 1); type 1: Alt-Fk (columns 2, 3).
 void EnregistrePortrait(int type, int k, std::int32_t n, std::int32_t b);

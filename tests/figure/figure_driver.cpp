@@ -17,7 +17,6 @@
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
 #include "graphics/screen.h"
-#include "numtheory/globals.h"
 #include "numtheory/periods.h"
 
 namespace {
@@ -28,9 +27,9 @@ int DriverMain(int argc, char** argv) {
   const auto b = static_cast<std::int32_t>(std::strtol(argv[2], nullptr, 10));
   const bool divnb = argc >= 5 && std::strcmp(argv[3], "divnb") == 0;
   if (argc >= 6 && !divnb) {
-    gl_Palier1 = static_cast<std::int32_t>(std::strtol(argv[3], nullptr, 10));
-    gl_Palier2 = static_cast<std::int32_t>(std::strtol(argv[4], nullptr, 10));
-    gl_Palier3 = static_cast<std::int32_t>(std::strtol(argv[5], nullptr, 10));
+    set_palette_thresholds({static_cast<std::int32_t>(std::strtol(argv[3], nullptr, 10)),
+                            static_cast<std::int32_t>(std::strtol(argv[4], nullptr, 10)),
+                            static_cast<std::int32_t>(std::strtol(argv[5], nullptr, 10))});
   }
   DebGraph();
   std::vector<std::int16_t> entiere(kCapacitePeriodes), periode(kCapacitePeriodes);

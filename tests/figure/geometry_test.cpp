@@ -3,44 +3,29 @@
 #include <gtest/gtest.h>
 
 #include "figure/geometry.h"
-#include "numtheory/globals.h"
 
 namespace {
 
-struct Paliers {
-  std::int32_t p1, p2, p3;
-};
-
-class NiveauPaletteTest : public ::testing::Test {
- protected:
-  void Set(Paliers p) {
-    gl_Palier1 = p.p1;
-    gl_Palier2 = p.p2;
-    gl_Palier3 = p.p3;
-  }
-  void TearDown() override { Set({2500, 3200, 5000}); }
-};
-
-TEST_F(NiveauPaletteTest, BuiltInThresholdsBoundEachLevelFromBelow) {
-  Set({2500, 3200, 5000});
+TEST(NiveauPaletteTest, BuiltInThresholdsBoundEachLevelFromBelow) {
+  const PaletteThresholds built_in;
   const struct {
     std::int32_t n;
     int niveau;
   } cases[] = {{2, 0},    {2499, 0}, {2500, 1}, {3199, 1}, {3200, 2},
                {4999, 2}, {5000, 3}, {5501, 3}, {5550, 3}};
-  for (const auto& c : cases) EXPECT_EQ(NiveauPalette(c.n), c.niveau) << "n = " << c.n;
+  for (const auto& c : cases) EXPECT_EQ(NiveauPalette(c.n, built_in), c.niveau) << "n = " << c.n;
 }
 
-TEST_F(NiveauPaletteTest, LaterTestsOverrideEarlierOnesWhenThresholdsAreOutOfOrder) {
+TEST(NiveauPaletteTest, LaterTestsOverrideEarlierOnesWhenThresholdsAreOutOfOrder) {
   // Palier1 above the others: any n below it is level 0, whatever the rest.
-  Set({5000, 3200, 2500});
-  EXPECT_EQ(NiveauPalette(3000), 0);
-  EXPECT_EQ(NiveauPalette(4999), 0);
-  EXPECT_EQ(NiveauPalette(5000), 3);
+  const PaletteThresholds reversed{5000, 3200, 2500};
+  EXPECT_EQ(NiveauPalette(3000, reversed), 0);
+  EXPECT_EQ(NiveauPalette(4999, reversed), 0);
+  EXPECT_EQ(NiveauPalette(5000, reversed), 3);
   // All equal: only two levels are reachable.
-  Set({100, 100, 100});
-  EXPECT_EQ(NiveauPalette(99), 0);
-  EXPECT_EQ(NiveauPalette(100), 3);
+  const PaletteThresholds equal{100, 100, 100};
+  EXPECT_EQ(NiveauPalette(99, equal), 0);
+  EXPECT_EQ(NiveauPalette(100, equal), 3);
 }
 
 TEST(PaletteFigure, RowsAreTheFourLevels) {

@@ -11,7 +11,7 @@
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
-#include "numtheory/globals.h"
+#include "app/state.h"
 
 namespace {
 

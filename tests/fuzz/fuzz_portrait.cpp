@@ -16,7 +16,6 @@
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
 #include "graphics/screen.h"
-#include "numtheory/globals.h"
 #include "portrait/fichier.h"
 #include "portrait/portrait.h"
 
@@ -42,9 +41,7 @@ void VerifieTable() {
 int Programme(int, char**) {
   DebGraph();
   NomFicPortrait = ".\\P.GAL";
-  ll_AleaLimInf = g_inf;
-  ll_AleaLong = g_long;
-  GetPortrait();
+  GetPortrait({g_inf, g_long});
   VerifieTable();
 
   std::int32_t copie[15][4];
@@ -52,7 +49,7 @@ int Programme(int, char**) {
   SetPortrait();
   Check(rosace_fuzz::ReadFile("P.GAL") == portrait::TextePortrait(copie), "the file written is not the table");
   gfx::console_write(kMarque);
-  GetPortrait();
+  GetPortrait({g_inf, g_long});
   Check(std::memcmp(copie, PortraitNbBse, sizeof copie) == 0, "the file written loads to another table");
   FinGraph();
   return 0;

@@ -1,6 +1,6 @@
-// The program's shared state: the current pair and the configuration read
-// from INIT.TXT. Every subsystem reads them; the start-up sets them, and the
-// screens that move the pair write them.
+// The application's state: the current pair and the configuration read from
+// INIT.TXT. The start-up sets them and the screens that move the pair write
+// them; the figure and the gallery receive from here what they need.
 #pragma once
 
 #include <cstdint>
