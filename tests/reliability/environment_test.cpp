@@ -3,9 +3,7 @@
 // cannot write, and a kill in the middle of a write. It never crashes and
 // says nothing of a file it cannot write; what it could not replace stays
 // as it was, and what it wrote is always whole.
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,9 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsRoot() { return ::geteuid() == 0; }
+bool is_root() { return ::geteuid() == 0; }
 
-std::optional<std::string> Lit(const fs::path& path) {
+std::optional<std::string> read_file(const fs::path& path) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
@@ -41,52 +39,44 @@ std::optional<std::string> Lit(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void Ecrit(const fs::path& path, const std::string& bytes) {
+void write_file(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-struct Course {
-  int status = -1;
-  std::vector<std::string> trace;
-  std::string err;
+using rosace_test::RunResult;
 
-  bool Shows(const std::string& what) const {
-    for (const std::string& line : trace)
-      if (line.find(what) != std::string::npos) return true;
-    return false;
-  }
-  bool Console() const {
-    for (const std::string& line : trace)
-      if (line.rfind("console ", 0) == 0) return true;
-    return false;
-  }
-};
+// Whether a text holding `what` was drawn.
+bool shows(const RunResult& r, const std::string& what) {
+  for (const std::string& line : r.trace)
+    if (line.find(what) != std::string::npos) return true;
+  return false;
+}
+
+bool wrote_to_console(const RunResult& r) { return !r.trace.lines_with("console ").empty(); }
 
 // A fresh folder for one case; permissions are given back at the end so
 // that it can be removed.
-class Dossier {
+class Folder {
  public:
-  explicit Dossier(const std::string& nom) {
-    path_ = fs::path(ROSACE_RUNS_DIR) / (nom + "-" + std::to_string(::getpid()));
-    Rend(path_);
+  explicit Folder(const std::string& name) {
+    path_ = fs::path(ROSACE_RUNS_DIR) / (name + "-" + std::to_string(::getpid()));
+    restore_permissions(path_);
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
   // Kept for a look when the test failed.
-  ~Dossier() {
-    Rend(path_);
+  ~Folder() {
+    restore_permissions(path_);
     std::error_code ec;
     if (::testing::Test::HasFailure()) return;
     fs::remove_all(path_, ec);
-    fs::remove(path_.string() + ".trace", ec);
-    fs::remove(path_.string() + ".trace.err", ec);
   }
   const fs::path& path() const { return path_; }
-  fs::path operator/(const std::string& nom) const { return path_ / nom; }
+  fs::path operator/(const std::string& name) const { return path_ / name; }
 
  private:
-  static void Rend(const fs::path& p) {
+  static void restore_permissions(const fs::path& p) {
     std::error_code ec;
     if (!fs::exists(p, ec)) return;
     fs::permissions(p, fs::perms::owner_all, fs::perm_options::add, ec);
@@ -97,234 +87,200 @@ class Dossier {
   fs::path path_;
 };
 
-pid_t Demarre(const fs::path& dir, const std::string& keys, const std::vector<std::string>& args,
-              const fs::path& trace, int mo = 0) {
-  std::vector<std::string> words = {ROSACE_BINARY, "--headless", "--keys", keys, "--trace", trace.string(), "--"};
-  words.insert(words.end(), args.begin(), args.end());
-  std::fflush(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    if (::chdir(dir.c_str()) != 0) _exit(126);
-    if (mo > 0) {
-      const rlim_t octets = static_cast<rlim_t>(mo) << 20;
-      const struct rlimit limite = {octets, octets};
-      ::setrlimit(RLIMIT_AS, &limite);
-    }
-    const int null = ::open("/dev/null", O_RDWR);
-    const int err = ::open((trace.string() + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(null, 0);
-    ::dup2(null, 1);
-    ::dup2(err, 2);
-    ::execv(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
+rosace_test::RunSpec setup_for(const std::string& keys, const std::vector<std::string>& args = {}) {
+  rosace_test::RunSpec setup;
+  setup.keys = keys;
+  setup.args = args;
+  return setup;
 }
 
-// Runs the program in `dir` to its end (`secondes` at most; with `mo`, its
-// memory is bounded to that many megabytes).
-Course Lance(const fs::path& dir, const std::string& keys, const std::vector<std::string>& args = {},
-             int secondes = 60, int mo = 0) {
-  const fs::path trace = dir.parent_path() / (dir.filename().string() + ".trace");
-  const pid_t pid = Demarre(dir, keys, args, trace, mo);
-  int wstatus = 0;
-  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(secondes);
-  while (::waitpid(pid, &wstatus, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > fin) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &wstatus, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  Course r;
-  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  std::ifstream in(trace);
-  for (std::string line; std::getline(in, line);) r.trace.push_back(line);
-  r.err = Lit(trace.string() + ".err").value_or("");
-  return r;
+// Runs the program in `dir` to its end (`seconds` at most; with
+// `memory_mb`, its memory is bounded to that many megabytes).
+RunResult run_in(const fs::path& dir, const std::string& keys, const std::vector<std::string>& args = {},
+                 int seconds = 60, int memory_mb = 0) {
+  rosace_test::RunSpec setup = setup_for(keys, args);
+  setup.timeout_seconds = seconds;
+  setup.memory_limit_mb = memory_mb;
+  return rosace_test::run_rosace_in(dir, setup);
 }
 
 const std::string kInit = rosace_test::init_txt(13, 2);
-const std::string kGalerie = rosace_test::portrait_gal();
-constexpr const char* kBienvenue = "B I E N V E N U E";
-constexpr const char* kAbsent = "F I C H I E R   P O R T R A I T";
-constexpr const char* kErreur = "E R R E U R";
+const std::string kGallery = rosace_test::portrait_gal();
+constexpr const char* kWelcome = "B I E N V E N U E";
+constexpr const char* kMissingGallery = "F I C H I E R   P O R T R A I T";
+constexpr const char* kError = "E R R E U R";
 // Keys that move the pair and write the portrait file in every way: the
 // welcome and help pages (if any) close on Space, then Ins, a confirmed
 // save, a cancelled one.
-constexpr const char* kTouches = "Space Space Space Up Ins Ctrl-F1 o Up Alt-F2 O Ctrl-F3 n";
+constexpr const char* kKeys = "Space Space Space Up Ins Ctrl-F1 o Up Alt-F2 O Ctrl-F3 n";
 
 // The files the keys leave in a folder where everything can be written,
 // with INIT.TXT there or not (the first start).
-struct Fichiers {
-  std::string init, galerie;
+struct Files {
+  std::string init, gallery;
 };
-Fichiers Reference(bool avec_init = true) {
-  Dossier d(avec_init ? "reference" : "reference-first");
-  if (avec_init) Ecrit(d / "INIT.TXT", kInit);
-  Ecrit(d / "PORTRAIT.GAL", kGalerie);
-  const Course r = Lance(d.path(), kTouches);
+Files reference_files(bool with_init = true) {
+  Folder d(with_init ? "reference" : "reference-first");
+  if (with_init) write_file(d / "INIT.TXT", kInit);
+  write_file(d / "PORTRAIT.GAL", kGallery);
+  const RunResult r = run_in(d.path(), kKeys);
   EXPECT_EQ(r.status, 0);
-  return Fichiers{Lit(d / "INIT.TXT").value_or(""), Lit(d / "PORTRAIT.GAL").value_or("")};
+  return Files{read_file(d / "INIT.TXT").value_or(""), read_file(d / "PORTRAIT.GAL").value_or("")};
 }
 
 // ------------------------------------------------------------ INIT.TXT
 
-struct CasInit {
-  const char* nom;
-  bool root_aussi;  // the case holds for root as well
-  std::function<void(const Dossier&)> prepare;
-  bool bienvenue;   // INIT.TXT cannot be read: the first start
-  std::function<bool(const Dossier&)> laisse;  // what is left in place of INIT.TXT
+struct InitCase {
+  const char* name;
+  bool root_too;  // the case holds for root as well
+  std::function<void(const Folder&)> prepare;
+  bool welcome;   // INIT.TXT cannot be read: the first start
+  std::function<bool(const Folder&)> leaves;  // what is left in place of INIT.TXT
 };
 
-TEST(Environnement, InitTxtThatCannotBeReadOrWritten) {
-  const std::vector<CasInit> cas = {
-      {"folder", true, [](const Dossier& d) { Ecrit(d / "INIT.TXT/dedans", "x"); }, true,
-       [](const Dossier& d) { return fs::is_directory(d / "INIT.TXT") && Lit(d / "INIT.TXT/dedans") == "x"; }},
+TEST(Environment, InitTxtThatCannotBeReadOrWritten) {
+  const std::vector<InitCase> cases = {
+      {"folder", true, [](const Folder& d) { write_file(d / "INIT.TXT/inside", "x"); }, true,
+       [](const Folder& d) { return fs::is_directory(d / "INIT.TXT") && read_file(d / "INIT.TXT/inside") == "x"; }},
       {"link into a missing folder", true,
-       [](const Dossier& d) { fs::create_symlink("ABSENT/INIT.TXT", d / "INIT.TXT"); }, true,
-       [](const Dossier& d) {
+       [](const Folder& d) { fs::create_symlink("ABSENT/INIT.TXT", d / "INIT.TXT"); }, true,
+       [](const Folder& d) {
          return fs::is_symlink(d / "INIT.TXT") && !fs::exists(d / "ABSENT");
        }},
       // A link to itself names no file: the file written takes its place.
-      {"link loop", true, [](const Dossier& d) { fs::create_symlink("INIT.TXT", d / "INIT.TXT"); }, true,
-       [](const Dossier& d) { return Lit(d / "INIT.TXT") == Reference(false).init; }},
+      {"link loop", true, [](const Folder& d) { fs::create_symlink("INIT.TXT", d / "INIT.TXT"); }, true,
+       [](const Folder& d) { return read_file(d / "INIT.TXT") == reference_files(false).init; }},
       {"unreadable", false,
-       [](const Dossier& d) {
-         Ecrit(d / "INIT.TXT", kInit);
+       [](const Folder& d) {
+         write_file(d / "INIT.TXT", kInit);
          fs::permissions(d / "INIT.TXT", fs::perms::none);
        },
        true,
-       [](const Dossier& d) {
+       [](const Folder& d) {
          fs::permissions(d / "INIT.TXT", fs::perms::owner_read);
-         return Lit(d / "INIT.TXT") == kInit;
+         return read_file(d / "INIT.TXT") == kInit;
        }},
       {"read-only", false,
-       [](const Dossier& d) {
-         Ecrit(d / "INIT.TXT", kInit);
+       [](const Folder& d) {
+         write_file(d / "INIT.TXT", kInit);
          fs::permissions(d / "INIT.TXT", fs::perms::owner_read);
        },
-       false, [](const Dossier& d) { return Lit(d / "INIT.TXT") == kInit; }},
+       false, [](const Folder& d) { return read_file(d / "INIT.TXT") == kInit; }},
   };
-  for (const CasInit& c : cas) {
-    SCOPED_TRACE(c.nom);
-    if (IsRoot() && !c.root_aussi) continue;
-    const Fichiers attendus = Reference(!c.bienvenue);
-    Dossier d("init-" + std::to_string(&c - cas.data()));
+  for (const InitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (is_root() && !c.root_too) continue;
+    const Files expected = reference_files(!c.welcome);
+    Folder d("init-" + std::to_string(&c - cases.data()));
     c.prepare(d);
-    Ecrit(d / "PORTRAIT.GAL", kGalerie);
-    const Course r = Lance(d.path(), kTouches);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.Shows(kBienvenue), c.bienvenue);
-    EXPECT_FALSE(r.Console()) << "a message for a file that cannot be written";
-    EXPECT_TRUE(c.laisse(d)) << "INIT.TXT was not left as it was";
+    write_file(d / "PORTRAIT.GAL", kGallery);
+    const RunResult r = run_in(d.path(), kKeys);
+    EXPECT_EQ(r.status, 0) << r.stderr_text;
+    EXPECT_EQ(r.stderr_text, "");
+    EXPECT_EQ(shows(r, kWelcome), c.welcome);
+    EXPECT_FALSE(wrote_to_console(r)) << "a message for a file that cannot be written";
+    EXPECT_TRUE(c.leaves(d)) << "INIT.TXT was not left as it was";
     // The portrait file beside it is written all the same.
-    EXPECT_EQ(Lit(d / "PORTRAIT.GAL"), attendus.galerie);
+    EXPECT_EQ(read_file(d / "PORTRAIT.GAL"), expected.gallery);
   }
 }
 
 // ------------------------------------------------------------ portrait file
 
-struct CasPortrait {
-  const char* nom;
-  bool root_aussi;
+struct PortraitCase {
+  const char* name;
+  bool root_too;
   std::vector<std::string> args;
-  std::function<void(const Dossier&)> prepare;
-  bool absent;  // the page of the missing file
-  std::function<bool(const Dossier&)> laisse;
+  std::function<void(const Folder&)> prepare;
+  bool missing;  // the page of the missing file
+  std::function<bool(const Folder&)> leaves;
 };
 
-TEST(Environnement, PortraitFileThatCannotBeReadOrWritten) {
+TEST(Environment, PortraitFileThatCannotBeReadOrWritten) {
   const std::string long300(300, 'p');
-  const std::string chemin5000 = [] {
+  const std::string path5000 = [] {
     std::string s;
     while (s.size() < 5000) s += std::string(200, 'd') + "/";
     return s + "G.GAL";
   }();
-  const std::vector<CasPortrait> cas = {
-      {"name of 300 characters", true, {long300}, [](const Dossier&) {}, true,
-       [](const Dossier& d) { return std::distance(fs::directory_iterator(d.path()), {}) == 1; }},
-      {"path of 5000 characters", true, {chemin5000}, [](const Dossier&) {}, true,
-       [](const Dossier& d) { return std::distance(fs::directory_iterator(d.path()), {}) == 1; }},
-      {"missing folders in a DOS path", true, {"..\\ABSENT\\SOUS\\G.GAL"}, [](const Dossier&) {}, true,
-       [](const Dossier& d) { return !fs::exists(d.path().parent_path() / "ABSENT"); }},
-      {"folder", true, {}, [](const Dossier& d) { fs::create_directory(d / "PORTRAIT.GAL"); }, true,
-       [](const Dossier& d) { return fs::is_directory(d / "PORTRAIT.GAL"); }},
+  const std::vector<PortraitCase> cases = {
+      {"name of 300 characters", true, {long300}, [](const Folder&) {}, true,
+       [](const Folder& d) { return std::distance(fs::directory_iterator(d.path()), {}) == 1; }},
+      {"path of 5000 characters", true, {path5000}, [](const Folder&) {}, true,
+       [](const Folder& d) { return std::distance(fs::directory_iterator(d.path()), {}) == 1; }},
+      {"missing folders in a DOS path", true, {"..\\ABSENT\\SOUS\\G.GAL"}, [](const Folder&) {}, true,
+       [](const Folder& d) { return !fs::exists(d.path().parent_path() / "ABSENT"); }},
+      {"folder", true, {}, [](const Folder& d) { fs::create_directory(d / "PORTRAIT.GAL"); }, true,
+       [](const Folder& d) { return fs::is_directory(d / "PORTRAIT.GAL"); }},
       {"link to a file in a folder", true, {},
-       [](const Dossier& d) {
-         Ecrit(d / "VRAI/G.GAL", kGalerie);
-         fs::create_symlink("VRAI/G.GAL", d / "PORTRAIT.GAL");
+       [](const Folder& d) {
+         write_file(d / "REAL/G.GAL", kGallery);
+         fs::create_symlink("REAL/G.GAL", d / "PORTRAIT.GAL");
        },
        false,
-       [](const Dossier& d) {
-         return fs::is_symlink(d / "PORTRAIT.GAL") && Lit(d / "VRAI/G.GAL") == Reference().galerie &&
-                std::distance(fs::directory_iterator(d / "VRAI"), {}) == 1;
+       [](const Folder& d) {
+         return fs::is_symlink(d / "PORTRAIT.GAL") && read_file(d / "REAL/G.GAL") == reference_files().gallery &&
+                std::distance(fs::directory_iterator(d / "REAL"), {}) == 1;
        }},
       {"unreadable", false, {},
-       [](const Dossier& d) {
-         Ecrit(d / "PORTRAIT.GAL", kGalerie);
+       [](const Folder& d) {
+         write_file(d / "PORTRAIT.GAL", kGallery);
          fs::permissions(d / "PORTRAIT.GAL", fs::perms::none);
        },
        true,
-       [](const Dossier& d) {
+       [](const Folder& d) {
          fs::permissions(d / "PORTRAIT.GAL", fs::perms::owner_read);
-         return Lit(d / "PORTRAIT.GAL") == kGalerie;
+         return read_file(d / "PORTRAIT.GAL") == kGallery;
        }},
       {"read-only", false, {},
-       [](const Dossier& d) {
-         Ecrit(d / "PORTRAIT.GAL", kGalerie);
+       [](const Folder& d) {
+         write_file(d / "PORTRAIT.GAL", kGallery);
          fs::permissions(d / "PORTRAIT.GAL", fs::perms::owner_read);
        },
-       false, [](const Dossier& d) { return Lit(d / "PORTRAIT.GAL") == kGalerie; }},
+       false, [](const Folder& d) { return read_file(d / "PORTRAIT.GAL") == kGallery; }},
   };
-  for (const CasPortrait& c : cas) {
-    SCOPED_TRACE(c.nom);
-    if (IsRoot() && !c.root_aussi) continue;
-    Dossier d("portrait-" + std::to_string(&c - cas.data()));
+  for (const PortraitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (is_root() && !c.root_too) continue;
+    Folder d("portrait-" + std::to_string(&c - cases.data()));
     c.prepare(d);
-    Ecrit(d / "INIT.TXT", kInit);
-    const Course r = Lance(d.path(), kTouches, c.args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.Shows(kAbsent), c.absent) << d.path();
-    EXPECT_FALSE(r.Shows(kErreur));
-    EXPECT_FALSE(r.Console());
-    EXPECT_TRUE(c.laisse(d)) << "the portrait file was not left as it should be";
+    write_file(d / "INIT.TXT", kInit);
+    const RunResult r = run_in(d.path(), kKeys, c.args);
+    EXPECT_EQ(r.status, 0) << r.stderr_text;
+    EXPECT_EQ(r.stderr_text, "");
+    EXPECT_EQ(shows(r, kMissingGallery), c.missing) << d.path();
+    EXPECT_FALSE(shows(r, kError));
+    EXPECT_FALSE(wrote_to_console(r));
+    EXPECT_TRUE(c.leaves(d)) << "the portrait file was not left as it should be";
     // INIT.TXT beside it is written all the same.
-    EXPECT_EQ(Lit(d / "INIT.TXT"), Reference().init);
+    EXPECT_EQ(read_file(d / "INIT.TXT"), reference_files().init);
   }
 }
 
 // A folder that cannot be written: the files in it are written in place,
 // a missing one cannot be made, and nothing is said.
-TEST(Environnement, FolderThatCannotBeWritten) {
-  if (IsRoot()) GTEST_SKIP() << "permissions do not bind root";
+TEST(Environment, FolderThatCannotBeWritten) {
+  if (is_root()) GTEST_SKIP() << "permissions do not bind root";
   {
-    Dossier d("readonly-folder");
-    Ecrit(d / "INIT.TXT", kInit);
-    Ecrit(d / "PORTRAIT.GAL", kGalerie);
+    Folder d("readonly-folder");
+    write_file(d / "INIT.TXT", kInit);
+    write_file(d / "PORTRAIT.GAL", kGallery);
     fs::permissions(d.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const Course r = Lance(d.path(), kTouches);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_FALSE(r.Console());
-    EXPECT_EQ(Lit(d / "INIT.TXT"), Reference().init);
-    EXPECT_EQ(Lit(d / "PORTRAIT.GAL"), Reference().galerie);
+    const RunResult r = run_in(d.path(), kKeys);
+    EXPECT_EQ(r.status, 0) << r.stderr_text;
+    EXPECT_FALSE(wrote_to_console(r));
+    EXPECT_EQ(read_file(d / "INIT.TXT"), reference_files().init);
+    EXPECT_EQ(read_file(d / "PORTRAIT.GAL"), reference_files().gallery);
     EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), {}), 2);
   }
   {
-    Dossier d("readonly-empty-folder");
+    Folder d("readonly-empty-folder");
     fs::permissions(d.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const Course r = Lance(d.path(), kTouches);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.Shows(kBienvenue));
-    EXPECT_TRUE(r.Shows(kAbsent));
-    EXPECT_FALSE(r.Console());
+    const RunResult r = run_in(d.path(), kKeys);
+    EXPECT_EQ(r.status, 0) << r.stderr_text;
+    EXPECT_TRUE(shows(r, kWelcome));
+    EXPECT_TRUE(shows(r, kMissingGallery));
+    EXPECT_FALSE(wrote_to_console(r));
     EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), {}), 0);
   }
 }
@@ -333,23 +289,23 @@ TEST(Environnement, FolderThatCannotBeWritten) {
 // never ends. The program must not wait on them nor read them forever (the
 // memory is bounded, so that a reader that reads on fails at once; the
 // address sanitizer needs more room than that to start).
-TEST(Environnement, PipeOrDeviceInPlaceOfAFile) {
+TEST(Environment, PipeOrDeviceInPlaceOfAFile) {
 #if defined(__SANITIZE_ADDRESS__)
-  constexpr int kMemoire = 0;
+  constexpr int kMemoryMb = 0;
 #else
-  constexpr int kMemoire = 512;
+  constexpr int kMemoryMb = 512;
 #endif
   {
-    Dossier d("fifo");
+    Folder d("fifo");
     ASSERT_EQ(::mkfifo((d / "INIT.TXT").c_str(), 0644), 0);
-    Ecrit(d / "PORTRAIT.GAL", kGalerie);
-    const Course r = Lance(d.path(), "", {}, 10);
+    write_file(d / "PORTRAIT.GAL", kGallery);
+    const RunResult r = run_in(d.path(), "", {}, 10);
     EXPECT_EQ(r.status, 0) << "a pipe as INIT.TXT";
   }
   {
-    Dossier d("device");
-    Ecrit(d / "INIT.TXT", kInit);
-    const Course r = Lance(d.path(), "", {"/dev/zero"}, 10, kMemoire);
+    Folder d("device");
+    write_file(d / "INIT.TXT", kInit);
+    const RunResult r = run_in(d.path(), "", {"/dev/zero"}, 10, kMemoryMb);
     EXPECT_EQ(r.status, 0) << "/dev/zero as the portrait file";
   }
 }
@@ -358,42 +314,41 @@ TEST(Environnement, PipeOrDeviceInPlaceOfAFile) {
 
 // The portrait file is rewritten at every Ins; a kill at any moment leaves
 // it whole (the old text or the new one, never a part) and loadable.
-TEST(Environnement, KillDuringWritesLeavesWholeFiles) {
-  std::string touches;
-  for (int i = 0; i < 400; ++i) touches += "Up Ins Ctrl-F2 o ";
-  std::mt19937 alea(12345);
-  int tues = 0;
-  for (int essai = 0; essai < 12; ++essai) {
-    SCOPED_TRACE(essai);
-    Dossier d("kill-" + std::to_string(essai));
-    Ecrit(d / "INIT.TXT", kInit);
-    Ecrit(d / "PORTRAIT.GAL", kGalerie);
-    const fs::path trace = d.path().string() + ".trace";
-    const pid_t pid = Demarre(d.path(), touches, {}, trace);
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 400)(alea)));
+TEST(Environment, KillDuringWritesLeavesWholeFiles) {
+  std::string keys;
+  for (int i = 0; i < 400; ++i) keys += "Up Ins Ctrl-F2 o ";
+  std::mt19937 random(12345);
+  int killed = 0;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    SCOPED_TRACE(attempt);
+    Folder d("kill-" + std::to_string(attempt));
+    write_file(d / "INIT.TXT", kInit);
+    write_file(d / "PORTRAIT.GAL", kGallery);
+    const pid_t pid = rosace_test::start_rosace_in(d.path(), setup_for(keys));
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 400)(random)));
     ::kill(pid, SIGKILL);
     int wstatus = 0;
     ::waitpid(pid, &wstatus, 0);
-    if (WIFSIGNALED(wstatus)) ++tues;
+    if (WIFSIGNALED(wstatus)) ++killed;
 
-    const auto galerie = Lit(d / "PORTRAIT.GAL");
-    ASSERT_TRUE(galerie);
+    const auto gallery = read_file(d / "PORTRAIT.GAL");
+    ASSERT_TRUE(gallery);
     std::int32_t table[15][4] = {};
-    gfx::DosTextReader lecteur(*galerie);
-    portrait::LecteurPortrait valeurs(std::move(lecteur));
+    gfx::DosTextReader reader(*gallery);
+    portrait::LecteurPortrait values(std::move(reader));
     for (int k = 1; k <= 12; ++k) {
-      valeurs.LitValeur();
-      for (int c = 0; c < 4; ++c) table[k][c] = valeurs.LitValeur();
+      values.LitValeur();
+      for (int c = 0; c < 4; ++c) table[k][c] = values.LitValeur();
     }
-    EXPECT_EQ(*galerie, portrait::TextePortrait(table)) << "a torn portrait file";
-    EXPECT_EQ(Lit(d / "INIT.TXT"), kInit);
+    EXPECT_EQ(*gallery, portrait::TextePortrait(table)) << "a torn portrait file";
+    EXPECT_EQ(read_file(d / "INIT.TXT"), kInit);
     // The next start loads it without a page.
-    const Course r = Lance(d.path(), "");
+    const RunResult r = run_in(d.path(), "");
     EXPECT_EQ(r.status, 0);
-    EXPECT_FALSE(r.Shows(kErreur));
-    EXPECT_FALSE(r.Shows(kAbsent));
+    EXPECT_FALSE(shows(r, kError));
+    EXPECT_FALSE(shows(r, kMissingGallery));
   }
-  EXPECT_GT(tues, 0) << "no run was killed before its end";
+  EXPECT_GT(killed, 0) << "no run was killed before its end";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <png.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -197,24 +198,19 @@ std::string describe(const RunResult& r) {
   return out.str();
 }
 
-RunResult run_program(const fs::path& binary, const RunSpec& setup, bool no_init) {
-  RunResult result;
-  fs::path base = make_run_folder();
-  result.dir = base / "cwd";
-  fs::create_directories(result.dir);
+namespace {
 
+void write_files(const fs::path& folder, const RunSpec& setup) {
   for (const auto& [name, bytes] : setup.files) {
-    fs::path target = result.dir / name;
+    fs::path target = folder / name;
     if (target.has_parent_path()) fs::create_directories(target.parent_path());
     write_bytes(target, bytes);
   }
-  // The defaults only where the given files left the name free (a test may
-  // put a folder in its place).
-  if (!no_init && !fs::exists(result.dir / "INIT.TXT"))
-    write_bytes(result.dir / "INIT.TXT", init_txt(1013, 170));
-  if (!setup.no_portrait && !fs::exists(result.dir / "PORTRAIT.GAL"))
-    write_bytes(result.dir / "PORTRAIT.GAL", portrait_gal());
+}
 
+// Starts `binary` in `cwd` with the options of `setup`; its trace, snapshot
+// and standard streams go to the run folder `base`.
+pid_t spawn(const fs::path& binary, const fs::path& cwd, const fs::path& base, const RunSpec& setup) {
   const fs::path trace_path = base / "trace.txt";
   const fs::path snapshot_path = base / "snapshot.png";
   const fs::path out_path = base / "stdout.txt";
@@ -250,13 +246,18 @@ RunResult run_program(const fs::path& binary, const RunSpec& setup, bool no_init
     std::abort();
   }
   if (pid == 0) {
-    if (chdir(result.dir.c_str()) != 0) _exit(126);
+    if (chdir(cwd.c_str()) != 0) _exit(126);
     for (const auto& [name, value] : setup.env) {
       if (value.empty()) {
         unsetenv(name.c_str());
       } else {
         setenv(name.c_str(), value.c_str(), 1);
       }
+    }
+    if (setup.memory_limit_mb > 0) {
+      const rlim_t bytes = static_cast<rlim_t>(setup.memory_limit_mb) << 20;
+      const struct rlimit limit = {bytes, bytes};
+      setrlimit(RLIMIT_AS, &limit);
     }
     int in = open("/dev/null", O_RDONLY);
     int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -268,9 +269,17 @@ RunResult run_program(const fs::path& binary, const RunSpec& setup, bool no_init
     execv(argv[0], argv.data());
     _exit(127);
   }
+  return pid;
+}
 
+// Waits for the program started by spawn (killed past the timeout) and
+// reads back what it left in `base`.
+RunResult collect(pid_t pid, const fs::path& base, const fs::path& cwd, const RunSpec& setup) {
+  RunResult result;
+  result.dir = cwd;
+  const int timeout = setup.timeout_seconds > 0 ? setup.timeout_seconds : timeout_seconds();
   int wstatus = 0;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds());
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout);
   bool killed = false;
   while (true) {
     pid_t done = waitpid(pid, &wstatus, WNOHANG);
@@ -283,8 +292,8 @@ RunResult run_program(const fs::path& binary, const RunSpec& setup, bool no_init
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
-  result.stdout_text = read_bytes(out_path).value_or("");
-  result.stderr_text = read_bytes(err_path).value_or("");
+  result.stdout_text = read_bytes(base / "stdout.txt").value_or("");
+  result.stderr_text = read_bytes(base / "stderr.txt").value_or("");
   if (WIFEXITED(wstatus)) {
     result.status = WEXITSTATUS(wstatus);
   } else if (WIFSIGNALED(wstatus)) {
@@ -294,12 +303,39 @@ RunResult run_program(const fs::path& binary, const RunSpec& setup, bool no_init
   }
   if (killed) {
     result.status = -1;
-    result.stderr_text += "\n[rosace_test: killed after " + std::to_string(timeout_seconds()) +
+    result.stderr_text += "\n[rosace_test: killed after " + std::to_string(timeout) +
                           " s; set ROSACE_TEST_TIMEOUT to wait longer]";
   }
-  if (auto trace = read_bytes(trace_path)) result.trace = Trace(split_lines(*trace));
-  result.snapshot = read_png(snapshot_path);
+  if (auto trace = read_bytes(base / "trace.txt")) result.trace = Trace(split_lines(*trace));
+  result.snapshot = read_png(base / "snapshot.png");
   return result;
+}
+
+}  // namespace
+
+RunResult run_program(const fs::path& binary, const RunSpec& setup, bool no_init) {
+  const fs::path base = make_run_folder();
+  const fs::path cwd = base / "cwd";
+  fs::create_directories(cwd);
+  write_files(cwd, setup);
+  // The defaults only where the given files left the name free (a test may
+  // put a folder in its place).
+  if (!no_init && !fs::exists(cwd / "INIT.TXT")) write_bytes(cwd / "INIT.TXT", init_txt(1013, 170));
+  if (!setup.no_portrait && !fs::exists(cwd / "PORTRAIT.GAL"))
+    write_bytes(cwd / "PORTRAIT.GAL", portrait_gal());
+  return collect(spawn(binary, cwd, base, setup), base, cwd, setup);
+}
+
+RunResult run_rosace_in(const fs::path& folder, const RunSpec& setup) {
+  const fs::path base = make_run_folder();
+  write_files(folder, setup);
+  return collect(spawn(ROSACE_BINARY, folder, base, setup), base, folder, setup);
+}
+
+pid_t start_rosace_in(const fs::path& folder, const RunSpec& setup) {
+  const fs::path base = make_run_folder();
+  write_files(folder, setup);
+  return spawn(ROSACE_BINARY, folder, base, setup);
 }
 
 RunResult run_rosace(const RunSpec& setup, bool no_init) { return run_program(ROSACE_BINARY, setup, no_init); }

@@ -3,6 +3,8 @@
 // and the files it left.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -38,6 +40,8 @@ struct RunSpec {
   bool no_keys = false;                         // neither --keys nor --keys-file
   bool headless = true;                         // false: no --headless (a window)
   std::map<std::string, std::string> env;       // set for the run ("" unsets)
+  int memory_limit_mb = 0;                      // its address space bounded (0: not)
+  int timeout_seconds = 0;                      // killed after (0: ROSACE_TEST_TIMEOUT or 60)
 };
 
 struct RunResult {
@@ -73,6 +77,14 @@ RunResult run_rosace(const RunSpec& setup, bool no_init = false);
 // driver), given by its path.
 RunResult run_program(const std::filesystem::path& binary, const RunSpec& setup,
                       bool no_init = false);
+
+// The program run in a folder the test prepared (no default files; those
+// of `setup` are written into it first); RunResult::dir is that folder,
+// the trace and snapshot are kept beside the other runs'.
+RunResult run_rosace_in(const std::filesystem::path& folder, const RunSpec& setup);
+// The same, started and left running: the caller ends it (a kill) and
+// waits for it.
+pid_t start_rosace_in(const std::filesystem::path& folder, const RunSpec& setup);
 
 // The INIT.TXT the program writes for these values (18 lines, CR LF).
 std::string init_txt(std::int32_t nombre, std::int32_t base,
