@@ -35,15 +35,15 @@ void AttendEntree() {
   gfx::console_gets(kLongueurReponse);
 }
 
-// The number is drawn with tables of kLimiteTables entries: outside 2 ..
-// kLimiteTables it would reach beyond them (or below any sense), so it takes
+// The number is drawn with tables of kTableCapacity entries: outside 2 ..
+// kTableCapacity it would reach beyond them (or below any sense), so it takes
 // the nearest limit of the program instead.
 void VerifieNombre() {
   std::int32_t remplacement = 0;
   if (gl_Nombre < 2) {
     remplacement = 2;
-  } else if (gl_Nombre > kLimiteTables) {
-    remplacement = kLimiteNombre;
+  } else if (gl_Nombre > kTableCapacity) {
+    remplacement = kNumberLimit;
   } else {
     return;
   }
@@ -54,7 +54,7 @@ void VerifieNombre() {
 }
 
 // The random draws give numbers from ll_AleaLimInf over ll_AleaLong values;
-// these checks keep every draw within 2 .. kLimiteNombre.
+// these checks keep every draw within 2 .. kNumberLimit.
 void VerifieLimiteInf() {
   if (ll_AleaLimInf < 2) {
     gfx::console_printf("\nErreur fichier INIT.TXT ligne 5:");
@@ -62,12 +62,12 @@ void VerifieLimiteInf() {
                         ll_AleaLimInf);
     ll_AleaLimInf = 2;
     AttendEntree();
-  } else if (ll_AleaLimInf > kLimiteNombre) {
+  } else if (ll_AleaLimInf > kNumberLimit) {
     // Past the limit no length could bring the draws back below it.
     gfx::console_printf("\nErreur fichier INIT.TXT ligne 5:");
     gfx::console_printf("\nLa limite inf\x82rieure de l'al\x82" "atoire, %d sera remplac\x82" "e par %d",
-                        ll_AleaLimInf, kLimiteNombre);
-    ll_AleaLimInf = kLimiteNombre;
+                        ll_AleaLimInf, kNumberLimit);
+    ll_AleaLimInf = kNumberLimit;
     AttendEntree();
   }
 }
@@ -75,8 +75,8 @@ void VerifieLimiteInf() {
 void VerifieLongueur() {
   // The sum is taken in 64 bits: two saturated values must not wrap below
   // the limit.
-  if (static_cast<std::int64_t>(ll_AleaLimInf) + ll_AleaLong > kLimiteNombre) {
-    const std::int32_t remplacement = kLimiteNombre - ll_AleaLimInf;
+  if (static_cast<std::int64_t>(ll_AleaLimInf) + ll_AleaLong > kNumberLimit) {
+    const std::int32_t remplacement = kNumberLimit - ll_AleaLimInf;
     gfx::console_printf("\nErreur fichier INIT.TXT ligne 6:");
     gfx::console_printf("\nLa longueur de l'al\x82" "atoire, %d sera remplac\x82" "e par %d", ll_AleaLong,
                         remplacement);

@@ -19,7 +19,6 @@ namespace {
 // the figure's period tables hold 5550 entries, and a number below 2 has no
 // base to draw.
 constexpr std::int32_t kNombreMin = 2;
-constexpr std::int32_t kNombreMax = 5500;
 
 // The line buffer is 128 bytes with its terminator: a longer line is cut at
 // 127 characters as it is typed.
@@ -58,7 +57,7 @@ std::int32_t EntreNombre(std::int32_t nombre) {
   gfx::console_printf(
       "Entrez un nombre entre 2 et %d \nou <Entr\x82"
       "e> pour garder l'ancien (%d):",
-      kNombreMax, nombre);
+      kNumberLimit, nombre);
   const std::string ligne = LitLigne();
 
   std::int64_t t;
@@ -84,9 +83,9 @@ std::int32_t EntreNombre(std::int32_t nombre) {
     }
     t = nombre;
   }
-  if (t > kNombreMax) {
-    t = kNombreMax;
-    gfx::console_printf("\nLe nombre '%s' sera remplac\x82 par : %d", ligne.c_str(), kNombreMax);
+  if (t > kNumberLimit) {
+    t = kNumberLimit;
+    gfx::console_printf("\nLe nombre '%s' sera remplac\x82 par : %d", ligne.c_str(), kNumberLimit);
   }
   // Only a current number already below the range gets here.
   if (t < kNombreMin) {

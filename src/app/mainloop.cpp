@@ -53,7 +53,7 @@ bool Fin(Passe&, int) { return false; }
 
 bool Plus(Passe&, int) {
   gl_Base = Mod32(Add32(gl_Base, 1), gl_Nombre);
-  if (gl_Base == 0 && gl_Nombre < kLimiteNombre) {
+  if (gl_Base == 0 && gl_Nombre < kNumberLimit) {
     ++gl_Nombre;
     gfx::console_write("\a");
   }
@@ -70,7 +70,7 @@ bool Moins(Passe&, int) {
 }
 
 bool Haut(Passe&, int) {
-  if (gl_Nombre < kLimiteNombre) ++gl_Nombre;
+  if (gl_Nombre < kNumberLimit) ++gl_Nombre;
   return true;
 }
 

@@ -6,18 +6,18 @@
 
 #include "app/shell.h"
 
-// The upward walk may pass the limit of 5500 (up to 5516): a number of the
-// form 16k + 8 stops it there, and the tables still hold it.
+// The upward walk may pass the limit (up to kRule816Ceiling): a number of
+// the form 16k + 8 stops it there, and the tables still hold it.
 void Regle816Haut(std::int32_t& n, std::int32_t& b) {
   if (n % 16 != 8) {
-    while (n % 16 != 8 && n < 5516) ++n;
+    while (n % 16 != 8 && n < kRule816Ceiling) ++n;
     b = n / 4 - 1;
-  } else if (b == n / 4 - 1 || n >= kLimiteNombre) {
+  } else if (b == n / 4 - 1 || n >= kNumberLimit) {
     b = 3 * n / 4 - 1;
   } else {
     do {
       ++n;
-    } while (n % 16 != 8 && n < 5516);
+    } while (n % 16 != 8 && n < kRule816Ceiling);
     b = n / 4 - 1;
   }
 }

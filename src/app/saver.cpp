@@ -48,7 +48,7 @@ std::int32_t BaseAleatoire(std::int32_t n) {
 // stays at 8 with its base 1 then.
 void Regle816Aleatoire(std::int32_t& n, std::int32_t& b) {
   if (n % 16 == 8) return;
-  while (n % 16 != 8 && n < 5516) ++n;
+  while (n % 16 != 8 && n < kRule816Ceiling) ++n;
   if (gfx::rand() < 16384) {
     b = 3 * n / 4 - 1;
     if (gfx::rand() >= 16384) {

@@ -6,16 +6,12 @@
 #include <string>
 
 #include "graphics/dostext.h"
+#include "numtheory/limits.h"
 
 // Key values the shell itself tests for.
 inline constexpr std::int16_t kToucheEntree = 13;
 inline constexpr std::int16_t kToucheEchap = 27;
 inline constexpr std::int16_t kToucheIns = -0x52;
-
-// The program's own upper limit for the number, and the highest number the
-// period tables can hold.
-inline constexpr std::int32_t kLimiteNombre = 5500;
-inline constexpr std::int32_t kLimiteTables = 5550;
 
 // ---------------------------------------------------------------- INIT.TXT
 

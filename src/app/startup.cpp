@@ -33,7 +33,7 @@ int AllocationEnEchec() {
 template <typename T>
 T* Alloue(int rang, int en_echec) {
   if (rang == en_echec) return nullptr;
-  return new (std::nothrow) T[kCapacitePeriodes]();
+  return new (std::nothrow) T[kTableCapacity]();
 }
 
 void LibereTables() {

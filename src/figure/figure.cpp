@@ -144,7 +144,7 @@ void BarreRapport(std::int32_t n, std::int32_t total) {
 }
 
 // The cycles of every fraction k/n, k = 1, 2, ..., each drawn once, with the
-// counters at the left edge. b is in 1..n-1 and 2 <= n <= kNombreMax.
+// counters at the left edge. b is in 1..n-1 and 2 <= n <= kTableCapacity.
 void DessineCycles(std::int32_t n, std::int32_t b, std::int32_t b_affiche,
                    const Exposants& ex) {
   gl_CompteurPeriode = 0;
@@ -259,7 +259,7 @@ void GraphePremBase(std::int32_t n, std::int32_t b) {
   // A number the period tables cannot hold, or one with no residues to
   // stand on the circle, gets no figure: only the texts that need nothing of
   // its arithmetic.
-  const bool nombre_valide = n >= 2 && n <= kNombreMax;
+  const bool nombre_valide = n >= 2 && n <= kTableCapacity;
   if (!nombre_valide) {
     EcritADroite(463, 12, "Ru.Dalvennec");
     return;
@@ -304,7 +304,7 @@ void GraphePremBase(std::int32_t n, std::int32_t b) {
 std::int32_t GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int32_t k) {
   // The remainders of k/n fill n entries of the period tables: nothing
   // outside their capacity or outside the fractions 1/n .. (n-1)/n.
-  if (n < 2 || n > kNombreMax || k < 1 || k >= n) return 0;
+  if (n < 2 || n > kTableCapacity || k < 1 || k >= n) return 0;
   // A multiple of n ends every expansion at once; the remainder search
   // must not see it for n = 2, where it would find no earlier remainder.
   std::int32_t lng = BaseReduite(n, b) == 0 ? 0 : of_getperiodeNb(n, b, k);
@@ -337,7 +337,7 @@ std::int32_t GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int32_t k)
       while (i < gl_NbDeja && gl_Deja[i] != cle) ++i;
       if (i == gl_NbDeja) {
         // At most n - 1 chords exist; the bound only guards the table.
-        if (gl_NbDeja < kCapacitePeriodes) gl_Deja[gl_NbDeja++] = cle;
+        if (gl_NbDeja < kTableCapacity) gl_Deja[gl_NbDeja++] = cle;
         trace = true;
         bres_lineto(p.x, p.y);
       } else {

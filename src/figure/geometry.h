@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-// The largest number the period tables can take.
-inline constexpr std::int32_t kNombreMax = 5550;
+#include "numtheory/limits.h"
+
 // Below this number the residues carry their labels and the points stand on
 // a smaller circle to leave them room.
 inline constexpr std::int32_t kNombreEtiquettes = 62;

@@ -9,11 +9,11 @@
 
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
+#include "numtheory/limits.h"
 
 namespace {
 
 // The upper bound of the numbers typed in the edit mode, which the page quotes.
-constexpr std::int32_t kNombreMax = 5500;
 
 // A piece at x = kCentre is centred on the line by EcritCentre.
 constexpr std::int16_t kCentre = -1;
@@ -28,7 +28,7 @@ struct Morceau {
 // Rows are 14 pixels apart; on a row each piece starts one empty cell after
 // the piece before it; key names in 15, explanations in 7, titles in 2.
 // Texts in code page 437; 0x18, 0x19, 0x1B, 0x1A are the arrows up, down,
-// left, right. Piece 35 holds a format for kNombreMax.
+// left, right. Piece 35 holds a format for kNumberLimit.
 constexpr std::array<Morceau, 49> kPage{{
     {kCentre, 1, 2, "G E N E R A L"},
     {1, 15, 15, "\x18 \x19"},
@@ -95,7 +95,7 @@ void Help() {
     gfx::setcolor(m.couleur);
     // The table's literals end in a terminator, so data() is a C string.
     const std::string texte =
-        i == kMorceauFormat ? strprintf(m.texte.data(), kNombreMax) : std::string(m.texte);
+        i == kMorceauFormat ? strprintf(m.texte.data(), kNumberLimit) : std::string(m.texte);
     if (m.x == kCentre) {
       EcritCentre(m.y, texte);
     } else {

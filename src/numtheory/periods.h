@@ -5,10 +5,9 @@
 
 #include <cstdint>
 
-// Capacity of each period table: no number above it may reach them.
-inline constexpr std::int32_t kCapacitePeriodes = 5550;
+#include "numtheory/limits.h"
 
-// The shared period tables, allocated once by the start-up (kCapacitePeriodes
+// The shared period tables, allocated once by the start-up (kTableCapacity
 // entries each) and freed at its end; null while not allocated.
 extern std::int16_t* Nb_PeriodeEntiere;  // the n successive remainders of m/n
 extern std::int16_t* Nb_Periode;         // one cycle, first value repeated

@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "numtheory/arith.h"
+#include "numtheory/limits.h"
 #include "numtheory/periods.h"
 
 namespace {
 
 // The program's own limit for numbers; a search upwards from it turns back.
-constexpr std::int32_t kLimiteNombre = 5500;
 
 bool EstPremier(std::int32_t n) { return of_getpremdiv(n) == n; }
 
@@ -43,7 +43,7 @@ std::int32_t ChercheBase(std::int32_t n, std::int32_t b, std::int32_t d, Test te
 std::int32_t of_getpremproche(std::int32_t n, std::int32_t d) {
   if (n <= 2 && d < 0) return 2;
   std::int32_t s = n;
-  if (n >= kLimiteNombre && d > 0) {
+  if (n >= kNumberLimit && d > 0) {
     while (!EstPremier(s)) --s;  // ends at a prime, at worst 5483
     return s;
   }

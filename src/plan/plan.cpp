@@ -55,7 +55,7 @@ void MajBase() {
 }
 
 void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
-  // li_PerUniq and the period tables hold kCapacitePeriodes entries; a number
+  // li_PerUniq and the period tables hold kTableCapacity entries; a number
   // outside 2 .. capacity (or a negative base, for which the period search
   // never ends) cannot be drawn, so the view does not open and the pair stays.
   if (number < 2 || number > kTaillePerUniq || base < 0 || base > kTaillePerUniq) {

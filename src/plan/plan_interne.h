@@ -25,7 +25,7 @@ extern std::int32_t pl_InvAvant;
 
 // li_PerUniq[i] is 1 when base i has a single period modulo the current prime.
 // Taken from the heap for one visit: only entries 1 .. n - 1 are ever used.
-inline constexpr std::int32_t kTaillePerUniq = kCapacitePeriodes;
+inline constexpr std::int32_t kTaillePerUniq = kTableCapacity;
 extern std::int16_t* li_PerUniq;
 // Bounds-checked access: a base may legitimately equal or exceed the number
 // (Down keeps it), so nothing may index the table with a base directly.

@@ -5,13 +5,13 @@
 #include "graphics/platform/platform.h"
 #include "help/help.h"
 #include "numtheory/arith.h"
+#include "numtheory/limits.h"
 #include "numtheory/search.h"
 #include "plan/plan_interne.h"
 
 namespace {
 
 // The keys move the number within 2 .. 5500 (the searches may reach 5501).
-constexpr std::int32_t kNombreMax = 5500;
 
 Suite Sortie(std::int16_t) { return Suite::kSortie; }
 
@@ -54,7 +54,7 @@ Suite BaseGrandPasArriere(std::int16_t) {
 Suite Plus(std::int16_t) {
   const std::int32_t avant = pl_Nombre;
   pl_Base = (pl_Base + 1) % pl_Nombre;
-  if (pl_Base == 0 && pl_Nombre < kNombreMax) {
+  if (pl_Base == 0 && pl_Nombre < kNumberLimit) {
     ++pl_Nombre;
     gfx::console_write("\a");
   }
@@ -72,7 +72,7 @@ Suite Moins(std::int16_t) {
 }
 
 Suite NombreSuivant(std::int16_t) {
-  if (pl_Nombre < kNombreMax) ++pl_Nombre;
+  if (pl_Nombre < kNumberLimit) ++pl_Nombre;
   return Suite::kDessinComplet;
 }
 

@@ -33,7 +33,7 @@ std::int32_t PageErreur(Genre genre, bool shift, std::int16_t ligne, std::int32_
   EcritCentre(99, strprintf("Ligne %d", ligne));
   if (genre == Genre::kNombre)
     EcritCentre(127, strprintf("Le nombre %d n'est pas dans la fourchette [2,%d]", valeur,
-                               portrait::kNombreMax));
+                               kNumberLimit));
   else
     EcritCentre(127, strprintf("La base %d n'est pas dans la fourchette [2,%d]", valeur, n));
   gfx::setcolor(2);
@@ -62,7 +62,7 @@ std::int32_t PageErreur(Genre genre, bool shift, std::int16_t ligne, std::int32_
 
 void LitNombre(LecteurPortrait& lecteur, std::int32_t& slot, bool shift, const RandomRange& range) {
   const std::int32_t valeur = lecteur.LitValeur();
-  if (valeur >= portrait::kNombreMin && valeur <= portrait::kNombreMax)
+  if (valeur >= portrait::kNombreMin && valeur <= kNumberLimit)
     slot = valeur;
   else
     slot = PageErreur(Genre::kNombre, shift, lecteur.ligne, valeur, 0, range);

@@ -11,13 +11,13 @@
 #include <utility>
 
 #include "graphics/dostext.h"
+#include "numtheory/limits.h"
 
 namespace portrait {
 
-// The bounds every slot is checked against at load; 5500 is the program's
-// largest number.
+// The bounds every slot is checked against at load, the number's upper one
+// being the program's limit (kNumberLimit).
 inline constexpr std::int32_t kNombreMin = 2;
-inline constexpr std::int32_t kNombreMax = 5500;
 inline constexpr std::int32_t kBaseMin = 2;
 
 // The pair that fills every slot when the file is missing; it passes the

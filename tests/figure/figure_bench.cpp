@@ -21,8 +21,8 @@ int g_repeats = 3;
 
 int BenchMain(int, char**) {
   DebGraph();
-  std::vector<std::int16_t> entiere(kCapacitePeriodes), periode(kCapacitePeriodes);
-  std::vector<std::int32_t> deja(kCapacitePeriodes);
+  std::vector<std::int16_t> entiere(kTableCapacity), periode(kTableCapacity);
+  std::vector<std::int32_t> deja(kTableCapacity);
   Nb_PeriodeEntiere = entiere.data();
   Nb_Periode = periode.data();
   gl_Deja = deja.data();

@@ -32,8 +32,8 @@ int DriverMain(int argc, char** argv) {
                             static_cast<std::int32_t>(std::strtol(argv[5], nullptr, 10))});
   }
   DebGraph();
-  std::vector<std::int16_t> entiere(kCapacitePeriodes), periode(kCapacitePeriodes);
-  std::vector<std::int32_t> deja(kCapacitePeriodes);
+  std::vector<std::int16_t> entiere(kTableCapacity), periode(kTableCapacity);
+  std::vector<std::int32_t> deja(kTableCapacity);
   Nb_PeriodeEntiere = entiere.data();
   Nb_Periode = periode.data();
   gl_Deja = deja.data();

@@ -60,8 +60,8 @@ TEST(PointResidu, RadiusChangesBetween61And62) {
 }
 
 TEST(PointResidu, EveryPointOfTheLargestNumberIsOnTheScreen) {
-  for (std::int32_t v = 0; v < kNombreMax; ++v) {
-    const PointEcran p = PointResidu(kNombreMax, v);
+  for (std::int32_t v = 0; v < kTableCapacity; ++v) {
+    const PointEcran p = PointResidu(kTableCapacity, v);
     ASSERT_GE(p.x, 0);
     ASSERT_LT(p.x, 640);
     ASSERT_GE(p.y, 0);

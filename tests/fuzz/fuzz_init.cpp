@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gfx::DosTextReader fichier(std::string(reinterpret_cast<const char*>(data), size));
   LitInit(fichier);
   const auto lu = Valeurs();
-  Check(gl_Nombre >= 2 && gl_Nombre <= kLimiteTables, "number out of the tables:" + Dire(lu));
-  Check(ll_AleaLimInf >= 2 && ll_AleaLimInf <= kLimiteNombre, "random bound out of range:" + Dire(lu));
-  Check(ll_AleaLong >= 0 && ll_AleaLimInf + ll_AleaLong <= kLimiteNombre,
+  Check(gl_Nombre >= 2 && gl_Nombre <= kTableCapacity, "number out of the tables:" + Dire(lu));
+  Check(ll_AleaLimInf >= 2 && ll_AleaLimInf <= kNumberLimit, "random bound out of range:" + Dire(lu));
+  Check(ll_AleaLong >= 0 && ll_AleaLimInf + ll_AleaLong <= kNumberLimit,
         "random range beyond the limit:" + Dire(lu));
   Check(gl_Palier1 != 0 && gl_Palier2 != 0 && gl_Palier3 != 0, "a threshold of 0 kept:" + Dire(lu));
 

@@ -32,7 +32,7 @@ void VerifieTable() {
       const std::int32_t n = PortraitNbBse[k][c], b = PortraitNbBse[k][c + 1];
       const std::string ou = "key " + std::to_string(k) + " column " + std::to_string(c) + ": " +
                              std::to_string(n) + " in base " + std::to_string(b);
-      Check(n >= portrait::kNombreMin && n <= portrait::kNombreMax, "number out of range, " + ou);
+      Check(n >= portrait::kNombreMin && n <= kNumberLimit, "number out of range, " + ou);
       Check(b >= portrait::kBaseMin && b <= n, "base out of range, " + ou);
     }
   }
@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rosace_fuzz::WorkFolder();
   rosace_fuzz::ClearWorkFolder();
   if (size >= 4) {
-    g_inf = 2 + (data[0] | data[1] << 8) % (portrait::kNombreMax - 1);
-    g_long = (data[2] | data[3] << 8) % (portrait::kNombreMax - g_inf + 1);
+    g_inf = 2 + (data[0] | data[1] << 8) % (kNumberLimit - 1);
+    g_long = (data[2] | data[3] << 8) % (kNumberLimit - g_inf + 1);
     rosace_fuzz::WriteFile("P.GAL", std::string(reinterpret_cast<const char*>(data + 4), size - 4));
   }
 

@@ -223,8 +223,8 @@ void CheckGallery(const std::string& text, const std::vector<std::string>& trace
       const std::int32_t n = table[k][2 * half], b = table[k][2 * half + 1];
       const std::string where = "F" + std::to_string(k) + (half ? " shifted" : "") + ": " + std::to_string(n) +
                                 " in base " + std::to_string(b);
-      Check(n >= 2 && n <= kLimiteTables, "a number no screen holds in the portrait file, " + where);
-      if (n > portrait::kNombreMax || b < portrait::kBaseMin || b > n) refused.insert(2 * k + half);
+      Check(n >= 2 && n <= kTableCapacity, "a number no screen holds in the portrait file, " + where);
+      if (n > kNumberLimit || b < portrait::kBaseMin || b > n) refused.insert(2 * k + half);
     }
   }
   std::set<int> paged;

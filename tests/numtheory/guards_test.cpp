@@ -133,7 +133,7 @@ using GuardTables = PeriodTables;
 
 // Outside 2..capacity the tables are never touched.
 TEST_F(GuardTables, PeriodeNbOutsideTheCapacityLeavesTheTables) {
-  for (std::int32_t n : {kCapacitePeriodes + 1, 6000, kMax, 1, 0, -5, kMin}) {
+  for (std::int32_t n : {kTableCapacity + 1, 6000, kMax, 1, 0, -5, kMin}) {
     Remarque();
     Nb_LongPeriode = 7;
     EXPECT_EQ(of_getperiodeNb(n, 2, 1), 0) << n;
@@ -179,7 +179,7 @@ TEST_F(GuardTables, PeriodeNbWithANumeratorOutOfRange) {
 // Negative and huge bases are taken as residues: every entry stays a
 // remainder in 0..n-1.
 TEST_F(GuardTables, PeriodeNbWithAnyBase) {
-  for (std::int32_t n : {2, 3, 13, 12, 5501, kCapacitePeriodes}) {
+  for (std::int32_t n : {2, 3, 13, 12, 5501, kTableCapacity}) {
     for (std::int32_t b : {-1, -2, -n, -n - 1, kMin, kMax, kMax - 1}) {
       for (std::int32_t m : {1, n - 1}) {
         const std::int32_t L = of_getperiodeNb(n, b, m);

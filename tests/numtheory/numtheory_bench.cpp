@@ -9,7 +9,7 @@
 namespace {
 
 void BM_PeriodeNb5501(benchmark::State& state) {
-  std::vector<std::int16_t> entiere(kCapacitePeriodes), periode(kCapacitePeriodes);
+  std::vector<std::int16_t> entiere(kTableCapacity), periode(kTableCapacity);
   Nb_PeriodeEntiere = entiere.data();
   Nb_Periode = periode.data();
   std::int32_t m = 1;

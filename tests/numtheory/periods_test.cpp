@@ -163,8 +163,8 @@ TEST_F(PeriodeNb, WritesOnlyItsEntries) {
   EXPECT_EQ(periode_[5], kMarque);
   Remarque();
   // The largest number fills the whole table and no more.
-  ASSERT_EQ(of_getperiodeNb(kCapacitePeriodes, 7, 1), brute::Order(7, kCapacitePeriodes));
-  EXPECT_NE(entiere_[kCapacitePeriodes - 1], kMarque);
+  ASSERT_EQ(of_getperiodeNb(kTableCapacity, 7, 1), brute::Order(7, kTableCapacity));
+  EXPECT_NE(entiere_[kTableCapacity - 1], kMarque);
 }
 
 // The long division as the figure has always done it: two divisions side by
@@ -228,7 +228,7 @@ TEST_F(PeriodeNb, SameAsTheTwoDivisionsForEveryFraction) {
 // The remainders m b^i mod n and their cycle, against a walk that records
 // where each remainder was first seen.
 TEST_F(PeriodeNb, RemaindersAndTheirCycleMatchTheLongDivision) {
-  std::vector<std::int32_t> vu(kCapacitePeriodes + 1);
+  std::vector<std::int32_t> vu(kTableCapacity + 1);
   for (std::int32_t n = 2; n <= 5501; ++n) {
     // Three fractions a number, the bases and numerators varying with n.
     const struct { std::int32_t b, m; } fractions[] = {

@@ -16,16 +16,16 @@ class PeriodTables : public ::testing::Test {
   static constexpr std::int32_t kGarde = 64;
 
   void SetUp() override {
-    entiere_.assign(kCapacitePeriodes + kGarde, kMarque);
-    periode_.assign(kCapacitePeriodes + kGarde, kMarque);
-    deja_.assign(kCapacitePeriodes + kGarde, kMarque);
+    entiere_.assign(kTableCapacity + kGarde, kMarque);
+    periode_.assign(kTableCapacity + kGarde, kMarque);
+    deja_.assign(kTableCapacity + kGarde, kMarque);
     Nb_PeriodeEntiere = entiere_.data();
     Nb_Periode = periode_.data();
     gl_Deja = deja_.data();
   }
 
   void TearDown() override {
-    for (std::int32_t i = kCapacitePeriodes; i < kCapacitePeriodes + kGarde; ++i) {
+    for (std::int32_t i = kTableCapacity; i < kTableCapacity + kGarde; ++i) {
       ASSERT_EQ(entiere_[i], kMarque) << "Nb_PeriodeEntiere written past its capacity at " << i;
       ASSERT_EQ(periode_[i], kMarque) << "Nb_Periode written past its capacity at " << i;
     }

@@ -376,7 +376,7 @@ std::string VerifieGalerie(const std::string& texte, const Sortie& relu, const s
       const std::int32_t n = table[k][2 * moitie], b = table[k][2 * moitie + 1];
       if (n < 2 || n > 5550)
         return "a number no screen holds in the portrait file: " + std::to_string(n) + " in base " + std::to_string(b);
-      if (n > portrait::kNombreMax || b < portrait::kBaseMin || b > n) refuses.insert(2 * k + moitie);
+      if (n > kNumberLimit || b < portrait::kBaseMin || b > n) refuses.insert(2 * k + moitie);
     }
   }
   for (const std::string& l : relu.trace) {
