@@ -1,5 +1,5 @@
 // Starting the program as a user does: through ./build.sh run from any
-// folder.
+// folder, and with the short and the unknown single-dash words.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,6 +49,49 @@ TEST(BuildScript, RunsTheProgramInTheCallersFolder) {
   EXPECT_TRUE(r.file("MYGAL.GAL")) << describe(r);
   EXPECT_FALSE(r.file("PORTRAIT.GAL"));
   EXPECT_EQ(run_files(checkout), before);
+}
+
+TEST(ShortOptions, HelpAndVersion) {
+  for (const char* word : {"-h", "--help"}) {
+    RunSpec setup;
+    setup.options = {word};
+    const RunResult r = rosace_test::run_rosace(setup);
+    EXPECT_EQ(r.status, 0) << word;
+    EXPECT_NE(r.stdout_text.find("Usage: rosace"), std::string::npos) << word;
+    EXPECT_NE(r.stdout_text.find("-h, --help"), std::string::npos) << word;
+    EXPECT_FALSE(r.file(word)) << word;
+    EXPECT_TRUE(r.trace.empty()) << word;
+  }
+  RunSpec setup;
+  setup.options = {"-V"};
+  const RunResult r = rosace_test::run_rosace(setup);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.stdout_text.rfind("rosace ", 0), 0u) << r.stdout_text;
+  EXPECT_FALSE(r.file("-V"));
+}
+
+// Any other word that begins with '-' is refused before anything is drawn
+// or written, named on standard error; after "--" it is a gallery's name.
+TEST(ShortOptions, OtherDashWordsAreRefusedAndDoubleDashMakesThemNames) {
+  for (const char* word : {"-x", "-", "-hV", "-help", "-V1"}) {
+    RunSpec setup;
+    setup.options = {word};
+    const RunResult r = rosace_test::run_rosace(setup, /*no_init=*/true);
+    EXPECT_EQ(r.status, 2) << word;
+    EXPECT_NE(r.stderr_text.find(std::string("unknown option ") + word), std::string::npos)
+        << r.stderr_text;
+    EXPECT_TRUE(r.trace.empty()) << word;
+    EXPECT_FALSE(r.file(word)) << word;
+    EXPECT_FALSE(r.file("INIT.TXT")) << word;
+  }
+  RunSpec setup;
+  setup.args = {"-x"};
+  setup.no_portrait = true;
+  setup.keys = "Space";
+  const RunResult r = rosace_test::run_rosace(setup);
+  EXPECT_EQ(r.status, 0) << describe(r);
+  EXPECT_TRUE(r.file("-x")) << describe(r);
+  EXPECT_FALSE(r.file("PORTRAIT.GAL"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "graphics/platform/core.h"
 #include "graphics/platform/script.h"
+#include "graphics/platform/window_fit.h"
 
 namespace gfx {
 namespace {
@@ -40,10 +41,15 @@ constexpr const char* kUsage =
     "  --trace FILE        write the events of the run (texts, keys, ...) to FILE\n"
     "  --snapshot FILE     write the last screen to FILE (indexed PNG) at the end\n"
     "  --snapshots DIR     write the screen to DIR/0001.png, ... before each scripted key\n"
-    "  --scale N           window: N screen pixels a pixel (0: the largest that fits)\n"
+    "  --scale N           window: N screen pixels a pixel, 1 to 10 (0: the largest\n"
+    "                      that fits the display, the default)\n"
+    "  --integer-scale     window: whole factors only (by default the picture fills\n"
+    "                      the window, 4:3, with sharp pixels)\n"
     "  --fullscreen        window: the whole display\n"
-    "  --help              this text\n"
-    "  --version           the version\n"
+    "  -h, --help          this text\n"
+    "  -V, --version       the version\n"
+    "\n"
+    "A gallery whose name begins with '-' is given after --.\n"
     "\n"
     "Keys of a script: a printable character, Enter Esc Space Tab Backspace Up Down\n"
     "Left Right PgUp PgDn Home End Ins Del F1..F12, Shift-/Ctrl-/Alt-F1..F12,\n"
@@ -76,7 +82,16 @@ int parse_options(int argc, char** argv, RunOptions& options, int& first_arg) {
       ++i;
       break;
     }
-    if (word.size() < 2 || word.compare(0, 2, "--") != 0) break;
+    if (word.empty() || word[0] != '-') break;
+    // Every other word that begins with '-' is an option too: the usual
+    // short forms, or a mistake (a gallery of that name comes after --).
+    if (word.compare(0, 2, "--") != 0) {
+      if (word != "-h" && word != "-V") {
+        usage_error("unknown option " + word);
+        return kUsageStatus;
+      }
+      word = word == "-h" ? "--help" : "--version";
+    }
     std::string name = word, value;
     bool has_value = false;
     if (auto eq = word.find('='); eq != std::string::npos) {
@@ -114,6 +129,9 @@ int parse_options(int argc, char** argv, RunOptions& options, int& first_arg) {
     } else if (name == "--fullscreen") {
       if (!no_value()) return kUsageStatus;
       options.window.fullscreen = true;
+    } else if (name == "--integer-scale") {
+      if (!no_value()) return kUsageStatus;
+      options.window.integer_scale = true;
     } else if (name == "--keys" || name == "--keys-file") {
       if (!take_value()) return kUsageStatus;
       if (keys_given) {
@@ -144,8 +162,9 @@ int parse_options(int argc, char** argv, RunOptions& options, int& first_arg) {
       if (!take_value()) return kUsageStatus;
       char* end = nullptr;
       const auto scale = std::strtol(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || scale < 0 || scale > 32) {
-        usage_error("option --scale takes a whole number from 0 to 32, not " + value);
+      if (value.empty() || *end != '\0' || scale < 0 || scale > kMaxWindowScale) {
+        usage_error("option --scale takes a whole number from 0 to " + std::to_string(kMaxWindowScale) +
+                    ", not " + value);
         return kUsageStatus;
       }
       options.window.scale = static_cast<int>(scale);

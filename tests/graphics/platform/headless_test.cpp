@@ -234,7 +234,7 @@ TEST(CommandLine, TheProgramGetsTheWordsAfterTheOptions) {
   EXPECT_TRUE(r.trace.has_line("text 0 8 15 \"arg 1 PORT.GAL\""));
   EXPECT_TRUE(r.trace.has_line("text 0 16 15 \"arg 2 --trace\""));
   // From the first word that is not an option, everything is the program's.
-  RunResult first = drive("", with_options({"--scale", "2", "--fullscreen", "word", "--bogus"}));
+  RunResult first = drive("", with_options({"--scale", "10", "--integer-scale", "--fullscreen", "word", "--bogus"}));
   EXPECT_EQ(first.status, 0) << describe(first);
   EXPECT_TRUE(first.trace.has_line("text 0 0 15 \"argc 4\""));
   EXPECT_TRUE(first.trace.has_line("text 0 8 15 \"arg 1 word\""));
@@ -262,6 +262,10 @@ TEST(CommandLine, BadOptionsAndKeysExit2BeforeAnythingIsWritten) {
       {{"--headless=yes"}, "x", "--headless"},
       {{"--scale", "big"}, "x", "big"},
       {{"--scale", "-1"}, "x", "-1"},
+      // A window of 7040 x 5280 or more is no display's.
+      {{"--scale", "11"}, "x", "from 0 to 10, not 11"},
+      {{"--scale=32"}, "x", "from 0 to 10, not 32"},
+      {{"--integer-scale=1"}, "x", "--integer-scale"},
       {{"--keys", "y"}, "x", "--keys"},
 
       {{}, "x Up Shift-Up", "Shift-Up"},
