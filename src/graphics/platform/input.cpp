@@ -6,6 +6,7 @@
 #include <string>
 
 #include "graphics/platform/core.h"
+#include "graphics/platform/termination.h"
 
 namespace gfx {
 namespace {
@@ -85,6 +86,8 @@ int Core::pop_byte() {
 void Core::poll(PollKind kind) {
   if (settings_.poll_budget > 0 && ++polls_without_key_ > settings_.poll_budget)
     throw ExitRequest{kPollBudgetStatus};
+  // Asked to end (SIGTERM, SIGHUP): as if the window had been closed.
+  if (!closed_ && termination_requested()) window_closed();
   // The headless clock runs whether or not the screen is open; a window
   // is only asked while it exists.
   if (open_ || settings_.headless) backend_->poll(kind, screen_, *this);

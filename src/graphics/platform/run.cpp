@@ -14,6 +14,7 @@
 
 #include "graphics/platform/core.h"
 #include "graphics/platform/script.h"
+#include "graphics/platform/termination.h"
 #include "graphics/platform/window_fit.h"
 
 namespace gfx {
@@ -227,6 +228,7 @@ int run(int argc, char** argv, ProgramMain program_main, RunSettings settings) {
     explicit CurrentCore(Core& core) { set_current_core(&core); }
     ~CurrentCore() { set_current_core(nullptr); }
   } current(core);
+  const TerminationSignals termination;
   int status = 0;
   try {
     status = program_main(static_cast<int>(program_args.size()) - 1, program_args.data());

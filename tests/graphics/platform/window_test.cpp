@@ -1,8 +1,9 @@
 // The program in a real window on a virtual display (Xvfb), as a user meets
-// it: the window opens titled and scaled, real key events (sent with
-// xdotool) reach the key reader with their DOS values, PrintScreen saves the
-// screen, closing the window goes through the normal shutdown, and a
-// scripted run shows the same screens as the headless mode.
+// it: the window opens titled and fills with sharp pixels, real key events
+// (sent with xdotool) reach the key reader with their DOS values,
+// PrintScreen saves the screen, closing the window and the termination
+// signals (headless too) go through the normal shutdown, and a scripted run
+// shows the same screens as the headless mode.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -362,6 +364,7 @@ class WindowRun {
   }
 
   std::optional<int> wait(std::chrono::milliseconds limit) { return program_.wait(limit); }
+  void signal(int number) const { kill(program_.pid(), number); }
 
   std::vector<std::string> trace() const { return lines_of(read_file(dir_ / "trace.txt")); }
   std::string stderr_text() const { return read_file(dir_ / "stderr.txt"); }
@@ -470,6 +473,53 @@ TEST_F(Window, OpensTitledRosaceFilledWithSharpPixels) {
   EXPECT_GT(blended, 0);
 }
 
+// Whole factors only: twice, centred (1920 x 1200 holds 1280 x 960 with room
+// for the frame, not 1920 x 1440), each screen pixel a square of 2 x 2.
+TEST_F(Window, IntegerScaleKeepsWholeFactors) {
+  start(13, 2, {"--integer-scale", "--snapshot", (dir_ / "end.png").string()});
+  const auto geometry = run_->geometry();
+  ASSERT_TRUE(geometry);
+  EXPECT_EQ(geometry->width, 1280);
+  EXPECT_EQ(geometry->height, 960);
+  std::this_thread::sleep_for(1000ms);
+  const auto shown = run_->grab();
+  EXPECT_EQ(run_->close_window(), 0);
+  const auto screen = rosace_test::read_png(dir_ / "end.png");
+  ASSERT_TRUE(shown && screen);
+  ASSERT_EQ(shown->width, 1280);
+  ASSERT_EQ(shown->height, 960);
+  int wrong = 0;
+  for (int y = 0; y < 960; ++y)
+    for (int x = 0; x < 1280; ++x)
+      wrong += shown->at(x, y) != screen->palette[static_cast<std::size_t>(screen->at(x / 2, y / 2))];
+  EXPECT_EQ(wrong, 0);
+}
+
+// A scale the display cannot hold opens the largest window that fits and
+// says so.
+TEST_F(Window, AScaleTooLargeForTheDisplayIsClampedAndSaid) {
+  struct Case {
+    std::vector<std::string> options;
+    int width, height;
+  };
+  for (const auto& [options, width, height] :
+       {Case{{"--scale", "3"}, 1504, 1128}, Case{{"--scale", "3", "--integer-scale"}, 1280, 960}}) {
+    SCOPED_TRACE(options.back());
+    run_ = std::make_unique<WindowRun>(VirtualDisplay::get().name(), dir_ = fresh_folder());
+    start(13, 2, options);
+    const auto geometry = run_->geometry();
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(geometry->width, width);
+    EXPECT_EQ(geometry->height, height);
+    EXPECT_EQ(run_->close_window(), 0);
+    EXPECT_NE(run_->stderr_text().find("rosace: --scale 3 (1920 x 1440) does not fit the display (1920 x 1200): "
+                                       "the window opens at " +
+                                       std::to_string(width) + " x " + std::to_string(height) + "\n"),
+              std::string::npos)
+        << run_->stderr_text();
+  }
+}
+
 TEST_F(Window, ScaleOptionGivesTheFactor) {
   start(13, 2, {"--scale", "1"});
   const auto geometry = run_->geometry();
@@ -557,6 +607,50 @@ TEST_F(Window, ConsoleBreakEndsAtOnceWithoutTheShutdown) {
     EXPECT_EQ(traced_keys(trace), std::vector<int>{-72});
     ASSERT_FALSE(trace.empty());
     EXPECT_EQ(trace.back(), "exit " + std::to_string(*status));
+  }
+}
+
+// SIGTERM (a logout, kill) and SIGHUP (a closed terminal) end the program
+// as closing the window does: through the shutdown, which keeps the pair.
+TEST_F(Window, TerminationSignalsEndThroughTheShutdown) {
+  for (int number : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(number));
+    run_ = std::make_unique<WindowRun>(VirtualDisplay::get().name(), dir_ = fresh_folder());
+    start(13, 2);
+    run_->keys({"Up"});
+    std::this_thread::sleep_for(300ms);
+    run_->signal(number);
+    EXPECT_EQ(run_->wait(10000ms), 0) << describe(run_->trace(), run_->stderr_text());
+    EXPECT_EQ(read_file(run_->cwd() / "INIT.TXT"), rosace_test::init_txt(14, 2));
+    EXPECT_TRUE(fs::exists(run_->cwd() / "PORTRAIT.GAL"));
+    EXPECT_EQ(keys_but_esc(run_->trace()), std::vector<int>{-72});
+  }
+}
+
+// The same headless, in the middle of a script that has long to run: the
+// rest of the script is dropped, as the keys of a closed window are.
+TEST(HeadlessSignals, TerminationSignalsEndThroughTheShutdown) {
+  for (int number : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(number));
+    const fs::path dir = fresh_folder();
+    ASSERT_FALSE(dir.empty());
+    write_file(dir / "cwd" / "INIT.TXT", rosace_test::init_txt(13, 2));
+    write_file(dir / "cwd" / "PORTRAIT.GAL", rosace_test::portrait_gal());
+    Process program;
+    ASSERT_TRUE(program.start({ROSACE_BINARY, "--headless", "--keys", "Up wait:100000000 Up",
+                               "--trace", (dir / "trace.txt").string()},
+                              dir / "cwd", {}));
+    // Once the first Up is read, the program waits for the clock.
+    const auto deadline = Clock::now() + 10s;
+    while (Clock::now() < deadline && traced_keys(lines_of(read_file(dir / "trace.txt"))).empty())
+      std::this_thread::sleep_for(10ms);
+    kill(program.pid(), number);
+    EXPECT_EQ(program.wait(10000ms), 0);
+    const std::vector<std::string> trace = lines_of(read_file(dir / "trace.txt"));
+    EXPECT_EQ(keys_but_esc(trace), std::vector<int>{-72});
+    EXPECT_EQ(read_file(dir / "cwd" / "INIT.TXT"), rosace_test::init_txt(14, 2));
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back(), "exit 0");
   }
 }
 
