@@ -19,13 +19,13 @@ namespace {
 
 int g_repeats = 3;
 
-int BenchMain(int, char**) {
+int bench_main(int, char**) {
   DebGraph();
-  std::vector<std::int16_t> entiere(kTableCapacity), periode(kTableCapacity);
-  std::vector<std::int32_t> deja(kTableCapacity);
-  Nb_PeriodeEntiere = entiere.data();
-  Nb_Periode = periode.data();
-  gl_Deja = deja.data();
+  std::vector<std::int16_t> whole_periods(kTableCapacity), periods(kTableCapacity);
+  std::vector<std::int32_t> stored(kTableCapacity);
+  Nb_PeriodeEntiere = whole_periods.data();
+  Nb_Periode = periods.data();
+  gl_Deja = stored.data();
 
   const struct {
     std::int32_t n, b;
@@ -56,5 +56,5 @@ int main(int argc, char** argv) {
   if (argc > 1) g_repeats = std::atoi(argv[1]);
   char a0[] = "figure_bench", a1[] = "--headless";
   char* args[] = {a0, a1, nullptr};
-  return gfx::run(2, args, &BenchMain);
+  return gfx::run(2, args, &bench_main);
 }

@@ -5,7 +5,7 @@
 // reads the next key so that a key left waiting by the drawing shows in the
 // trace.
 //
-//   figure_driver [PLATFORM OPTIONS] -- N B [PALIER1 PALIER2 PALIER3]
+//   figure_driver [PLATFORM OPTIONS] -- N B [THRESHOLD1 THRESHOLD2 THRESHOLD3]
 //   figure_driver [PLATFORM OPTIONS] -- N B divnb K
 //       (only GraphePremBaseDivNb(N, B, K), on a cleared screen)
 #include <cstdio>
@@ -21,7 +21,7 @@
 
 namespace {
 
-int DriverMain(int argc, char** argv) {
+int driver_main(int argc, char** argv) {
   if (argc < 3) return 2;
   const auto n = static_cast<std::int32_t>(std::strtol(argv[1], nullptr, 10));
   const auto b = static_cast<std::int32_t>(std::strtol(argv[2], nullptr, 10));
@@ -32,24 +32,24 @@ int DriverMain(int argc, char** argv) {
                             static_cast<std::int32_t>(std::strtol(argv[5], nullptr, 10))});
   }
   DebGraph();
-  std::vector<std::int16_t> entiere(kTableCapacity), periode(kTableCapacity);
-  std::vector<std::int32_t> deja(kTableCapacity);
-  Nb_PeriodeEntiere = entiere.data();
-  Nb_Periode = periode.data();
-  gl_Deja = deja.data();
+  std::vector<std::int16_t> whole_periods(kTableCapacity), periods(kTableCapacity);
+  std::vector<std::int32_t> stored(kTableCapacity);
+  Nb_PeriodeEntiere = whole_periods.data();
+  Nb_Periode = periods.data();
+  gl_Deja = stored.data();
 
   AttendTouche();
-  std::int32_t retour = 0;
+  std::int32_t returned = 0;
   if (divnb) {
     gfx::clearviewport();
-    retour = GraphePremBaseDivNb(n, b, static_cast<std::int32_t>(std::strtol(argv[4], nullptr, 10)));
+    returned = GraphePremBaseDivNb(n, b, static_cast<std::int32_t>(std::strtol(argv[4], nullptr, 10)));
   } else {
     GraphePremBase(n, b);
   }
 
   if (std::FILE* f = std::fopen("figure.out", "w")) {
-    std::fprintf(f, "compteur %d\nnbdeja %d\nlongperiode %d\nretour %d\ncles", gl_CompteurPeriode,
-                 gl_NbDeja, Nb_LongPeriode, retour);
+    std::fprintf(f, "counter %d\nstored %d\nlong_period %d\nreturned %d\nchord_keys", gl_CompteurPeriode,
+                 gl_NbDeja, Nb_LongPeriode, returned);
     for (std::int32_t i = 0; i < gl_NbDeja; ++i) std::fprintf(f, " %d", gl_Deja[i]);
     std::fprintf(f, "\n");
     std::fclose(f);
@@ -63,4 +63,4 @@ int DriverMain(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return gfx::run(argc, argv, &DriverMain); }
+int main(int argc, char** argv) { return gfx::run(argc, argv, &driver_main); }

@@ -13,7 +13,7 @@ using rosace_test::RunResult;
 using rosace_test::RunSpec;
 using rosace_test::text_line;
 
-RunResult RunPair(std::int32_t n, std::int32_t b, const std::string& keys) {
+RunResult run_pair(std::int32_t n, std::int32_t b, const std::string& keys) {
   RunSpec setup;
   setup.keys = keys;
   setup.files["INIT.TXT"] = rosace_test::init_txt(n, b);
@@ -21,7 +21,7 @@ RunResult RunPair(std::int32_t n, std::int32_t b, const std::string& keys) {
 }
 
 // The trace lines of each figure drawn: from a "clear" up to the next key.
-std::vector<rosace_test::Trace> Figures(const RunResult& r) {
+std::vector<rosace_test::Trace> figures_of(const RunResult& r) {
   std::vector<rosace_test::Trace> figures;
   bool inside = false;
   for (const std::string& line : r.trace) {
@@ -37,9 +37,9 @@ std::vector<rosace_test::Trace> Figures(const RunResult& r) {
 }
 
 TEST(FigureInProgram, FirstFigureIsThatOfInitTxtAndEnterRedrawsIt) {
-  const RunResult r = RunPair(13, 5, "Enter");
+  const RunResult r = run_pair(13, 5, "Enter");
   ASSERT_EQ(r.status, 0) << rosace_test::describe(r);
-  const auto figures = Figures(r);
+  const auto figures = figures_of(r);
   ASSERT_EQ(figures.size(), 2u) << rosace_test::describe(r);
   EXPECT_EQ(figures[0], figures[1]);
   const auto& f = figures[0];
@@ -56,9 +56,9 @@ TEST(FigureInProgram, FirstFigureIsThatOfInitTxtAndEnterRedrawsIt) {
 TEST(FigureInProgram, WaitingKeyCutsTheRedrawAndIsReadNext) {
   // Enter redraws; Esc, released with it, is waiting all through that
   // drawing: no "Fin", no alarm, and the loop reads the Esc and ends.
-  const RunResult r = RunPair(5501, 2, "Enter !Esc");
+  const RunResult r = run_pair(5501, 2, "Enter !Esc");
   ASSERT_EQ(r.status, 0) << rosace_test::describe(r);
-  const auto figures = Figures(r);
+  const auto figures = figures_of(r);
   ASSERT_EQ(figures.size(), 2u) << rosace_test::describe(r);
   EXPECT_EQ(figures[0].back(), text_line(1, 239, 14, "Fin"));
   EXPECT_FALSE(figures[1].has_line(text_line(1, 239, 14, "Fin")));
@@ -73,9 +73,9 @@ TEST(FigureInProgram, WaitingKeyCutsTheRedrawAndIsReadNext) {
 
 TEST(FigureInProgram, DownKeyLeavingTheBaseEqualToTheNumberDrawsBaseZero) {
   // From 13 in base 12, Down gives 12 in base 12: a multiple of the number.
-  const RunResult r = RunPair(13, 12, "Down");
+  const RunResult r = run_pair(13, 12, "Down");
   ASSERT_EQ(r.status, 0) << rosace_test::describe(r);
-  const auto figures = Figures(r);
+  const auto figures = figures_of(r);
   ASSERT_EQ(figures.size(), 2u) << rosace_test::describe(r);
   const auto& f = figures[1];
   EXPECT_TRUE(f.has_line(text_line(1, 29, 2, "Base=12+12n")));
@@ -88,11 +88,11 @@ TEST(FigureInProgram, DownKeyLeavingTheBaseEqualToTheNumberDrawsBaseZero) {
 }
 
 TEST(FigureInProgram, RatioBarAndWhitePointInTheSnapshot) {
-  const RunResult bar = RunPair(12, 2, "");
+  const RunResult bar = run_pair(12, 2, "");
   ASSERT_TRUE(bar.snapshot) << rosace_test::describe(bar);
   EXPECT_EQ(bar.snapshot->at(442, 2), 5);
   EXPECT_EQ(bar.snapshot->at(443, 2), 2);
-  const RunResult zero = RunPair(100, 0, "");
+  const RunResult zero = run_pair(100, 0, "");
   ASSERT_TRUE(zero.snapshot) << rosace_test::describe(zero);
   EXPECT_EQ(zero.snapshot->at(319, 1), 15);
 }

@@ -7,18 +7,18 @@
 namespace figure_test {
 namespace {
 
-bool StartsWith(const std::string& s, const std::string& prefix) {
+bool starts_with(const std::string& s, const std::string& prefix) {
   return s.compare(0, prefix.size(), prefix) == 0;
 }
 
 }  // namespace
 
-FigureResult RunFigure(const FigureSpec& setup) {
+FigureResult run_figure(const FigureSpec& setup) {
   rosace_test::RunSpec run;
   run.keys = setup.keys;
   run.no_portrait = true;
   run.args = {std::to_string(setup.n), std::to_string(setup.b)};
-  for (std::int32_t p : setup.paliers) run.args.push_back(std::to_string(p));
+  for (std::int32_t p : setup.thresholds) run.args.push_back(std::to_string(p));
   if (setup.divnb) {
     run.args.push_back("divnb");
     run.args.push_back(std::to_string(setup.divnb_k));
@@ -35,12 +35,12 @@ FigureResult RunFigure(const FigureSpec& setup) {
     std::istringstream in(line);
     std::string name;
     in >> name;
-    if (name == "compteur") in >> r.compteur;
-    if (name == "nbdeja") in >> r.nb_deja;
-    if (name == "longperiode") in >> r.long_periode;
-    if (name == "retour") in >> r.retour;
-    if (name == "cles") {
-      for (std::int32_t k; in >> k;) r.cles.push_back(k);
+    if (name == "counter") in >> r.period_counter;
+    if (name == "stored") in >> r.stored_count;
+    if (name == "long_period") in >> r.long_period;
+    if (name == "returned") in >> r.returned;
+    if (name == "chord_keys") {
+      for (std::int32_t k; in >> k;) r.chord_keys.push_back(k);
     }
   }
   return r;
@@ -50,7 +50,7 @@ rosace_test::Trace FigureResult::figure_lines() const {
   rosace_test::Trace lines;
   bool inside = false;
   for (const std::string& line : trace) {
-    if (StartsWith(line, "key ")) {
+    if (starts_with(line, "key ")) {
       if (inside) break;
       inside = true;
       continue;
@@ -66,7 +66,7 @@ std::string FigureResult::last_text_at(int x, int y) const {
   const std::string prefix = "text " + std::to_string(x) + " " + std::to_string(y) + " ";
   std::string found;
   for (const std::string& line : figure_lines()) {
-    if (StartsWith(line, prefix)) found = line;
+    if (starts_with(line, prefix)) found = line;
   }
   return found;
 }
