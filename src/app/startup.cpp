@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/shell.h"
+#include "figure/drawing_state.h"
 #include "figure/figure.h"
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"

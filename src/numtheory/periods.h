@@ -11,10 +11,7 @@
 // entries each) and freed at its end; null while not allocated.
 extern std::int16_t* Nb_PeriodeEntiere;  // the n successive remainders of m/n
 extern std::int16_t* Nb_Periode;         // one cycle, first value repeated
-extern std::int32_t* gl_Deja;            // keys of the chords drawn
 extern std::int32_t Nb_LongPeriode;
-extern std::int32_t gl_NbDeja;
-extern std::int32_t gl_CompteurPeriode;
 
 std::int32_t of_getperiode(std::int32_t n, std::int32_t b);
 std::int32_t of_getgraine(std::int32_t n);

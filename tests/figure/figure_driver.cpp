@@ -17,6 +17,7 @@
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
 #include "graphics/screen.h"
+#include "figure/drawing_state.h"
 #include "numtheory/periods.h"
 
 namespace {

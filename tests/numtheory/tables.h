@@ -1,4 +1,4 @@
-// A fixture that owns the three period tables for a test, as the start-up
+// A fixture that owns the two period tables for a test, as the start-up
 // does, with a guard zone after each so that a write past the capacity is
 // seen (and caught by the address sanitizer in a sanitized build).
 #pragma once
@@ -18,10 +18,8 @@ class PeriodTables : public ::testing::Test {
   void SetUp() override {
     entiere_.assign(kTableCapacity + kGarde, kMarque);
     periode_.assign(kTableCapacity + kGarde, kMarque);
-    deja_.assign(kTableCapacity + kGarde, kMarque);
     Nb_PeriodeEntiere = entiere_.data();
     Nb_Periode = periode_.data();
-    gl_Deja = deja_.data();
   }
 
   void TearDown() override {
@@ -31,7 +29,6 @@ class PeriodTables : public ::testing::Test {
     }
     Nb_PeriodeEntiere = nullptr;
     Nb_Periode = nullptr;
-    gl_Deja = nullptr;
   }
 
   // Marks every entry again, so that a call's writes can be seen.
@@ -45,5 +42,4 @@ class PeriodTables : public ::testing::Test {
   }
 
   std::vector<std::int16_t> entiere_, periode_;
-  std::vector<std::int32_t> deja_;
 };
