@@ -3,8 +3,10 @@
 #include "graphics/bres.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "graphics/platform/platform.h"
 
@@ -44,8 +46,52 @@ void bres_putpixel(std::int32_t x, std::int32_t y) {
   gfx::putpixel(low16(x), low16(y), kCouleurSuivante[old & 15]);
 }
 
+namespace {
+
+bool on_screen(std::int32_t x, std::int32_t y) {
+  return x >= 0 && x < gfx::kScreenWidth && y >= 0 && y < gfx::kScreenHeight;
+}
+
+// The line of bres_lineto between two points on the screen, whose pixels
+// then all lie in the box of its ends: no clipping and no 16-bit wrap can
+// apply, so they are stepped straight in the framebuffer. The same pixels
+// in the same order as the plain form below.
+void line_inside(std::int32_t x, std::int32_t y, std::int32_t x2, std::int32_t y2) {
+  std::uint8_t* const screen = gfx::framebuffer();
+  std::int32_t dx = std::abs(x2 - x);
+  std::int32_t dy = std::abs(y2 - y);
+  // A step along x or y is a step of 1 or of a row in the framebuffer.
+  std::ptrdiff_t major = x2 - x > 0 ? 1 : -1;
+  std::ptrdiff_t minor = y2 - y > 0 ? gfx::kScreenWidth : -gfx::kScreenWidth;
+  if (dy > dx) {
+    std::swap(dx, dy);
+    std::swap(major, minor);
+  }
+  std::uint8_t* p = screen + static_cast<std::ptrdiff_t>(y) * gfx::kScreenWidth + x;
+  std::int32_t e = 2 * dy - dx;
+  for (std::int32_t i = 0; i < dx; ++i) {
+    *p = static_cast<std::uint8_t>(kCouleurSuivante[*p & 15]);
+    while (e > 0) {
+      p += minor;
+      e -= 2 * dx;
+    }
+    p += major;
+    e += 2 * dy;
+  }
+  std::uint8_t* const end = screen + static_cast<std::ptrdiff_t>(y2) * gfx::kScreenWidth + x2;
+  *end = static_cast<std::uint8_t>(kCouleurSuivante[*end & 15]);
+}
+
+}  // namespace
+
 void bres_lineto(std::int32_t x2, std::int32_t y2) {
   std::int32_t x = gl_org_x, y = gl_org_y;
+  if (on_screen(x, y) && on_screen(x2, y2)) {
+    line_inside(x, y, x2, y2);
+    gl_org_x = x2;
+    gl_org_y = y2;
+    return;
+  }
   // The differences in 64 bits, then taken as 16-bit values as the
   // rasteriser always did.
   std::int64_t ddx = static_cast<std::int64_t>(x2) - x;

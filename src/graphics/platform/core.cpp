@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "graphics/platform/font.h"
 
@@ -18,6 +19,18 @@ constexpr int kGrOk = 0;
 constexpr int kGrNotDetected = -2;
 
 Core* g_current_core = nullptr;
+
+// For each row byte of a glyph, 0xFF in the bytes of the pixels it sets, in
+// memory order (bit 7 is the leftmost pixel), whatever the byte order.
+const std::array<std::uint64_t, 256> kGlyphRowMasks = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    std::uint8_t bytes[8];
+    for (int i = 0; i < 8; ++i) bytes[i] = (bits & (0x80 >> i)) ? 0xFF : 0x00;
+    std::memcpy(&masks[bits], bytes, sizeof bytes);
+  }
+  return masks;
+}();
 
 }  // namespace
 
@@ -121,17 +134,39 @@ int Core::getpixel(int x, int y) const {
 }
 
 void Core::outtextxy(int x, int y, std::string_view text) {
-  trace_.line("text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(color_) + " " +
-              trace_quote(text));
+  if (trace_.active()) {
+    trace_.line("text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(color_) + " " +
+                trace_quote(text));
+  }
+  const bool rows_inside = y >= 0 && y <= kScreenHeight - 8;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::uint8_t* glyph = kFont8x8[static_cast<unsigned char>(text[i])];
     const std::int64_t left = x + 8 * static_cast<std::int64_t>(i);
     if (left >= kScreenWidth) break;
+    if (rows_inside && left >= 0 && left <= kScreenWidth - 8) {
+      draw_glyph_inside(glyph, static_cast<int>(left), y);
+      continue;
+    }
     for (int row = 0; row < 8; ++row) {
       for (int bit = 0; bit < 8; ++bit) {
         if (glyph[row] & (0x80 >> bit)) putpixel(static_cast<int>(left + bit), y + row, color_);
       }
     }
+  }
+}
+
+void Core::draw_glyph_inside(const std::uint8_t* glyph, int left, int top) {
+  // Each row's set pixels in one masked store: the same pixels as one
+  // putpixel each, the cell being wholly on the screen.
+  const std::uint64_t ink = UINT64_C(0x0101010101010101) * static_cast<std::uint8_t>(color_);
+  std::uint8_t* p = &screen_.pixels[static_cast<std::size_t>(top) * kScreenWidth + left];
+  for (int row = 0; row < 8; ++row, p += kScreenWidth) {
+    const std::uint64_t mask = kGlyphRowMasks[glyph[row]];
+    if (mask == 0) continue;
+    std::uint64_t pixels;
+    std::memcpy(&pixels, p, sizeof pixels);
+    pixels = (pixels & ~mask) | (ink & mask);
+    std::memcpy(p, &pixels, sizeof pixels);
   }
 }
 
@@ -194,6 +229,7 @@ void lineto(int x, int y) { current_core().lineto(x, y); }
 void putpixel(int x, int y, int color) { current_core().putpixel(x, y, color); }
 int getpixel(int x, int y) { return current_core().getpixel(x, y); }
 void outtextxy(int x, int y, std::string_view text) { current_core().outtextxy(x, y, text); }
+std::uint8_t* framebuffer() { return current_core().framebuffer(); }
 
 // ---------------------------------------------------------------- clock
 
@@ -208,5 +244,7 @@ void srand(unsigned seed) { current_core().srand(seed); }
 void exit_program(int status) { throw ExitRequest{status}; }
 
 void trace_key(int value) { current_core().trace().line("key " + std::to_string(value)); }
+
+void capture_trace(std::string* into) { current_core().trace().capture(into); }
 
 }  // namespace gfx

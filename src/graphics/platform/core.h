@@ -57,6 +57,7 @@ class Core final : public KeySink {
   void putpixel(int x, int y, int c);
   int getpixel(int x, int y) const;
   void outtextxy(int x, int y, std::string_view text);
+  std::uint8_t* framebuffer() { return screen_.pixels.data(); }
 
   // ------------------------------------------------------------ keyboard
   int kbhit();
@@ -91,6 +92,7 @@ class Core final : public KeySink {
   void write_numbered_snapshot();
 
   // core.cpp
+  void draw_glyph_inside(const std::uint8_t* glyph, int left, int top);
   void draw_line(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int c);
 
   // console.cpp

@@ -46,6 +46,11 @@ int getpixel(int x, int y);              // 0 outside the screen
 // corner at (x, y), set pixels only, 8 pixels a character, clipped. The
 // current position does not move.
 void outtextxy(int x, int y, std::string_view text);
+// The screen itself, for drawings that set many pixels: kScreenWidth x
+// kScreenHeight palette indices (0..15), row after row from the top left.
+// Storing an index there is putpixel without its clipping, and reading one
+// is getpixel; the pointer stays valid until the run ends.
+std::uint8_t* framebuffer();
 
 // ---------------------------------------------------------------- keyboard
 //

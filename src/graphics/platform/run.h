@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "graphics/platform/backend.h"
 
@@ -35,6 +36,11 @@ struct RunSettings {
 // line on, and returns the exit status. The calls of platform.h are valid
 // only during a run.
 int run(int argc, char** argv, ProgramMain program_main, RunSettings settings = {});
+
+// Within a run, sends every further trace line, each ended by a newline, to
+// `into` in place of the trace file (null: to the file again), so that a test
+// can compare two drawings made in one process.
+void capture_trace(std::string* into);
 
 class Core;
 

@@ -33,6 +33,11 @@ bool TraceWriter::open(const std::string& path) {
 }
 
 void TraceWriter::line(std::string_view text) {
+  if (capture_) {
+    capture_->append(text);
+    capture_->push_back('\n');
+    return;
+  }
   if (!file_) return;
   std::fwrite(text.data(), 1, text.size(), file_);
   std::fputc('\n', file_);

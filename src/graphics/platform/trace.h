@@ -20,11 +20,18 @@ class TraceWriter {
 
   bool open(const std::string& path);
   bool is_open() const { return file_ != nullptr; }
+  // Whether a line written now goes anywhere: callers skip building it
+  // otherwise.
+  bool active() const { return file_ != nullptr || capture_ != nullptr; }
+  // From now on every line, ended by a newline, is appended to `into` in
+  // place of the file (null: to the file again).
+  void capture(std::string* into) { capture_ = into; }
   void line(std::string_view text);
   void close();
 
  private:
   std::FILE* file_ = nullptr;
+  std::string* capture_ = nullptr;
 };
 
 }  // namespace gfx
