@@ -162,13 +162,20 @@ void under_screen(std::function<void()> body) {
   g_screen = nullptr;
 }
 
-// The sanitizer build runs every check slower; its sample of random pairs
-// is smaller, the rest the same.
+// The sanitizer build runs every check many times slower: there every base
+// is drawn up to 100 only (one in seven above, with the first and last two),
+// and a fifth of the random pairs.
 #ifdef ROSACE_SANITIZED_BUILD
 constexpr int kRandomPairs = 60;
+constexpr std::int32_t kEveryBaseTo = 100;
 #else
 constexpr int kRandomPairs = 300;
+constexpr std::int32_t kEveryBaseTo = 150;
 #endif
+
+bool in_sample(std::int32_t n, std::int32_t b) {
+  return n <= kEveryBaseTo || b <= 2 || b >= n - 1 || b % 7 == n % 7;
+}
 
 // Every number to 150 in four runs of about the same work, so that they can
 // run side by side.
@@ -178,7 +185,9 @@ TEST_P(EveryBase, OfEveryNumberInTheRange) {
   const auto [low, high] = GetParam();
   under_screen([low, high] {
     for (std::int32_t n = low; n <= high; ++n) {
-      for (std::int32_t b = 0; b <= n; ++b) expect_same(n, b);
+      for (std::int32_t b = 0; b <= n; ++b) {
+        if (in_sample(n, b)) expect_same(n, b);
+      }
       expect_same(n, -1);
       expect_same(n, 2 * n + 3);
     }
