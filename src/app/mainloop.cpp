@@ -2,6 +2,7 @@
 // the last key read is Esc. The character table and the no-inverse page are
 // its own small screens.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -33,8 +34,8 @@ struct Passe {
 using Action = bool (*)(Passe&, int k);
 
 struct Touche {
-  std::int16_t valeur;  // as LitTouche returns it: an extended key negated
-  Action action;
+  std::int16_t valeur = 0;  // as LitTouche returns it (dos_keys.h)
+  Action action = nullptr;
   int k = 0;
 };
 
@@ -260,36 +261,33 @@ bool EnregistreAlt(Passe&, int k) {
 
 // ---------------------------------------------------------------- the key table
 
-// An extended key: LitTouche gives its scan code negated.
-constexpr std::int16_t Ext(int scan) { return static_cast<std::int16_t>(-scan); }
-
-// Every key of the main loop; a value not in it does nothing and draws
-// nothing.
-constexpr Touche kTouches[] = {
-    {13, Rien},
-    {27, Fin},
+// Every key of the main loop but the function keys; a value not in the
+// table does nothing and draws nothing.
+constexpr Touche kTouchesSimples[] = {
+    {dos_key::kEnter, Rien},
+    {dos_key::kEsc, Fin},
     {'+', Plus},
     {'-', Moins},
     {'A', TableCaracteres},
     {'a', TableCaracteres},
     {'I', Inverse},
     {'i', Inverse},
-    {Ext(0x48), Haut},        // Up
-    {Ext(0x50), Bas},         // Down
-    {Ext(0x4D), Droite},      // Right
-    {Ext(0x4B), Gauche},      // Left
-    {Ext(0x74), CtrlDroite},  // Ctrl-Right
-    {Ext(0x73), CtrlGauche},  // Ctrl-Left
-    {Ext(0x98), AltHaut},     // Alt-Up
-    {Ext(0xA0), AltBas},      // Alt-Down
-    {Ext(0x9D), AltDroite},   // Alt-Right
-    {Ext(0x9B), AltGauche},   // Alt-Left
-    {Ext(0x8D), PremiersHaut, 10},  // Ctrl-Up
-    {Ext(0x91), PremiersBas, 10},   // Ctrl-Down
-    {Ext(0x49), PremiersHaut, 50},  // PgUp
-    {Ext(0x51), PremiersBas, 50},   // PgDn
-    {Ext(0x84), CtrlPageHaut},      // Ctrl-PgUp
-    {Ext(0x76), CtrlPageBas},       // Ctrl-PgDn
+    {dos_key::kUp, Haut},
+    {dos_key::kDown, Bas},
+    {dos_key::kRight, Droite},
+    {dos_key::kLeft, Gauche},
+    {dos_key::kCtrlRight, CtrlDroite},
+    {dos_key::kCtrlLeft, CtrlGauche},
+    {dos_key::kAltUp, AltHaut},
+    {dos_key::kAltDown, AltBas},
+    {dos_key::kAltRight, AltDroite},
+    {dos_key::kAltLeft, AltGauche},
+    {dos_key::kCtrlUp, PremiersHaut, 10},
+    {dos_key::kCtrlDown, PremiersBas, 10},
+    {dos_key::kPgUp, PremiersHaut, 50},
+    {dos_key::kPgDn, PremiersBas, 50},
+    {dos_key::kCtrlPgUp, CtrlPageHaut},
+    {dos_key::kCtrlPgDn, CtrlPageBas},
     // Random pairs and the screen saver.
     {'X', AleaNombreBase},
     {'x', AleaNombreBase},
@@ -301,74 +299,40 @@ constexpr Touche kTouches[] = {
     {'e', EconomiseurSimple},
     {'P', EconomiseurRegle},
     {'p', EconomiseurRegle},
-    {5, EconomiseurRegle},  // Ctrl-E
+    {dos_key::kCtrlE, EconomiseurRegle},
     // The other screens.
     {'.', Edition},
-    {Ext(0x4F), Plan},  // End
+    {dos_key::kEnd, Plan},
     {'H', Aide},
     {'h', Aide},
-    // The gallery: F1 .. F12 and Shift-F1 .. Shift-F12 recall a pair, Ins
-    // keeps the current one as F12, Ctrl-Fk and Alt-Fk open the save page.
-    {Ext(0x52), GardeF12},  // Ins
-    {Ext(0x3B), RappelF, 1},
-    {Ext(0x3C), RappelF, 2},
-    {Ext(0x3D), RappelF, 3},
-    {Ext(0x3E), RappelF, 4},
-    {Ext(0x3F), RappelF, 5},
-    {Ext(0x40), RappelF, 6},
-    {Ext(0x41), RappelF, 7},
-    {Ext(0x42), RappelF, 8},
-    {Ext(0x43), RappelF, 9},
-    {Ext(0x44), RappelF, 10},
-    {Ext(0x85), RappelF, 11},
-    {Ext(0x86), RappelF, 12},
-    {Ext(0x54), RappelShiftF, 1},
-    {Ext(0x55), RappelShiftF, 2},
-    {Ext(0x56), RappelShiftF, 3},
-    {Ext(0x57), RappelShiftF, 4},
-    {Ext(0x58), RappelShiftF, 5},
-    {Ext(0x59), RappelShiftF, 6},
-    {Ext(0x5A), RappelShiftF, 7},
-    {Ext(0x5B), RappelShiftF, 8},
-    {Ext(0x5C), RappelShiftF, 9},
-    {Ext(0x5D), RappelShiftF, 10},
-    {Ext(0x87), RappelShiftF, 11},
-    {Ext(0x88), RappelShiftF, 12},
-    {Ext(0x5E), EnregistreCtrl, 1},
-    {Ext(0x5F), EnregistreCtrl, 2},
-    {Ext(0x60), EnregistreCtrl, 3},
-    {Ext(0x61), EnregistreCtrl, 4},
-    {Ext(0x62), EnregistreCtrl, 5},
-    {Ext(0x63), EnregistreCtrl, 6},
-    {Ext(0x64), EnregistreCtrl, 7},
-    {Ext(0x65), EnregistreCtrl, 8},
-    {Ext(0x66), EnregistreCtrl, 9},
-    {Ext(0x67), EnregistreCtrl, 10},
-    {Ext(0x89), EnregistreCtrl, 11},
-    {Ext(0x8A), EnregistreCtrl, 12},
-    {Ext(0x68), EnregistreAlt, 1},
-    {Ext(0x69), EnregistreAlt, 2},
-    {Ext(0x6A), EnregistreAlt, 3},
-    {Ext(0x6B), EnregistreAlt, 4},
-    {Ext(0x6C), EnregistreAlt, 5},
-    {Ext(0x6D), EnregistreAlt, 6},
-    {Ext(0x6E), EnregistreAlt, 7},
-    {Ext(0x6F), EnregistreAlt, 8},
-    {Ext(0x70), EnregistreAlt, 9},
-    {Ext(0x71), EnregistreAlt, 10},
-    {Ext(0x8B), EnregistreAlt, 11},
-    {Ext(0x8C), EnregistreAlt, 12},
+    // The gallery: Ins keeps the current pair as F12.
+    {dos_key::kIns, GardeF12},
 };
 
-constexpr bool ValeursUniques() {
-  for (std::size_t i = 0; i < std::size(kTouches); ++i) {
-    for (std::size_t j = i + 1; j < std::size(kTouches); ++j) {
-      if (kTouches[i].valeur == kTouches[j].valeur) return false;
-    }
-  }
-  return true;
-}
-static_assert(ValeursUniques(), "a key value has two rows");
+// The gallery's function keys: F1 .. F12 and Shift-F1 .. Shift-F12 recall a
+// pair, Ctrl-Fk and Alt-Fk open the save page; the row's argument is k.
+struct RangeeFonction {
+  dos_key::Modifier modificateur;
+  Action action;
+};
+constexpr RangeeFonction kRangeesFonction[] = {
+    {dos_key::Modifier::kNone, RappelF},
+    {dos_key::Modifier::kShift, RappelShiftF},
+    {dos_key::Modifier::kCtrl, EnregistreCtrl},
+    {dos_key::Modifier::kAlt, EnregistreAlt},
+};
+
+constexpr auto kTouches = [] {
+  std::array<Touche, std::size(kTouchesSimples) + std::size(kRangeesFonction) * dos_key::kFunctionKeys> table{};
+  std::size_t i = 0;
+  for (const Touche& t : kTouchesSimples) table[i++] = t;
+  for (const RangeeFonction& r : kRangeesFonction)
+    for (int k = 1; k <= dos_key::kFunctionKeys; ++k)
+      table[i++] = {static_cast<std::int16_t>(dos_key::function_key(r.modificateur, k)), r.action, k};
+  return table;
+}();
+static_assert(dos_key::values_unique(kTouches, [](const Touche& t) { return t.valeur; }),
+              "a key value has two rows");
 
 const Touche* Cherche(std::int16_t valeur) {
   const auto* ligne = std::find_if(std::begin(kTouches), std::end(kTouches),
@@ -388,6 +352,6 @@ void BouclePrincipale(std::int16_t derniere_touche) {
         if (ligne->action(passe, ligne->k)) GraphePremBase(gl_Nombre, gl_Base);
       }
     }
-    if (passe.derniere_touche == kToucheEchap) break;
+    if (passe.derniere_touche == dos_key::kEsc) break;
   }
 }

@@ -107,14 +107,14 @@ bool Economiseur(bool regle, std::int16_t& derniere_touche) {
 
   std::int16_t touche = LitTouche();
   derniere_touche = touche;
-  if (touche == kToucheEchap) {
+  if (touche == dos_key::kEsc) {
     // The program ends now; INIT.TXT keeps the pair from before the saver.
     gl_Nombre = nombre_avant;
     gl_Base = base_avant;
     return false;
   }
-  if (touche == kToucheIns) touche = kToucheEntree;
-  if (touche == kToucheEntree) {
+  if (touche == dos_key::kIns) touche = dos_key::kEnter;
+  if (touche == dos_key::kEnter) {
     gfx::clearviewport();
     PortraitNbBse[12][0] = gl_Nombre;
     PortraitNbBse[12][1] = gl_Base;

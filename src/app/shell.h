@@ -8,11 +8,6 @@
 #include "graphics/dostext.h"
 #include "numtheory/limits.h"
 
-// Key values the shell itself tests for.
-inline constexpr std::int16_t kToucheEntree = 13;
-inline constexpr std::int16_t kToucheEchap = 27;
-inline constexpr std::int16_t kToucheIns = -0x52;
-
 // ---------------------------------------------------------------- INIT.TXT
 
 inline constexpr const char* kFichierInit = "INIT.TXT";

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -119,7 +120,7 @@ struct TouchePlan {
 };
 
 // One row per key value the view knows; a key not found here redraws the plan.
-const std::vector<TouchePlan>& TableTouchesPlan();
+std::span<const TouchePlan> TableTouchesPlan();
 Suite ActionTouche(std::int16_t touche);
 
 // Coarse step of Ctrl-Right / Ctrl-Left: the largest prime not above n / 30,

@@ -25,7 +25,7 @@ Suite SortieRestaure(std::int16_t) {
 // one at that place) and leave; on a composite number, only redraw.
 Suite ChoixMultiple(std::int16_t touche) {
   if (!EstPremier(pl_Nombre)) return Suite::kDessinComplet;
-  const std::int32_t k = std::abs(touche + 59);
+  const std::int32_t k = std::abs(touche - dos_key::kF1);
   if (k < ll_NbMultiples) pl_Base = ll_Multiples[k].base;
   return Suite::kSortie;
 }
@@ -132,44 +132,46 @@ Suite Aide(std::int16_t) {
   return Suite::kDessinComplet;
 }
 
+// F1 .. F10 choose a listed multiple.
+constexpr TouchePlan kTouchesPlan[] = {
+    {dos_key::kEnter, Sortie},
+    {dos_key::kEnd, Sortie},
+    {dos_key::kEsc, SortieRestaure},
+    {dos_key::function_key(dos_key::Modifier::kNone, 1), ChoixMultiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 2), ChoixMultiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 3), ChoixMultiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 4), ChoixMultiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 5), ChoixMultiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 6), ChoixMultiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 7), ChoixMultiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 8), ChoixMultiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 9), ChoixMultiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 10), ChoixMultiple},
+    {dos_key::kRight, BaseSuivante},
+    {dos_key::kLeft, BasePrecedente},
+    {dos_key::kCtrlRight, BaseGrandPasAvant},
+    {dos_key::kCtrlLeft, BaseGrandPasArriere},
+    {'+', Plus},
+    {'-', Moins},
+    {dos_key::kUp, NombreSuivant},
+    {dos_key::kDown, NombrePrecedent},
+    {dos_key::kAltUp, PremierSuivant},
+    {dos_key::kAltDown, PremierPrecedent},
+    {dos_key::kAltRight, BaseUniqueSuivante},
+    {dos_key::kAltLeft, BaseUniquePrecedente},
+    {dos_key::kCtrlUp, DixPremiersPlus},
+    {dos_key::kCtrlDown, DixPremiersMoins},
+    {dos_key::kPgUp, CinquantePremiersPlus},
+    {dos_key::kPgDn, CinquantePremiersMoins},
+    {'H', Aide},
+    {'h', Aide},
+};
+static_assert(dos_key::values_unique(kTouchesPlan, [](const TouchePlan& t) { return t.valeur; }),
+              "a key value has two rows");
+
 }  // namespace
 
-const std::vector<TouchePlan>& TableTouchesPlan() {
-  static const std::vector<TouchePlan> table = {
-      {13, Sortie},                    // Enter
-      {-79, Sortie},                   // End
-      {27, SortieRestaure},            // Esc
-      {-59, ChoixMultiple},            // F1
-      {-60, ChoixMultiple},            // F2
-      {-61, ChoixMultiple},            // F3
-      {-62, ChoixMultiple},            // F4
-      {-63, ChoixMultiple},            // F5
-      {-64, ChoixMultiple},            // F6
-      {-65, ChoixMultiple},            // F7
-      {-66, ChoixMultiple},            // F8
-      {-67, ChoixMultiple},            // F9
-      {-68, ChoixMultiple},            // F10
-      {-77, BaseSuivante},             // Right
-      {-75, BasePrecedente},           // Left
-      {-116, BaseGrandPasAvant},       // Ctrl-Right
-      {-115, BaseGrandPasArriere},     // Ctrl-Left
-      {43, Plus},                      // +
-      {45, Moins},                     // -
-      {-72, NombreSuivant},            // Up
-      {-80, NombrePrecedent},          // Down
-      {-152, PremierSuivant},          // Alt-Up
-      {-160, PremierPrecedent},        // Alt-Down
-      {-157, BaseUniqueSuivante},      // Alt-Right
-      {-155, BaseUniquePrecedente},    // Alt-Left
-      {-141, DixPremiersPlus},         // Ctrl-Up
-      {-145, DixPremiersMoins},        // Ctrl-Down
-      {-73, CinquantePremiersPlus},    // PgUp
-      {-81, CinquantePremiersMoins},   // PgDn
-      {72, Aide},                      // H
-      {104, Aide},                     // h
-  };
-  return table;
-}
+std::span<const TouchePlan> TableTouchesPlan() { return kTouchesPlan; }
 
 Suite ActionTouche(std::int16_t touche) {
   for (const TouchePlan& ligne : TableTouchesPlan()) {

@@ -15,9 +15,6 @@ namespace {
 // shell reports a program stopped by Ctrl-C.
 constexpr int kBreakStatus = 130;
 
-constexpr int kEsc = 27;
-constexpr int kCtrlC = 3;
-
 }  // namespace
 
 void Core::push_key(int dos_value) {
@@ -62,7 +59,7 @@ bool Core::keyboard_gone() const {
 }
 
 void Core::check_break() {
-  if (break_ || (pending_scan_ < 0 && !keys_.empty() && keys_.front() == kCtrlC)) throw ExitRequest{kBreakStatus};
+  if (break_ || (pending_scan_ < 0 && !keys_.empty() && keys_.front() == dos_key::kCtrlC)) throw ExitRequest{kBreakStatus};
 }
 
 int Core::pop_byte() {
@@ -100,7 +97,7 @@ void Core::poll(PollKind kind) {
   }
   if (closed_ || (!settings_.headless && !open_ && script_done())) {
     // A closed window stops even a drawing at once.
-    keys_.push_back(kEsc);
+    keys_.push_back(dos_key::kEsc);
     return;
   }
   if (kind == PollKind::kIdle) release_scripted();
@@ -123,7 +120,7 @@ void Core::release_scripted() {
     return;
   }
   // In a window the real keyboard takes over after the script.
-  if (settings_.headless && now - last_release_ms_ >= script.final_wait_ms) keys_.push_back(kEsc);
+  if (settings_.headless && now - last_release_ms_ >= script.final_wait_ms) keys_.push_back(dos_key::kEsc);
 }
 
 void Core::write_numbered_snapshot() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "graphics/platform/dos_keys.h"
+
 namespace gfx {
 
 inline constexpr int kScreenWidth = 640;
@@ -63,7 +65,7 @@ std::uint8_t* framebuffer();
 
 int kbhit();
 int kbhit_idle();
-// One byte of a key, without echo: an extended key gives 0, then its scan
+// One byte of a key, without echo (the key values are those of dos_keys.h): an extended key gives 0, then its scan
 // code. Waits (idle polls) when no key is waiting.
 int getch();
 

@@ -1,10 +1,11 @@
 // Parser of the key script: names of keys, typed texts, waits and `!` keys.
 #include "graphics/platform/script.h"
 
-#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+
+#include "graphics/platform/dos_keys.h"
 
 namespace gfx {
 namespace {
@@ -14,16 +15,23 @@ struct NamedKey {
   int value;
 };
 
-// Character codes are positive, extended keys the negated PC scan code.
-constexpr std::array<NamedKey, 27> kNamedKeys{{
-    {"Enter", 13},       {"Esc", 27},          {"Space", 32},       {"Tab", 9},
-    {"Backspace", 8},    {"Up", -0x48},        {"Down", -0x50},     {"Left", -0x4B},
-    {"Right", -0x4D},    {"PgUp", -0x49},      {"PgDn", -0x51},     {"Home", -0x47},
-    {"End", -0x4F},      {"Ins", -0x52},       {"Del", -0x53},      {"Ctrl-Right", -0x74},
-    {"Ctrl-Left", -0x73}, {"Ctrl-Up", -0x8D},  {"Ctrl-Down", -0x91}, {"Alt-Up", -0x98},
-    {"Alt-Down", -0xA0}, {"Alt-Left", -0x9B},  {"Alt-Right", -0x9D}, {"Ctrl-PgUp", -0x84},
-    {"Ctrl-PgDn", -0x76}, {"Ctrl-Home", -0x77}, {"Ctrl-End", -0x75},
-}};
+constexpr NamedKey kNamedKeys[] = {
+    {"Enter", dos_key::kEnter},         {"Esc", dos_key::kEsc},
+    {"Space", dos_key::kSpace},         {"Tab", dos_key::kTab},
+    {"Backspace", dos_key::kBackspace}, {"Up", dos_key::kUp},
+    {"Down", dos_key::kDown},           {"Left", dos_key::kLeft},
+    {"Right", dos_key::kRight},         {"PgUp", dos_key::kPgUp},
+    {"PgDn", dos_key::kPgDn},           {"Home", dos_key::kHome},
+    {"End", dos_key::kEnd},             {"Ins", dos_key::kIns},
+    {"Del", dos_key::kDel},             {"Ctrl-Right", dos_key::kCtrlRight},
+    {"Ctrl-Left", dos_key::kCtrlLeft},  {"Ctrl-Up", dos_key::kCtrlUp},
+    {"Ctrl-Down", dos_key::kCtrlDown},  {"Alt-Up", dos_key::kAltUp},
+    {"Alt-Down", dos_key::kAltDown},    {"Alt-Left", dos_key::kAltLeft},
+    {"Alt-Right", dos_key::kAltRight},  {"Ctrl-PgUp", dos_key::kCtrlPgUp},
+    {"Ctrl-PgDn", dos_key::kCtrlPgDn},  {"Ctrl-Home", dos_key::kCtrlHome},
+    {"Ctrl-End", dos_key::kCtrlEnd},
+};
+static_assert(dos_key::values_unique(kNamedKeys, [](const NamedKey& k) { return k.value; }));
 
 bool same_name(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -39,19 +47,16 @@ bool starts_with_name(std::string_view word, std::string_view prefix) {
   return word.size() >= prefix.size() && same_name(word.substr(0, prefix.size()), prefix);
 }
 
-// Scan codes of F1..F12 for each modifier: F1..F10 are consecutive, F11 and
-// F12 were added later to the PC keyboard and sit elsewhere.
 struct FunctionRow {
   std::string_view prefix;
-  int f1;   // scan of F1
-  int f11;  // scan of F11
+  dos_key::Modifier modifier;
 };
-constexpr std::array<FunctionRow, 4> kFunctionRows{{
-    {"F", 0x3B, 0x85},
-    {"Shift-F", 0x54, 0x87},
-    {"Ctrl-F", 0x5E, 0x89},
-    {"Alt-F", 0x68, 0x8B},
-}};
+constexpr FunctionRow kFunctionRows[] = {
+    {"F", dos_key::Modifier::kNone},
+    {"Shift-F", dos_key::Modifier::kShift},
+    {"Ctrl-F", dos_key::Modifier::kCtrl},
+    {"Alt-F", dos_key::Modifier::kAlt},
+};
 
 std::optional<int> function_key(std::string_view word) {
   for (const FunctionRow& row : kFunctionRows) {
@@ -63,9 +68,8 @@ std::optional<int> function_key(std::string_view word) {
       if (c < '0' || c > '9') return std::nullopt;
       k = k * 10 + (c - '0');
     }
-    if (k >= 1 && k <= 10) return -(row.f1 + k - 1);
-    if (k == 11 || k == 12) return -(row.f11 + k - 11);
-    return std::nullopt;
+    if (k < 1 || k > dos_key::kFunctionKeys) return std::nullopt;
+    return dos_key::function_key(row.modifier, k);
   }
   return std::nullopt;
 }

@@ -3,11 +3,14 @@
 #include <array>
 #include <cstdint>
 
+#include "graphics/platform/dos_keys.h"
+
 namespace gfx::keymap {
 namespace {
 
-// Extended keys are negated scan codes; 0 marks a combination with no value.
-constexpr int X(int scan) { return -scan; }
+using namespace dos_key;
+
+// In the rows, 0 marks a combination with no value.
 
 // One row a key whose meaning does not depend on the layout: the value with
 // no modifier, with Shift, with Ctrl, with Alt. These are the PC BIOS values.
@@ -18,45 +21,51 @@ struct Row {
   int plain, shift, ctrl, alt;
 };
 
+constexpr Row function_row(SDL_Scancode scancode, int k) {
+  return {scancode, function_key(Modifier::kNone, k), function_key(Modifier::kShift, k),
+          function_key(Modifier::kCtrl, k), function_key(Modifier::kAlt, k)};
+}
+
 constexpr Row kRows[] = {
-    {SDL_SCANCODE_ESCAPE, 27, 27, 27, 27},
-    {SDL_SCANCODE_BACKSPACE, 8, 8, 127, X(0x0E)},
-    {SDL_SCANCODE_TAB, 9, X(0x0F), X(0x94), X(0xA5)},
-    {SDL_SCANCODE_RETURN, 13, 13, 10, 0},
-    {SDL_SCANCODE_KP_ENTER, 13, 13, 10, 0},
+    {SDL_SCANCODE_ESCAPE, kEsc, kEsc, kEsc, kEsc},
+    {SDL_SCANCODE_BACKSPACE, kBackspace, kBackspace, kCtrlBackspace, kAltBackspace},
+    {SDL_SCANCODE_TAB, kTab, kShiftTab, kCtrlTab, kAltTab},
+    {SDL_SCANCODE_RETURN, kEnter, kEnter, kCtrlEnter, 0},
+    {SDL_SCANCODE_KP_ENTER, kEnter, kEnter, kCtrlEnter, 0},
 
-    {SDL_SCANCODE_F1, X(0x3B), X(0x54), X(0x5E), X(0x68)},
-    {SDL_SCANCODE_F2, X(0x3C), X(0x55), X(0x5F), X(0x69)},
-    {SDL_SCANCODE_F3, X(0x3D), X(0x56), X(0x60), X(0x6A)},
-    {SDL_SCANCODE_F4, X(0x3E), X(0x57), X(0x61), X(0x6B)},
-    {SDL_SCANCODE_F5, X(0x3F), X(0x58), X(0x62), X(0x6C)},
-    {SDL_SCANCODE_F6, X(0x40), X(0x59), X(0x63), X(0x6D)},
-    {SDL_SCANCODE_F7, X(0x41), X(0x5A), X(0x64), X(0x6E)},
-    {SDL_SCANCODE_F8, X(0x42), X(0x5B), X(0x65), X(0x6F)},
-    {SDL_SCANCODE_F9, X(0x43), X(0x5C), X(0x66), X(0x70)},
-    {SDL_SCANCODE_F10, X(0x44), X(0x5D), X(0x67), X(0x71)},
-    {SDL_SCANCODE_F11, X(0x85), X(0x87), X(0x89), X(0x8B)},
-    {SDL_SCANCODE_F12, X(0x86), X(0x88), X(0x8A), X(0x8C)},
+    function_row(SDL_SCANCODE_F1, 1),
+    function_row(SDL_SCANCODE_F2, 2),
+    function_row(SDL_SCANCODE_F3, 3),
+    function_row(SDL_SCANCODE_F4, 4),
+    function_row(SDL_SCANCODE_F5, 5),
+    function_row(SDL_SCANCODE_F6, 6),
+    function_row(SDL_SCANCODE_F7, 7),
+    function_row(SDL_SCANCODE_F8, 8),
+    function_row(SDL_SCANCODE_F9, 9),
+    function_row(SDL_SCANCODE_F10, 10),
+    function_row(SDL_SCANCODE_F11, 11),
+    function_row(SDL_SCANCODE_F12, 12),
 
-    {SDL_SCANCODE_UP, X(0x48), X(0x48), X(0x8D), X(0x98)},
-    {SDL_SCANCODE_DOWN, X(0x50), X(0x50), X(0x91), X(0xA0)},
-    {SDL_SCANCODE_LEFT, X(0x4B), X(0x4B), X(0x73), X(0x9B)},
-    {SDL_SCANCODE_RIGHT, X(0x4D), X(0x4D), X(0x74), X(0x9D)},
-    {SDL_SCANCODE_PAGEUP, X(0x49), X(0x49), X(0x84), X(0x99)},
-    {SDL_SCANCODE_PAGEDOWN, X(0x51), X(0x51), X(0x76), X(0xA1)},
-    {SDL_SCANCODE_HOME, X(0x47), X(0x47), X(0x77), X(0x97)},
-    {SDL_SCANCODE_END, X(0x4F), X(0x4F), X(0x75), X(0x9F)},
-    {SDL_SCANCODE_INSERT, X(0x52), X(0x52), X(0x92), X(0xA2)},
-    {SDL_SCANCODE_DELETE, X(0x53), X(0x53), X(0x93), X(0xA3)},
+    {SDL_SCANCODE_UP, kUp, kUp, kCtrlUp, kAltUp},
+    {SDL_SCANCODE_DOWN, kDown, kDown, kCtrlDown, kAltDown},
+    {SDL_SCANCODE_LEFT, kLeft, kLeft, kCtrlLeft, kAltLeft},
+    {SDL_SCANCODE_RIGHT, kRight, kRight, kCtrlRight, kAltRight},
+    {SDL_SCANCODE_PAGEUP, kPgUp, kPgUp, kCtrlPgUp, kAltPgUp},
+    {SDL_SCANCODE_PAGEDOWN, kPgDn, kPgDn, kCtrlPgDn, kAltPgDn},
+    {SDL_SCANCODE_HOME, kHome, kHome, kCtrlHome, kAltHome},
+    {SDL_SCANCODE_END, kEnd, kEnd, kCtrlEnd, kAltEnd},
+    {SDL_SCANCODE_INSERT, kIns, kIns, kCtrlIns, kAltIns},
+    {SDL_SCANCODE_DELETE, kDel, kDel, kCtrlDel, kAltDel},
 
     // The keypad's operators are the same characters whatever Num Lock
     // says; its point is always the '.' of the edit mode.
-    {SDL_SCANCODE_KP_PLUS, '+', '+', X(0x90), X(0x4E)},
-    {SDL_SCANCODE_KP_MINUS, '-', '-', X(0x8E), X(0x4A)},
-    {SDL_SCANCODE_KP_MULTIPLY, '*', '*', X(0x96), X(0x37)},
-    {SDL_SCANCODE_KP_DIVIDE, '/', '/', X(0x95), X(0xA4)},
+    {SDL_SCANCODE_KP_PLUS, '+', '+', kCtrlPadPlus, kAltPadPlus},
+    {SDL_SCANCODE_KP_MINUS, '-', '-', kCtrlPadMinus, kAltPadMinus},
+    {SDL_SCANCODE_KP_MULTIPLY, '*', '*', kCtrlPadStar, kAltPadStar},
+    {SDL_SCANCODE_KP_DIVIDE, '/', '/', kCtrlPadSlash, kAltPadSlash},
     {SDL_SCANCODE_KP_PERIOD, '.', '.', '.', '.'},
 };
+static_assert(values_unique(kRows, [](const Row& row) { return row.scancode; }), "a key has two rows");
 
 // The keypad's digits: with Num Lock a digit, without it the grey key of the
 // same place (5 has none).
@@ -127,7 +136,7 @@ Action ctrl_character(SDL_Keycode sym) {
     return key(static_cast<int>(sym - SDLK_a) + 1);
   }
   switch (sym) {
-    case SDLK_LEFTBRACKET: return key(27);
+    case SDLK_LEFTBRACKET: return key(kEsc);
     case SDLK_BACKSLASH: return key(28);
     case SDLK_RIGHTBRACKET: return key(29);
     case SDLK_6: return key(30);
@@ -140,12 +149,12 @@ Action ctrl_character(SDL_Keycode sym) {
 // Left Alt with a character key: the Alt scan codes of the PC keyboard.
 // (Right Alt is AltGr on many layouts and types characters instead.)
 Action alt_character(SDL_Keycode sym) {
-  if (sym >= SDLK_a && sym <= SDLK_z) return key(X(kLetterScan[sym - SDLK_a]));
-  if (sym >= SDLK_1 && sym <= SDLK_9) return key(X(0x78 + static_cast<int>(sym - SDLK_1)));
+  if (sym >= SDLK_a && sym <= SDLK_z) return key(extended(kLetterScan[sym - SDLK_a]));
+  if (sym >= SDLK_1 && sym <= SDLK_9) return key(extended(0x78 + static_cast<int>(sym - SDLK_1)));
   switch (sym) {
-    case SDLK_0: return key(X(0x81));
-    case SDLK_MINUS: return key(X(0x82));
-    case SDLK_EQUALS: return key(X(0x83));
+    case SDLK_0: return key(extended(0x81));
+    case SDLK_MINUS: return key(extended(0x82));
+    case SDLK_EQUALS: return key(extended(0x83));
     default: return {Kind::kNone, 0};
   }
 }
