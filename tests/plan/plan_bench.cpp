@@ -17,19 +17,19 @@ namespace {
 
 int g_repeats = 3;
 
-int BenchMain(int, char**) {
+int bench_main(int, char**) {
   DebGraph();
   for (std::int32_t n : {5501, 5550}) {
-    double meilleur = 1e9;
+    double best = 1e9;
     for (int k = 0; k < g_repeats; ++k) {
-      std::int32_t nombre = n, base = 2;
+      std::int32_t number = n, base = 2;
       const auto t0 = std::chrono::steady_clock::now();
       // The used-up script answers the first wait with Esc: one full drawing.
-      AfficheRepartition(nombre, base);
+      AfficheRepartition(number, base);
       const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-      if (s < meilleur) meilleur = s;
+      if (s < best) best = s;
     }
-    std::printf("plan of %d: %.3f s (best of %d)\n", n, meilleur, g_repeats);
+    std::printf("plan of %d: %.3f s (best of %d)\n", n, best, g_repeats);
   }
   return 0;
 }
@@ -40,5 +40,5 @@ int main(int argc, char** argv) {
   if (argc > 1) g_repeats = std::max(1, std::atoi(argv[1]));
   char a0[] = "plan_bench", a1[] = "--headless", a2[] = "--keys", a3[] = "";
   char* args[] = {a0, a1, a2, a3, nullptr};
-  return gfx::run(4, args, &BenchMain);
+  return gfx::run(4, args, &bench_main);
 }
