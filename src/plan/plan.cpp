@@ -9,17 +9,7 @@
 #include "graphics/screen.h"
 #include "plan/plan_interne.h"
 
-std::int32_t pl_Nombre = 0;
-std::int32_t pl_Base = 0;
-std::int32_t pl_NombreEntree = 0;
-std::int32_t pl_BaseEntree = 0;
-std::int32_t pl_BaseAvant = 0;
-std::int32_t pl_InvAvant = 0;
-std::int16_t* li_PerUniq = nullptr;
-std::array<Multiple, kMaxMultiples> ll_Multiples{};
-std::int32_t ll_NbMultiples = 0;
-int pl_CouleurMultiple = 0;
-bool pl_Interrompu = false;
+PlanView g_plan;
 
 namespace {
 
@@ -39,7 +29,7 @@ struct LibereMemoire {
 bool EstPremier(std::int32_t n) { return of_getpremdiv(n) == n; }
 
 void DessinePlan() {
-  if (EstPremier(pl_Nombre)) {
+  if (EstPremier(g_plan.number)) {
     DessinePlanPremier();
   } else {
     DessinePlanCompose();
@@ -47,7 +37,7 @@ void DessinePlan() {
 }
 
 void MajBase() {
-  if (EstPremier(pl_Nombre)) {
+  if (EstPremier(g_plan.number)) {
     MajBasePremier();
   } else {
     MajBaseCompose();
@@ -62,10 +52,12 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
     return;
   }
 
-  pl_NombreEntree = number;
-  pl_BaseEntree = base;
-  pl_Nombre = number;
-  pl_Base = base;
+  // Nothing of a visit survives to the next.
+  g_plan = PlanView{};
+  g_plan.entry_number = number;
+  g_plan.entry_base = base;
+  g_plan.number = number;
+  g_plan.base = base;
 
   std::unique_ptr<std::int16_t, LibereMemoire> table;
   if (!AllocationRefusee()) {
@@ -76,12 +68,7 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
     gfx::console_write("Erreur d'allocation m\x82" "moire pour li_PerUniq\n");
     gfx::exit_program(1);
   }
-  li_PerUniq = table.get();
-
-  pl_BaseAvant = 0;
-  pl_InvAvant = 0;
-  ll_NbMultiples = 0;
-  pl_Interrompu = false;
+  g_plan.li_PerUniq = table.get();
 
   Suite suite = Suite::kDessinComplet;
   while (suite != Suite::kSortie) {
@@ -103,7 +90,7 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
     suite = ActionTouche(AttendTouche());
   }
 
-  li_PerUniq = nullptr;
-  number = pl_Nombre;
-  base = pl_Base;
+  g_plan.li_PerUniq = nullptr;
+  number = g_plan.number;
+  base = g_plan.base;
 }

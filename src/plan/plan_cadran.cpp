@@ -11,11 +11,11 @@
 std::int16_t& PerUniq(std::int32_t i) {
   // Entry 0 and entries from n on are never part of the plan; reaching them
   // is a fault of the view itself, checked in every build.
-  if (li_PerUniq == nullptr || i < 1 || i >= pl_Nombre || i >= kTaillePerUniq) {
-    std::fprintf(stderr, "rosace: li_PerUniq[%d] outside 1..%d\n", i, pl_Nombre - 1);
+  if (g_plan.li_PerUniq == nullptr || i < 1 || i >= g_plan.number || i >= kTaillePerUniq) {
+    std::fprintf(stderr, "rosace: li_PerUniq[%d] outside 1..%d\n", i, g_plan.number - 1);
     std::abort();
   }
-  return li_PerUniq[i];
+  return g_plan.li_PerUniq[i];
 }
 
 PointCadran PointDeValeur(std::int32_t n, std::int32_t v, std::int32_t r) {
@@ -32,8 +32,8 @@ PointCadran PointDeValeur(std::int32_t n, std::int32_t v, std::int32_t r) {
 }
 
 void TraitRadial(std::int32_t v, std::int32_t r) {
-  const PointCadran dehors = PointDeValeur(pl_Nombre, v, r);
-  const PointCadran dedans = PointDeValeur(pl_Nombre, v, kRayonInterieur);
+  const PointCadran dehors = PointDeValeur(g_plan.number, v, r);
+  const PointCadran dedans = PointDeValeur(g_plan.number, v, kRayonInterieur);
   gfx::moveto(dehors.x, dehors.y);
   gfx::lineto(dedans.x, dedans.y);
 }

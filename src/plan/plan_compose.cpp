@@ -25,8 +25,8 @@ void DessineBarres(double r) {
 }  // namespace
 
 void DessinePlanCompose() {
-  const std::int32_t n = pl_Nombre;
-  const std::int32_t b = pl_Base;
+  const std::int32_t n = g_plan.number;
+  const std::int32_t b = g_plan.base;
 
   gfx::clearviewport();
   EcritXY(2, 1, 1, strprintf("Nombre=%d", n));
@@ -72,22 +72,22 @@ void DessinePlanCompose() {
 }
 
 void MajBaseCompose() {
-  const std::int32_t n = pl_Nombre;
-  const std::int32_t b = pl_Base;
+  const std::int32_t n = g_plan.number;
+  const std::int32_t b = g_plan.base;
 
   EffaceLigneGauche(29);
   EcritXY(2, 1, 29, strprintf("Base=%d", b));
   // Both old marks go before either new one is drawn: with no inverse, the
   // old inverse (0 at entry) would otherwise cut the mark of base 0.
   gfx::setcolor(0);
-  TraitRadial(pl_BaseAvant, kRayonBase);
-  pl_BaseAvant = b;
+  TraitRadial(g_plan.previous_base, kRayonBase);
+  g_plan.previous_base = b;
 
   EffaceLigneGauche(43);
   const std::int32_t inv = of_getinverse(n, b);
   gfx::setcolor(0);
-  TraitRadial(pl_InvAvant, kRayonBase);
-  pl_InvAvant = inv;
+  TraitRadial(g_plan.previous_inverse, kRayonBase);
+  g_plan.previous_inverse = inv;
   if (inv != 0) {
     gfx::setcolor(15);
     TraitRadial(b, kRayonBase);

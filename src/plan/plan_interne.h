@@ -12,25 +12,7 @@
 
 // ---------------------------------------------------------------- the visit
 
-// The pair the view works on; AfficheRepartition takes it from its caller at
-// entry and hands it back at every exit.
-extern std::int32_t pl_Nombre;
-extern std::int32_t pl_Base;
-// The pair at entry, which Esc restores.
-extern std::int32_t pl_NombreEntree;
-extern std::int32_t pl_BaseEntree;
-// The base and inverse whose marks the last base panel drew, so that the next
-// update can blank them.
-extern std::int32_t pl_BaseAvant;
-extern std::int32_t pl_InvAvant;
-
-// li_PerUniq[i] is 1 when base i has a single period modulo the current prime.
-// Taken from the heap for one visit: only entries 1 .. n - 1 are ever used.
 inline constexpr std::int32_t kTaillePerUniq = kTableCapacity;
-extern std::int16_t* li_PerUniq;
-// Bounds-checked access: a base may legitimately equal or exceed the number
-// (Down keeps it), so nothing may index the table with a base directly.
-std::int16_t& PerUniq(std::int32_t i);
 
 // The single-period bases that divide n - 1, with their inverses, as listed
 // on the screen: F1 .. F10 pick from them.
@@ -39,14 +21,39 @@ struct Multiple {
   std::int32_t inverse = 0;
 };
 inline constexpr std::int32_t kMaxMultiples = 10;
-extern std::array<Multiple, kMaxMultiples> ll_Multiples;
-extern std::int32_t ll_NbMultiples;
-// The colour of the last rim marks AjouteMultiple drew; "Et d'autre..." takes it.
-extern int pl_CouleurMultiple;
 
-// True when the spoke loop of the last full drawing of a prime stopped at a
-// pending key.
-extern bool pl_Interrompu;
+// The view's state for one visit: AfficheRepartition sets it up at entry and
+// hands the pair back at every exit.
+struct PlanView {
+  // The pair the view works on, and the pair at entry, which Esc restores.
+  std::int32_t number = 0;
+  std::int32_t base = 0;
+  std::int32_t entry_number = 0;
+  std::int32_t entry_base = 0;
+  // The base and inverse whose marks the last base panel drew, so that the
+  // next update can blank them.
+  std::int32_t previous_base = 0;
+  std::int32_t previous_inverse = 0;
+  // li_PerUniq[i] is 1 when base i has a single period modulo the current
+  // prime. Taken from the heap for one visit: only entries 1 .. n - 1 are
+  // ever used, through PerUniq.
+  std::int16_t* li_PerUniq = nullptr;
+  std::array<Multiple, kMaxMultiples> ll_Multiples{};
+  std::int32_t multiple_count = 0;
+  // The colour of the last rim marks AjouteMultiple drew; "Et d'autre..."
+  // takes it.
+  int multiple_colour = 0;
+  // True when the spoke loop of the last full drawing of a prime stopped at
+  // a pending key.
+  bool interrupted = false;
+};
+
+extern PlanView g_plan;
+
+// Bounds-checked access to li_PerUniq: a base may legitimately equal or
+// exceed the number (Down keeps it), so nothing may index the table with a
+// base directly.
+std::int16_t& PerUniq(std::int32_t i);
 
 // ---------------------------------------------------------------- the dial
 

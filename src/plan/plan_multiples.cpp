@@ -6,39 +6,39 @@
 #include "plan/plan_interne.h"
 
 void AjouteMultiple(std::int32_t i) {
-  const std::int32_t n = pl_Nombre;
+  const std::int32_t n = g_plan.number;
   const std::int32_t inv = of_getinverse(n, i);
 
-  if (ll_NbMultiples == kMaxMultiples) {
+  if (g_plan.multiple_count == kMaxMultiples) {
     // Only ten fit on the screen and on F1 .. F10: the rest say so on the
     // tenth line, in the colour of the last marks, and are not kept.
-    EcritXY(pl_CouleurMultiple, 1, 225, "Et d'autre...");
+    EcritXY(g_plan.multiple_colour, 1, 225, "Et d'autre...");
   } else {
     bool deja = false;
-    for (std::int32_t k = 0; k < ll_NbMultiples; ++k) {
-      if (ll_Multiples[k].base == i || ll_Multiples[k].inverse == i) deja = true;
+    for (std::int32_t k = 0; k < g_plan.multiple_count; ++k) {
+      if (g_plan.ll_Multiples[k].base == i || g_plan.ll_Multiples[k].inverse == i) deja = true;
     }
     if (!deja) {
-      if (ll_NbMultiples == 0) EcritXY(15, 1, 85, "Multiples:");
-      ll_Multiples[ll_NbMultiples] = Multiple{i, inv};
-      EcritXY(inv <= i ? 14 : 15, 1, static_cast<std::int16_t>(99 + 14 * ll_NbMultiples),
+      if (g_plan.multiple_count == 0) EcritXY(15, 1, 85, "Multiples:");
+      g_plan.ll_Multiples[g_plan.multiple_count] = Multiple{i, inv};
+      EcritXY(inv <= i ? 14 : 15, 1, static_cast<std::int16_t>(99 + 14 * g_plan.multiple_count),
               strprintf("%d/%d", i, inv));
-      ++ll_NbMultiples;
+      ++g_plan.multiple_count;
     }
   }
 
-  pl_CouleurMultiple = inv <= i ? 5 : 13;
-  gfx::setcolor(pl_CouleurMultiple);
+  g_plan.multiple_colour = inv <= i ? 5 : 13;
+  gfx::setcolor(g_plan.multiple_colour);
   TraitRadial(i, kRayonMarque);
   TraitRadial(inv, kRayonMarque);
 }
 
 void AfficheIndicationMultiples() {
-  if (ll_NbMultiples == 0) return;
-  if (ll_NbMultiples == 1) {
-    EcritXY(15, 1, 449, strprintf("F1 => %d", ll_Multiples[0].base));
+  if (g_plan.multiple_count == 0) return;
+  if (g_plan.multiple_count == 1) {
+    EcritXY(15, 1, 449, strprintf("F1 => %d", g_plan.ll_Multiples[0].base));
   } else {
-    EcritXY(15, 1, 449, strprintf("F1 \x85" " F%d => multiples", ll_NbMultiples));
+    EcritXY(15, 1, 449, strprintf("F1 \x85" " F%d => multiples", g_plan.multiple_count));
   }
 }
 
@@ -91,8 +91,8 @@ std::vector<EtapeVerdict> EtapesVerdict(std::int32_t n, bool sym, bool anti) {
 void AfficheSymetrie() {
   bool sym = false;
   bool anti = false;
-  VerdictSymetrie(pl_Nombre, sym, anti);
-  for (const EtapeVerdict& e : EtapesVerdict(pl_Nombre, sym, anti)) {
+  VerdictSymetrie(g_plan.number, sym, anti);
+  for (const EtapeVerdict& e : EtapesVerdict(g_plan.number, sym, anti)) {
     gfx::setcolor(e.couleur);
     for (const std::string& c : e.cloches) gfx::console_write(c);
     EcritDroite(e.y, e.texte);

@@ -8,8 +8,8 @@
 #include "plan/plan_interne.h"
 
 void DessinePlanPremier() {
-  const std::int32_t n = pl_Nombre;
-  const std::int32_t b = pl_Base;
+  const std::int32_t n = g_plan.number;
+  const std::int32_t b = g_plan.base;
 
   gfx::clearviewport();
   EcritXY(2, 1, 1, strprintf("Premier=%d", n));
@@ -44,8 +44,8 @@ void DessinePlanPremier() {
 
   // The slow part: one period a base. It stops at a pending key, leaving the
   // key for the cycle to read.
-  ll_NbMultiples = 0;
-  pl_Interrompu = false;
+  g_plan.multiple_count = 0;
+  g_plan.interrupted = false;
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     if (of_getperiode(n, i) == n - 1) {
       PerUniq(i) = 1;
@@ -59,14 +59,14 @@ void DessinePlanPremier() {
       PerUniq(i) = 0;
     }
     if (gfx::kbhit()) {
-      pl_Interrompu = true;
+      g_plan.interrupted = true;
       break;
     }
   }
 
   AfficheIndicationMultiples();
   // The verdict needs every entry of li_PerUniq.
-  if (!pl_Interrompu) {
+  if (!g_plan.interrupted) {
     AfficheSymetrie();
   }
 
@@ -74,8 +74,8 @@ void DessinePlanPremier() {
 }
 
 void MajBasePremier() {
-  const std::int32_t n = pl_Nombre;
-  const std::int32_t b = pl_Base;
+  const std::int32_t n = g_plan.number;
+  const std::int32_t b = g_plan.base;
 
   EffaceLigneGauche(15);
   EffaceLigneGauche(29);
@@ -88,10 +88,10 @@ void MajBasePremier() {
   // (Alt-Right onto the old inverse, say).
   const std::int32_t inv = of_getinverse(n, b);
   gfx::setcolor(0);
-  TraitRadial(pl_BaseAvant, kRayonBase);
-  TraitRadial(pl_InvAvant, kRayonBase);
-  pl_BaseAvant = b;
-  pl_InvAvant = inv;
+  TraitRadial(g_plan.previous_base, kRayonBase);
+  TraitRadial(g_plan.previous_inverse, kRayonBase);
+  g_plan.previous_base = b;
+  g_plan.previous_inverse = inv;
   gfx::setcolor(15);
   TraitRadial(b, kRayonBase);
 

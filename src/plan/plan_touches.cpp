@@ -16,78 +16,78 @@ namespace {
 Suite Sortie(std::int16_t) { return Suite::kSortie; }
 
 Suite SortieRestaure(std::int16_t) {
-  pl_Nombre = pl_NombreEntree;
-  pl_Base = pl_BaseEntree;
+  g_plan.number = g_plan.entry_number;
+  g_plan.base = g_plan.entry_base;
   return Suite::kSortie;
 }
 
 // F1 .. F10: on the plan of a prime, take the listed multiple (if there is
 // one at that place) and leave; on a composite number, only redraw.
 Suite ChoixMultiple(std::int16_t touche) {
-  if (!EstPremier(pl_Nombre)) return Suite::kDessinComplet;
+  if (!EstPremier(g_plan.number)) return Suite::kDessinComplet;
   const std::int32_t k = std::abs(touche - dos_key::kF1);
-  if (k < ll_NbMultiples) pl_Base = ll_Multiples[k].base;
+  if (k < g_plan.multiple_count) g_plan.base = g_plan.ll_Multiples[k].base;
   return Suite::kSortie;
 }
 
 Suite BaseSuivante(std::int16_t) {
-  pl_Base = (pl_Base + 1) % pl_Nombre;
+  g_plan.base = (g_plan.base + 1) % g_plan.number;
   return Suite::kPanneau;
 }
 
 Suite BasePrecedente(std::int16_t) {
-  pl_Base = (pl_Base + pl_Nombre - 1) % pl_Nombre;
+  g_plan.base = (g_plan.base + g_plan.number - 1) % g_plan.number;
   return Suite::kPanneau;
 }
 
 Suite BaseGrandPasAvant(std::int16_t) {
-  pl_Base = (pl_Base + PasGrossier(pl_Nombre)) % pl_Nombre;
+  g_plan.base = (g_plan.base + PasGrossier(g_plan.number)) % g_plan.number;
   return Suite::kPanneau;
 }
 
 Suite BaseGrandPasArriere(std::int16_t) {
-  pl_Base = (pl_Base - PasGrossier(pl_Nombre) + pl_Nombre) % pl_Nombre;
+  g_plan.base = (g_plan.base - PasGrossier(g_plan.number) + g_plan.number) % g_plan.number;
   return Suite::kPanneau;
 }
 
 // '+' and '-' walk the base and carry into the number when it wraps to 0.
 Suite Plus(std::int16_t) {
-  const std::int32_t avant = pl_Nombre;
-  pl_Base = (pl_Base + 1) % pl_Nombre;
-  if (pl_Base == 0 && pl_Nombre < kNumberLimit) {
-    ++pl_Nombre;
+  const std::int32_t avant = g_plan.number;
+  g_plan.base = (g_plan.base + 1) % g_plan.number;
+  if (g_plan.base == 0 && g_plan.number < kNumberLimit) {
+    ++g_plan.number;
     gfx::console_write("\a");
   }
-  return pl_Nombre != avant ? Suite::kDessinComplet : Suite::kPanneau;
+  return g_plan.number != avant ? Suite::kDessinComplet : Suite::kPanneau;
 }
 
 Suite Moins(std::int16_t) {
-  const std::int32_t avant = pl_Nombre;
-  pl_Base = (pl_Base + pl_Nombre - 1) % pl_Nombre;
-  if (pl_Base == 0 && pl_Nombre > 2) {
-    --pl_Nombre;
+  const std::int32_t avant = g_plan.number;
+  g_plan.base = (g_plan.base + g_plan.number - 1) % g_plan.number;
+  if (g_plan.base == 0 && g_plan.number > 2) {
+    --g_plan.number;
     gfx::console_write("\a");
   }
-  return pl_Nombre != avant ? Suite::kDessinComplet : Suite::kPanneau;
+  return g_plan.number != avant ? Suite::kDessinComplet : Suite::kPanneau;
 }
 
 Suite NombreSuivant(std::int16_t) {
-  if (pl_Nombre < kNumberLimit) ++pl_Nombre;
+  if (g_plan.number < kNumberLimit) ++g_plan.number;
   return Suite::kDessinComplet;
 }
 
 Suite NombrePrecedent(std::int16_t) {
-  if (pl_Nombre > 2) --pl_Nombre;
+  if (g_plan.number > 2) --g_plan.number;
   return Suite::kDessinComplet;
 }
 
 Suite PremierSuivant(std::int16_t) {
-  pl_Nombre = of_getpremproche(pl_Nombre + 1, +1);
+  g_plan.number = of_getpremproche(g_plan.number + 1, +1);
   return Suite::kDessinComplet;
 }
 
 Suite PremierPrecedent(std::int16_t) {
-  pl_Nombre = of_getpremproche(pl_Nombre - 1, -1);
+  g_plan.number = of_getpremproche(g_plan.number - 1, -1);
   return Suite::kDessinComplet;
 }
 
@@ -95,30 +95,30 @@ Suite PremierPrecedent(std::int16_t) {
 // one), then to the next single-period base of it. Only the base panel is
 // redrawn when the number did not move.
 Suite BaseUniqueSuivante(std::int16_t) {
-  const std::int32_t avant = pl_Nombre;
-  pl_Nombre = of_getpremproche(pl_Nombre, +1);
-  pl_Base = of_getprembaseproche(pl_Nombre, pl_Base + 1, +1);
-  return pl_Nombre == avant ? Suite::kPanneauPremier : Suite::kDessinComplet;
+  const std::int32_t avant = g_plan.number;
+  g_plan.number = of_getpremproche(g_plan.number, +1);
+  g_plan.base = of_getprembaseproche(g_plan.number, g_plan.base + 1, +1);
+  return g_plan.number == avant ? Suite::kPanneauPremier : Suite::kDessinComplet;
 }
 
 Suite BaseUniquePrecedente(std::int16_t) {
-  const std::int32_t avant = pl_Nombre;
-  pl_Nombre = of_getpremproche(pl_Nombre, -1);
-  pl_Base = of_getprembaseproche(pl_Nombre, pl_Base - 1, -1);
-  return pl_Nombre == avant ? Suite::kPanneauPremier : Suite::kDessinComplet;
+  const std::int32_t avant = g_plan.number;
+  g_plan.number = of_getpremproche(g_plan.number, -1);
+  g_plan.base = of_getprembaseproche(g_plan.number, g_plan.base - 1, -1);
+  return g_plan.number == avant ? Suite::kPanneauPremier : Suite::kDessinComplet;
 }
 
 // Several primes up (or down) at once; the base becomes the nearest smaller
 // member of a pair of single-period bases, searched the other way.
 Suite PremiersPlus(int fois) {
-  for (int k = 0; k < fois; ++k) pl_Nombre = of_getpremproche(pl_Nombre + 1, +1);
-  pl_Base = of_getprempetitebaseproche(pl_Nombre, pl_Base - 1, -1);
+  for (int k = 0; k < fois; ++k) g_plan.number = of_getpremproche(g_plan.number + 1, +1);
+  g_plan.base = of_getprempetitebaseproche(g_plan.number, g_plan.base - 1, -1);
   return Suite::kDessinComplet;
 }
 
 Suite PremiersMoins(int fois) {
-  for (int k = 0; k < fois; ++k) pl_Nombre = of_getpremproche(pl_Nombre - 1, -1);
-  pl_Base = of_getprempetitebaseproche(pl_Nombre, pl_Base + 1, +1);
+  for (int k = 0; k < fois; ++k) g_plan.number = of_getpremproche(g_plan.number - 1, -1);
+  g_plan.base = of_getprempetitebaseproche(g_plan.number, g_plan.base + 1, +1);
   return Suite::kDessinComplet;
 }
 
