@@ -160,4 +160,4 @@ std::string TexteInit() {
   return texte;
 }
 
-void EcritInit() { gfx::replace_file(kFichierInit, TexteInit()); }
+void EcritInit() { gfx::replace_file(gfx::data_file_path(kFichierInit), TexteInit()); }

@@ -79,6 +79,7 @@ void NomDuPortrait(int argc, char** argv) {
     NomFicPortrait = argv[1];
   } else if (argc <= 1) {
     NomFicPortrait = ".\\PORTRAIT.GAL";
+    portrait_default_name = true;
   } else {
     NomFicPortrait.clear();
   }
@@ -97,6 +98,7 @@ void EtatInitial() {
     for (auto& valeur : ligne) valeur = 0;
   }
   NomFicPortrait.clear();
+  portrait_default_name = false;
   gfx::srand(1);
 }
 
@@ -125,7 +127,7 @@ int rosace_main(int argc, char** argv) {
   AlloueTables();
 
   std::int16_t derniere_touche = 0;
-  if (std::optional<gfx::DosTextReader> fichier = gfx::DosTextReader::open(kFichierInit)) {
+  if (std::optional<gfx::DosTextReader> fichier = gfx::DosTextReader::open(gfx::data_file_path(kFichierInit))) {
     LitInit(*fichier);
   } else {
     ValeursParDefaut();

@@ -105,7 +105,7 @@ void GetPortrait(const RandomRange& range) {
     for (auto& valeur : rangee) valeur = 0;
 
   std::optional<gfx::DosTextReader> fichier =
-      gfx::DosTextReader::open(portrait::CheminHote(NomFicPortrait));
+      gfx::DosTextReader::open(portrait_file_path());
   if (!fichier) {
     FichierAbsent();
     return;

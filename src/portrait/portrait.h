@@ -10,6 +10,13 @@
 extern std::int32_t PortraitNbBse[15][4];
 // The portrait file's name; empty when the command line gave several words.
 extern std::string NomFicPortrait;
+// True when NomFicPortrait is the default name: that file is kept with the
+// program's other files (gfx::data_file_path); a name from the command line
+// is opened as it stands.
+extern bool portrait_default_name;
+
+// The path the portrait file is read from and written to.
+std::string portrait_file_path();
 
 int SetPortrait();
 // The range the replacements of bad numbers are drawn from: `length` values

@@ -63,6 +63,7 @@ struct WindowOptions {
   int scale = 0;  // 0: the largest window that fits the display
   bool fullscreen = false;
   bool integer_scale = false;  // whole factors only, not sharp bilinear
+  std::string pictures_dir{};  // where PrintScreen saves; empty: the current folder
 };
 
 // Headless: no display, a virtual clock from 2001-01-01 00:00:00.000 UTC that

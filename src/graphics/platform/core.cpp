@@ -1,5 +1,5 @@
-// The platform core's screen, clock and generator, and the calls of
-// platform.h that reach them.
+// The platform core's screen, clock and generator, the folder of the
+// program's files, and the calls of platform.h that reach them.
 #include "graphics/platform/core.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "graphics/platform/font.h"
 
@@ -238,6 +239,14 @@ std::int64_t clock_seconds() { return current_core().now_ms() / 1000; }
 double difftime(std::int64_t t1, std::int64_t t0) { return static_cast<double>(t1 - t0); }
 int rand() { return current_core().rand(); }
 void srand(unsigned seed) { current_core().srand(seed); }
+
+// ---------------------------------------------------------------- files
+
+std::string data_file_path(std::string_view name) {
+  const std::string& dir = current_core().data_dir();
+  if (dir.empty()) return std::string(name);
+  return (std::filesystem::path(dir) / std::filesystem::path(name).lexically_normal()).string();
+}
 
 // ---------------------------------------------------------------- ending
 

@@ -32,6 +32,7 @@ struct CoreSettings {
   bool scripted = false;  // the script's keys come first (headless: always)
   std::string snapshots_dir{};
   std::int64_t poll_budget = 0;
+  std::string data_dir{};  // the folder of INIT.TXT and the portrait file; empty: the current one
 };
 
 class Core final : public KeySink {
@@ -74,6 +75,9 @@ class Core final : public KeySink {
   std::int64_t now_ms() { return backend_->now_ms(); }
   int rand();
   void srand(unsigned seed) { rand_state_ = seed; }
+
+  // ------------------------------------------------------------ files
+  const std::string& data_dir() const { return settings_.data_dir; }
 
   // ------------------------------------------------------------ run
   TraceWriter& trace() { return trace_; }

@@ -96,6 +96,13 @@ inline constexpr int kRandMax = 32767;
 int rand();
 void srand(unsigned seed);
 
+// ---------------------------------------------------------------- files
+
+// Where one of the program's own files is kept, from its name as the program
+// names it (INIT.TXT, ./PORTRAIT.GAL): in the folder the command line chose
+// for them (--dir, --user-dir), else the name itself, in the current folder.
+std::string data_file_path(std::string_view name);
+
 // ---------------------------------------------------------------- ending
 
 // Ends the program with `status` (a failed start-up, the console break, or

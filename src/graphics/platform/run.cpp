@@ -15,6 +15,7 @@
 #include "graphics/platform/core.h"
 #include "graphics/platform/script.h"
 #include "graphics/platform/termination.h"
+#include "graphics/platform/user_folders.h"
 #include "graphics/platform/window_fit.h"
 
 namespace gfx {
@@ -30,6 +31,8 @@ struct RunOptions {
   std::string snapshot_path;
   std::string snapshots_dir;
   WindowOptions window;
+  std::optional<std::string> data_dir;  // --dir
+  bool user_dir = false;                // --user-dir
 };
 
 constexpr const char* kUsage =
@@ -47,6 +50,10 @@ constexpr const char* kUsage =
     "  --integer-scale     window: whole factors only (by default the picture fills\n"
     "                      the window, 4:3, with sharp pixels)\n"
     "  --fullscreen        window: the whole display\n"
+    "  --dir DIR           keep INIT.TXT and the portrait file in DIR (made if missing),\n"
+    "                      and PrintScreen pictures in the pictures folder\n"
+    "  --user-dir          the same with the user's data folder ($XDG_DATA_HOME/rosace,\n"
+    "                      else ~/.local/share/rosace)\n"
     "  -h, --help          this text\n"
     "  -V, --version       the version\n"
     "\n"
@@ -159,6 +166,18 @@ int parse_options(int argc, char** argv, RunOptions& options, int& first_arg) {
     } else if (name == "--snapshots") {
       if (!take_value()) return kUsageStatus;
       options.snapshots_dir = value;
+    } else if (name == "--dir" || name == "--user-dir") {
+      if (name == "--dir" ? !take_value() : !no_value()) return kUsageStatus;
+      if (options.data_dir || options.user_dir) {
+        usage_error("option " + name + ": only one of --dir and --user-dir may be given");
+        return kUsageStatus;
+      }
+      if (name == "--dir" && value.empty()) {
+        usage_error("option --dir needs a folder name");
+        return kUsageStatus;
+      }
+      if (name == "--dir") options.data_dir = value;
+      options.user_dir = name == "--user-dir";
     } else if (name == "--scale") {
       if (!take_value()) return kUsageStatus;
       char* end = nullptr;
@@ -182,6 +201,32 @@ int parse_options(int argc, char** argv, RunOptions& options, int& first_arg) {
   return -1;
 }
 
+// The folder of the program's files that --dir or --user-dir chose, made
+// where missing; PrintScreen pictures then go to the pictures folder. A
+// folder that cannot be used is said once; the run goes on with it, so that
+// its files are read where they can be and, as for any file that cannot be
+// written, the old ones stay whole.
+void choose_files_folder(RunOptions& options, CoreSettings& core_settings) {
+  if (!options.data_dir && !options.user_dir) return;
+  const FolderEnvironment env = process_folder_environment();
+  std::string folder = options.data_dir ? *options.data_dir : user_data_folder(env);
+  if (folder.empty()) {
+    std::fputs("rosace: no data folder: neither HOME nor XDG_DATA_HOME is set; "
+               "INIT.TXT and the portrait file stay in the current folder\n",
+               stderr);
+    return;
+  }
+  std::string why;
+  if (!prepare_folder(folder, why)) {
+    std::fprintf(stderr,
+                 "rosace: cannot use the folder %s (%s): INIT.TXT and the portrait file "
+                 "may not be saved\n",
+                 folder.c_str(), why.c_str());
+  }
+  core_settings.data_dir = folder;
+  options.window.pictures_dir = pictures_folder(env, folder);
+}
+
 }  // namespace
 
 int run(int argc, char** argv, ProgramMain program_main, RunSettings settings) {
@@ -198,6 +243,8 @@ int run(int argc, char** argv, ProgramMain program_main, RunSettings settings) {
     }
     core_settings.script = std::move(*parsed.script);
   }
+
+  choose_files_folder(options, core_settings);
 
   std::unique_ptr<Backend> backend = std::move(settings.backend);
   if (!backend && options.headless) backend = make_headless_backend();

@@ -69,18 +69,19 @@ std::vector<std::int16_t> make_beep() {
   return samples;
 }
 
-// "rosace-20261222-171503.png" in the current folder, with -2, -3, ... when
-// several shots fall in the same second.
-std::string screenshot_name() {
+// "rosace-20261222-171503.png" in `folder` (empty: the current one), with
+// -2, -3, ... when several shots fall in the same second.
+std::string screenshot_name(const std::string& folder) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  std::string name = std::string("rosace-") + stamp + ".png";
+  const std::string prefix = (folder.empty() ? std::string() : folder + "/") + "rosace-" + stamp;
+  std::string name = prefix + ".png";
   std::error_code ec;
   for (int n = 2; std::filesystem::exists(name, ec) && n < 1000; ++n) {
-    name = std::string("rosace-") + stamp + "-" + std::to_string(n) + ".png";
+    name = prefix + "-" + std::to_string(n) + ".png";
   }
   return name;
 }
@@ -387,7 +388,7 @@ bool SdlBackend::key_down(const SDL_KeyboardEvent& event, const Screen& screen, 
       if (event.repeat == 0) set_fullscreen(!fullscreen_);
       return false;
     case keymap::Kind::kScreenshot:
-      if (event.repeat == 0) write_png(screen, screenshot_name());
+      if (event.repeat == 0) write_png(screen, screenshot_name(options_.pictures_dir));
       return false;
     case keymap::Kind::kIgnore:
     case keymap::Kind::kNone:

@@ -306,7 +306,13 @@ class WindowRun {
   WindowRun(const std::string& display, const fs::path& dir) : display_(display), dir_(dir) {}
   ~WindowRun() { program_.stop(); }
 
-  std::map<std::string, std::string> env() const { return window_env(display_); }
+  std::map<std::string, std::string> env() const {
+    std::map<std::string, std::string> all = window_env(display_);
+    for (const auto& [name, value] : more_env) all[name] = value;
+    return all;
+  }
+
+  std::map<std::string, std::string> more_env;  // the test's own variables
 
   bool start(const std::vector<std::string>& options) {
     std::vector<std::string> argv = {ROSACE_BINARY, "--trace", (dir_ / "trace.txt").string()};
@@ -588,6 +594,34 @@ TEST_F(Window, PrintScreenSavesTheScreenAsShown) {
   EXPECT_EQ(shot->pixels, end->pixels);
   EXPECT_EQ(shot->palette, end->palette);
   EXPECT_EQ(keys_but_esc(run_->trace()), std::vector<int>{});
+}
+
+// Started as the menu starts it, the program keeps its pictures in the
+// user's pictures folder and its files in the data folder, none in the
+// current folder.
+TEST_F(Window, WithTheUserFolderPrintScreenSavesIntoThePictures) {
+  const fs::path home = dir_ / "home";
+  fs::create_directories(home / "Pictures");
+  run_->more_env = {{"HOME", home.string()}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_HOME", ""}};
+  start(13, 2, {"--user-dir"});
+  std::this_thread::sleep_for(1000ms);
+  run_->keys({"Print"});
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(run_->close_window(), 0);
+
+  auto shots_in = [](const fs::path& folder) {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      count += name.rfind("rosace-", 0) == 0 && entry.path().extension() == ".png";
+    }
+    return count;
+  };
+  EXPECT_EQ(shots_in(home / "Pictures"), 1) << describe(run_->trace(), run_->stderr_text());
+  EXPECT_EQ(shots_in(run_->cwd()), 0);
+  EXPECT_TRUE(fs::exists(home / ".local/share/rosace/INIT.TXT"));
+  EXPECT_TRUE(fs::exists(home / ".local/share/rosace/PORTRAIT.GAL"));
+  EXPECT_EQ(read_file(run_->cwd() / "INIT.TXT"), rosace_test::init_txt(13, 2));
 }
 
 // Ctrl-C and Ctrl-Break end the program at once: no shutdown, so INIT.TXT
