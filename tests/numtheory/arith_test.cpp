@@ -23,7 +23,7 @@ TEST(Pgcd, DocumentedCases) {
 TEST(Pgcd, MatchesEuclidForNonNegativePairs) {
   for (std::int32_t a = 0; a <= 300; ++a) {
     for (std::int32_t b = 0; b <= 300; ++b) {
-      ASSERT_EQ(of_getpgcd(a, b), brute::Gcd(a, b)) << a << "," << b;
+      ASSERT_EQ(of_getpgcd(a, b), brute::gcd(a, b)) << a << "," << b;
     }
   }
 }
@@ -66,14 +66,14 @@ TEST(Puissance, DocumentedCases) {
 TEST(Puissance, MatchesFirstPowerForSmallNumbers) {
   for (std::int32_t n = 1; n <= 60; ++n) {
     for (std::int32_t b = 0; b <= n + 1; ++b) {
-      std::vector<std::int32_t> premier(n, 0);
+      std::vector<std::int32_t> first(n, 0);
       std::int64_t x = 1;
       for (std::int32_t k = 1; k <= n; ++k) {
         x = x * b % n;
-        if (premier[x] == 0) premier[x] = k;
+        if (first[x] == 0) first[x] = k;
       }
       for (std::int32_t t = 0; t < n; ++t) {
-        ASSERT_EQ(of_getPuissance(n, b, t), premier[t]) << n << "," << b << "," << t;
+        ASSERT_EQ(of_getPuissance(n, b, t), first[t]) << n << "," << b << "," << t;
       }
     }
   }
@@ -81,13 +81,13 @@ TEST(Puissance, MatchesFirstPowerForSmallNumbers) {
 
 TEST(Puissance, IsTheDiscreteLogarithmToThePrimitiveRoot) {
   for (std::int32_t p = 2; p <= 5501; ++p) {
-    if (!brute::IsPrime(p)) continue;
+    if (!brute::is_prime(p)) continue;
     std::int32_t g = 2;
-    while (!brute::IsPrimitiveRoot(g, p)) ++g;
+    while (!brute::is_primitive_root(g, p)) ++g;
     for (std::int64_t e : {std::int64_t{1}, std::int64_t{2}, std::int64_t{p / 3 + 1},
                            std::int64_t{(p - 1) / 2}, std::int64_t{p - 2}, std::int64_t{p - 1}}) {
       if (e < 1 || e > p - 1) continue;
-      ASSERT_EQ(of_getPuissance(p, g, static_cast<std::int32_t>(brute::PowMod(g, e, p))), e)
+      ASSERT_EQ(of_getPuissance(p, g, static_cast<std::int32_t>(brute::pow_mod(g, e, p))), e)
           << p << " g=" << g << " e=" << e;
     }
   }
@@ -102,58 +102,58 @@ TEST(Premdiv, DocumentedCases) {
 }
 
 TEST(Premdiv, MatchesTrialDivision) {
-  for (std::int32_t n = 2; n <= 5550; ++n) ASSERT_EQ(of_getpremdiv(n), brute::SmallestFactor(n)) << n;
+  for (std::int32_t n = 2; n <= 5550; ++n) ASSERT_EQ(of_getpremdiv(n), brute::smallest_factor(n)) << n;
   // The whole range of the prime table, sampled.
   for (std::int32_t n = 5551; n <= 1327103; n += 37) {
-    ASSERT_EQ(of_getpremdiv(n), brute::SmallestFactor(n)) << n;
+    ASSERT_EQ(of_getpremdiv(n), brute::smallest_factor(n)) << n;
   }
 }
 
 // Reads "p^e" terms joined by "x" back into a product, checking the form.
-std::int64_t ProduitDuTexte(const std::string& texte, std::int32_t n) {
-  std::int64_t produit = 1, precedent = 0;
+std::int64_t product_of_text(const std::string& text, std::int32_t n) {
+  std::int64_t product = 1, previous = 0;
   std::size_t i = 0;
-  while (i < texte.size()) {
-    std::size_t fin;
-    const long long p = std::stoll(texte.substr(i), &fin);
-    i += fin;
+  while (i < text.size()) {
+    std::size_t used;
+    const long long p = std::stoll(text.substr(i), &used);
+    i += used;
     long long e = 1;
-    if (i < texte.size() && texte[i] == '^') {
-      e = std::stoll(texte.substr(i + 1), &fin);
-      i += 1 + fin;
-      EXPECT_GE(e, 2) << n << ": " << texte;
+    if (i < text.size() && text[i] == '^') {
+      e = std::stoll(text.substr(i + 1), &used);
+      i += 1 + used;
+      EXPECT_GE(e, 2) << n << ": " << text;
     }
-    EXPECT_TRUE(n == 1 || brute::IsPrime(p)) << n << ": " << texte;
-    EXPECT_GT(p, precedent) << n << ": " << texte;  // increasing, each prime once
-    precedent = p;
-    for (long long k = 0; k < e; ++k) produit *= p;
-    if (i < texte.size()) {
-      EXPECT_EQ(texte[i], 'x') << n << ": " << texte;
+    EXPECT_TRUE(n == 1 || brute::is_prime(p)) << n << ": " << text;
+    EXPECT_GT(p, previous) << n << ": " << text;  // increasing, each prime once
+    previous = p;
+    for (long long k = 0; k < e; ++k) product *= p;
+    if (i < text.size()) {
+      EXPECT_EQ(text[i], 'x') << n << ": " << text;
       ++i;
     }
   }
-  return produit;
+  return product;
 }
 
 TEST(Decomposition, DocumentedCases) {
-  const struct { std::int32_t n; const char* texte; } cases[] = {
+  const struct { std::int32_t n; const char* text; } cases[] = {
       {2, "2"},       {5482, "2x2741"}, {1, "1"},      {360, "2^3x3^2x5"},
       {5500, "2^2x5^3x11"}, {1024, "2^10"}, {5501, "5501"}, {1327103, "1151x1153"},
   };
-  for (const auto& c : cases) EXPECT_STREQ(of_getdecomposition(c.n), c.texte) << c.n;
+  for (const auto& c : cases) EXPECT_STREQ(of_getdecomposition(c.n), c.text) << c.n;
 }
 
 TEST(Decomposition, TwoCallsLeaveOnlyTheSecondText) {
-  const char* premier = of_getdecomposition(5500);
+  const char* first = of_getdecomposition(5500);
   const char* second = of_getdecomposition(7);
-  EXPECT_EQ(premier, second);  // one buffer, refilled
+  EXPECT_EQ(first, second);  // one buffer, refilled
   EXPECT_STREQ(second, "7");
 }
 
 TEST(Decomposition, ProductIsTheNumber) {
   for (std::int32_t n = 1; n <= 5550; ++n) {
-    const std::string texte = of_getdecomposition(n);
-    ASSERT_EQ(ProduitDuTexte(texte, n), n) << texte;
+    const std::string text = of_getdecomposition(n);
+    ASSERT_EQ(product_of_text(text, n), n) << text;
   }
 }
 
@@ -165,7 +165,7 @@ TEST(NbBase, DocumentedCases) {
 }
 
 TEST(NbBase, IsTheTotientOfTheNumberMinusOne) {
-  for (std::int32_t n = 3; n <= 5501; ++n) ASSERT_EQ(of_getNbBase(n), brute::Totient(n - 1)) << n;
+  for (std::int32_t n = 3; n <= 5501; ++n) ASSERT_EQ(of_getNbBase(n), brute::totient(n - 1)) << n;
 }
 
 TEST(Abs16, SixteenBitValues) {

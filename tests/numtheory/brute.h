@@ -8,17 +8,17 @@
 
 namespace brute {
 
-inline std::int64_t SmallestFactor(std::int64_t n) {
+inline std::int64_t smallest_factor(std::int64_t n) {
   for (std::int64_t i = 2; i * i <= n; ++i) {
     if (n % i == 0) return i;
   }
   return n;
 }
 
-inline bool IsPrime(std::int64_t n) { return n >= 2 && SmallestFactor(n) == n; }
+inline bool is_prime(std::int64_t n) { return n >= 2 && smallest_factor(n) == n; }
 
 // The distinct prime factors of n >= 1.
-inline std::vector<std::int64_t> PrimeFactors(std::int64_t n) {
+inline std::vector<std::int64_t> prime_factors(std::int64_t n) {
   std::vector<std::int64_t> f;
   for (std::int64_t p = 2; p * p <= n; ++p) {
     if (n % p == 0) {
@@ -30,13 +30,13 @@ inline std::vector<std::int64_t> PrimeFactors(std::int64_t n) {
   return f;
 }
 
-inline std::int64_t Totient(std::int64_t n) {
+inline std::int64_t totient(std::int64_t n) {
   std::int64_t t = n;
-  for (std::int64_t p : PrimeFactors(n)) t = t / p * (p - 1);
+  for (std::int64_t p : prime_factors(n)) t = t / p * (p - 1);
   return t;
 }
 
-inline std::int64_t PowMod(std::int64_t b, std::int64_t e, std::int64_t m) {
+inline std::int64_t pow_mod(std::int64_t b, std::int64_t e, std::int64_t m) {
   std::int64_t r = 1 % m;
   b %= m;
   if (b < 0) b += m;
@@ -48,7 +48,7 @@ inline std::int64_t PowMod(std::int64_t b, std::int64_t e, std::int64_t m) {
   return r;
 }
 
-inline std::int64_t Gcd(std::int64_t a, std::int64_t b) {
+inline std::int64_t gcd(std::int64_t a, std::int64_t b) {
   while (b != 0) {
     const std::int64_t t = a % b;
     a = b;
@@ -58,10 +58,10 @@ inline std::int64_t Gcd(std::int64_t a, std::int64_t b) {
 }
 
 // Multiplicative order of b modulo n (n >= 2), 0 when b is not a unit.
-inline std::int64_t Order(std::int64_t b, std::int64_t n) {
+inline std::int64_t order(std::int64_t b, std::int64_t n) {
   b %= n;
   if (b < 0) b += n;
-  if (Gcd(b, n) != 1) return 0;
+  if (gcd(b, n) != 1) return 0;
   std::int64_t x = b % n, k = 1;
   while (x != 1 % n) {
     x = x * b % n;
@@ -71,13 +71,13 @@ inline std::int64_t Order(std::int64_t b, std::int64_t n) {
 }
 
 // Primitive root test for a prime p, by the prime factors of p - 1.
-inline bool IsPrimitiveRoot(std::int64_t g, std::int64_t p) {
+inline bool is_primitive_root(std::int64_t g, std::int64_t p) {
   g %= p;
   if (g < 0) g += p;
   if (g == 0) return false;
   if (p == 2) return g == 1;
-  for (std::int64_t q : PrimeFactors(p - 1)) {
-    if (PowMod(g, (p - 1) / q, p) == 1) return false;
+  for (std::int64_t q : prime_factors(p - 1)) {
+    if (pow_mod(g, (p - 1) / q, p) == 1) return false;
   }
   return true;
 }

@@ -25,10 +25,10 @@ TEST(Guards, PremdivPastThePrimeTable) {
   };
   for (const auto& c : cases) EXPECT_EQ(of_getpremdiv(c.n), c.p) << c.n;
   for (std::int32_t n = 1327104; n < 1327104 + 3000; ++n) {
-    ASSERT_EQ(of_getpremdiv(n), brute::SmallestFactor(n)) << n;
+    ASSERT_EQ(of_getpremdiv(n), brute::smallest_factor(n)) << n;
   }
   for (std::int64_t n = kMax; n > kMax - 300; --n) {
-    ASSERT_EQ(of_getpremdiv(static_cast<std::int32_t>(n)), brute::SmallestFactor(n)) << n;
+    ASSERT_EQ(of_getpremdiv(static_cast<std::int32_t>(n)), brute::smallest_factor(n)) << n;
   }
 }
 
@@ -38,7 +38,7 @@ TEST(Guards, PremdivOfANegativeNumberIsNone) {
 }
 
 TEST(Guards, DecompositionOutsideItsDomain) {
-  const struct { std::int32_t n; const char* texte; } cases[] = {
+  const struct { std::int32_t n; const char* text; } cases[] = {
       {0, "0"},
       {-12, "-12"},
       {kMin, "-2147483648"},
@@ -48,7 +48,7 @@ TEST(Guards, DecompositionOutsideItsDomain) {
       {1163 * 1171, "1163x1171"},
       {2 * 3 * 5 * 7 * 11 * 13 * 17 * 19 * 23, "2x3x5x7x11x13x17x19x23"},
   };
-  for (const auto& c : cases) EXPECT_STREQ(of_getdecomposition(c.n), c.texte) << c.n;
+  for (const auto& c : cases) EXPECT_STREQ(of_getdecomposition(c.n), c.text) << c.n;
 }
 
 TEST(Guards, PuissanceNeverReachedIsNone) {
@@ -58,8 +58,8 @@ TEST(Guards, PuissanceNeverReachedIsNone) {
   };
   for (const auto& c : cases) EXPECT_EQ(of_getPuissance(c.n, c.b, c.t), 0) << c.n << "," << c.b << "," << c.t;
   // Products that pass 2^31 in 32 bits: the residues are still right.
-  EXPECT_EQ(of_getPuissance(13, kMax, static_cast<std::int32_t>(brute::PowMod(kMax, 5, 13))),
-            brute::Order(kMax, 13) >= 5 ? 5 : 0);
+  EXPECT_EQ(of_getPuissance(13, kMax, static_cast<std::int32_t>(brute::pow_mod(kMax, 5, 13))),
+            brute::order(kMax, 13) >= 5 ? 5 : 0);
   EXPECT_EQ(of_getPuissance(46349, 46348, 1), 2);  // 46348^2 passes 2^31
 }
 
@@ -84,7 +84,7 @@ TEST(Guards, PeriodeOfABaseSharingAFactorIsNone) {
   // Large bases, where b + n and rem * b pass 2^31 in 32 bits.
   for (std::int32_t n : {7, 13, 5501, 46349}) {
     for (std::int32_t b : {kMax, kMax - 1, (1 << 30) + 1}) {
-      EXPECT_EQ(of_getperiode(n, b), brute::Order(b, n)) << n << "," << b;
+      EXPECT_EQ(of_getperiode(n, b), brute::order(b, n)) << n << "," << b;
     }
   }
   // A negative base coprime to n ends.
@@ -134,13 +134,13 @@ using GuardTables = PeriodTables;
 // Outside 2..capacity the tables are never touched.
 TEST_F(GuardTables, PeriodeNbOutsideTheCapacityLeavesTheTables) {
   for (std::int32_t n : {kTableCapacity + 1, 6000, kMax, 1, 0, -5, kMin}) {
-    Remarque();
+    mark_again();
     Nb_LongPeriode = 7;
     EXPECT_EQ(of_getperiodeNb(n, 2, 1), 0) << n;
     EXPECT_EQ(Nb_LongPeriode, 0) << n;
-    for (std::size_t i = 0; i < entiere_.size(); ++i) {
-      ASSERT_EQ(entiere_[i], kMarque) << n << " wrote entry " << i;
-      ASSERT_EQ(periode_[i], kMarque) << n << " wrote entry " << i;
+    for (std::size_t i = 0; i < whole_.size(); ++i) {
+      ASSERT_EQ(whole_[i], kMark) << n << " wrote entry " << i;
+      ASSERT_EQ(period_[i], kMark) << n << " wrote entry " << i;
     }
   }
 }
@@ -148,10 +148,10 @@ TEST_F(GuardTables, PeriodeNbOutsideTheCapacityLeavesTheTables) {
 TEST_F(GuardTables, PeriodeNbWithoutTables) {
   Nb_PeriodeEntiere = nullptr;
   EXPECT_EQ(of_getperiodeNb(13, 2, 1), 0);
-  Nb_PeriodeEntiere = entiere_.data();
+  Nb_PeriodeEntiere = whole_.data();
   Nb_Periode = nullptr;
   EXPECT_EQ(of_getperiodeNb(13, 2, 1), 0);
-  Nb_Periode = periode_.data();
+  Nb_Periode = period_.data();
   EXPECT_EQ(of_getperiodeNb(13, 2, 1), 12);
 }
 
@@ -162,16 +162,16 @@ TEST_F(GuardTables, PeriodeNbForTwoWithAnEvenBase) {
     Nb_LongPeriode = 7;
     EXPECT_EQ(of_getperiodeNb(2, b, 1), 0) << b;
     EXPECT_EQ(Nb_LongPeriode, 0);
-    EXPECT_EQ(entiere_[0], 1);
-    EXPECT_EQ(entiere_[1], 0);
+    EXPECT_EQ(whole_[0], 1);
+    EXPECT_EQ(whole_[1], 0);
   }
 }
 
 TEST_F(GuardTables, PeriodeNbWithANumeratorOutOfRange) {
   for (std::int32_t m : {-1, 13, 14, 100, kMax, kMin}) {
-    Remarque();
+    mark_again();
     EXPECT_EQ(of_getperiodeNb(13, 2, m), 0) << m;
-    EXPECT_EQ(entiere_[0], kMarque) << m;
+    EXPECT_EQ(whole_[0], kMark) << m;
   }
   EXPECT_EQ(of_getperiodeNb(13, 2, 0), 0);  // 0/13: nothing to expand
 }
@@ -183,18 +183,18 @@ TEST_F(GuardTables, PeriodeNbWithAnyBase) {
     for (std::int32_t b : {-1, -2, -n, -n - 1, kMin, kMax, kMax - 1}) {
       for (std::int32_t m : {1, n - 1}) {
         const std::int32_t L = of_getperiodeNb(n, b, m);
-        std::int64_t residu = b % n;
-        if (residu < 0) residu += n;
+        std::int64_t residue = b % n;
+        if (residue < 0) residue += n;
         ASSERT_GE(L, 0);
         ASSERT_LE(L, n - 1);
         for (std::int32_t i = 0; i < n; ++i) {
-          ASSERT_GE(entiere_[i], 0) << n << "," << b << "," << m;
-          ASSERT_LT(entiere_[i], n) << n << "," << b << "," << m;
+          ASSERT_GE(whole_[i], 0) << n << "," << b << "," << m;
+          ASSERT_LT(whole_[i], n) << n << "," << b << "," << m;
         }
-        if (n != 2 || residu % 2 != 0) {
+        if (n != 2 || residue % 2 != 0) {
           // Same answer as for the residue itself.
-          const std::int32_t Lr = of_getperiodeNb(n, static_cast<std::int32_t>(residu), m);
-          ASSERT_EQ(L, Lr) << n << "," << b << "," << m;
+          const std::int32_t period_of_residue = of_getperiodeNb(n, static_cast<std::int32_t>(residue), m);
+          ASSERT_EQ(L, period_of_residue) << n << "," << b << "," << m;
         }
       }
     }

@@ -9,9 +9,9 @@
 namespace {
 
 void BM_PeriodeNb5501(benchmark::State& state) {
-  std::vector<std::int16_t> entiere(kTableCapacity), periode(kTableCapacity);
-  Nb_PeriodeEntiere = entiere.data();
-  Nb_Periode = periode.data();
+  std::vector<std::int16_t> whole(kTableCapacity), period(kTableCapacity);
+  Nb_PeriodeEntiere = whole.data();
+  Nb_Periode = period.data();
   std::int32_t m = 1;
   for (auto _ : state) {
     benchmark::DoNotOptimize(of_getperiodeNb(5501, 2, m));

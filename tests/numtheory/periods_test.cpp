@@ -16,24 +16,24 @@ namespace {
 using Cycle = std::vector<std::int16_t>;
 
 TEST(Periode, DocumentedCases) {
-  const struct { std::int32_t n, b, per; } cases[] = {
+  const struct { std::int32_t n, b, period; } cases[] = {
       {7, 3, 6}, {7, 2, 3}, {13, 5, 4}, {7, 6, 2}, {7, 8, 1}, {7, 1, 1}, {7, 0, 0},
       {2, 3, 1}, {13, 1, 1}, {13, 12, 2}, {13, 26, 0}, {2, 1, 1}, {13, 14, 1}, {1, 5, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(of_getperiode(c.n, c.b), c.per) << c.n << "," << c.b;
+  for (const auto& c : cases) EXPECT_EQ(of_getperiode(c.n, c.b), c.period) << c.n << "," << c.b;
 }
 
 TEST(Periode, IsTheMultiplicativeOrder) {
   for (std::int32_t n = 2; n <= 200; ++n) {
     for (std::int32_t b = 0; b <= 2 * n + 1; ++b) {
-      if (b % n != 0 && brute::Gcd(b, n) != 1) continue;  // outside the domain
-      ASSERT_EQ(of_getperiode(n, b), brute::Order(b, n)) << n << "," << b;
+      if (b % n != 0 && brute::gcd(b, n) != 1) continue;  // outside the domain
+      ASSERT_EQ(of_getperiode(n, b), brute::order(b, n)) << n << "," << b;
     }
   }
   for (std::int32_t n = 201; n <= 5501; ++n) {
     for (std::int32_t b : {2, 3, 10, n - 1, n / 2 + 1, n + 2}) {
-      if (b % n != 0 && brute::Gcd(b, n) != 1) continue;
-      ASSERT_EQ(of_getperiode(n, b), brute::Order(b, n)) << n << "," << b;
+      if (b % n != 0 && brute::gcd(b, n) != 1) continue;
+      ASSERT_EQ(of_getperiode(n, b), brute::order(b, n)) << n << "," << b;
     }
   }
 }
@@ -47,24 +47,24 @@ TEST(Graine, DocumentedCases) {
 
 TEST(Graine, IsTheSmallestPrimitiveRootOfEveryPrime) {
   for (std::int32_t p = 2; p <= 5501; ++p) {
-    if (!brute::IsPrime(p)) continue;
+    if (!brute::is_prime(p)) continue;
     std::int32_t g = 2;
-    while (!brute::IsPrimitiveRoot(g, p)) ++g;
+    while (!brute::is_primitive_root(g, p)) ++g;
     ASSERT_EQ(of_getgraine(p), g) << p;
   }
 }
 
 TEST(Periode, SinglePeriodBasesAreThePrimitiveRoots) {
   for (std::int32_t p = 2; p <= 1000; ++p) {
-    if (!brute::IsPrime(p)) continue;
-    std::int32_t nb = 0;
+    if (!brute::is_prime(p)) continue;
+    std::int32_t count = 0;
     for (std::int32_t b = 1; b < p; ++b) {
-      const bool seule = of_getperiode(p, b) == p - 1;
-      ASSERT_EQ(seule, brute::IsPrimitiveRoot(b, p)) << p << "," << b;
-      nb += seule;
+      const bool single = of_getperiode(p, b) == p - 1;
+      ASSERT_EQ(single, brute::is_primitive_root(b, p)) << p << "," << b;
+      count += single;
     }
     if (p > 2) {
-      ASSERT_EQ(nb, of_getNbBase(p)) << p;
+      ASSERT_EQ(count, of_getNbBase(p)) << p;
     }
   }
 }
@@ -77,9 +77,9 @@ TEST(TotalPeriode, DocumentedCases) {
 }
 
 // The largest divisor of n coprime to b, less one.
-std::int64_t TotalBrut(std::int64_t n, std::int64_t b) {
+std::int64_t total_by_division(std::int64_t n, std::int64_t b) {
   for (std::int64_t s = n; s >= 1; --s) {
-    if (n % s == 0 && brute::Gcd(s, b) == 1) return s - 1;
+    if (n % s == 0 && brute::gcd(s, b) == 1) return s - 1;
   }
   return 0;
 }
@@ -88,7 +88,7 @@ TEST(TotalPeriode, IsTheLargestCoprimeDivisorLessOne) {
   for (std::int32_t n = 1; n <= 5501; ++n) {
     for (std::int32_t b : {0, 1, 2, 3, 6, 10, 30, n - 1, n, n + 1}) {
       if (b < 0) continue;
-      ASSERT_EQ(of_gettotalperiode(n, b), TotalBrut(n, b)) << n << "," << b;
+      ASSERT_EQ(of_gettotalperiode(n, b), total_by_division(n, b)) << n << "," << b;
     }
   }
 }
@@ -97,18 +97,18 @@ TEST(TotalPeriode, IsTheLargestCoprimeDivisorLessOne) {
 TEST(TotalPeriode, CountsTheRecurringRemainders) {
   for (std::int32_t n = 1; n <= 60; ++n) {
     for (std::int32_t b = 1; b <= n; ++b) {
-      std::int32_t recurrents = 0;
+      std::int32_t recurring = 0;
       for (std::int32_t x = 1; x < n; ++x) {
         std::int64_t y = x;
         for (std::int32_t k = 0; k < n; ++k) {
           y = y * b % n;
           if (y == x) {
-            ++recurrents;
+            ++recurring;
             break;
           }
         }
       }
-      ASSERT_EQ(of_gettotalperiode(n, b), recurrents) << n << "," << b;
+      ASSERT_EQ(of_gettotalperiode(n, b), recurring) << n << "," << b;
     }
   }
 }
@@ -129,7 +129,7 @@ TEST_F(PeriodeNb, DocumentedCases) {
   for (const auto& c : cases) {
     EXPECT_EQ(of_getperiodeNb(c.n, c.b, c.m), c.L) << c.n << "," << c.b << "," << c.m;
     EXPECT_EQ(Nb_LongPeriode, c.L);
-    EXPECT_EQ(CycleLu(), c.cycle) << c.n << "," << c.b << "," << c.m;
+    EXPECT_EQ(cycle_read(), c.cycle) << c.n << "," << c.b << "," << c.m;
   }
 }
 
@@ -137,7 +137,7 @@ TEST_F(PeriodeNb, BaseCongruentToOneFixesEveryRemainder) {
   for (std::int32_t b : {1, 14, 27}) {
     for (std::int32_t m = 1; m < 13; ++m) {
       EXPECT_EQ(of_getperiodeNb(13, b, m), 1) << b << "," << m;
-      EXPECT_EQ(CycleLu(), (Cycle{static_cast<std::int16_t>(m), static_cast<std::int16_t>(m)}));
+      EXPECT_EQ(cycle_read(), (Cycle{static_cast<std::int16_t>(m), static_cast<std::int16_t>(m)}));
     }
   }
 }
@@ -155,26 +155,26 @@ TEST_F(PeriodeNb, TerminatingExpansionsGiveZero) {
 
 // Only entries 0..n-1 of the remainders and 0..L of the cycle are written.
 TEST_F(PeriodeNb, WritesOnlyItsEntries) {
-  Remarque();
+  mark_again();
   ASSERT_EQ(of_getperiodeNb(13, 5, 1), 4);
-  EXPECT_EQ(entiere_[12], 1);  // 5^12 = 1 modulo 13
-  EXPECT_EQ(entiere_[13], kMarque);
-  EXPECT_EQ(periode_[4], 1);
-  EXPECT_EQ(periode_[5], kMarque);
-  Remarque();
+  EXPECT_EQ(whole_[12], 1);  // 5^12 = 1 modulo 13
+  EXPECT_EQ(whole_[13], kMark);
+  EXPECT_EQ(period_[4], 1);
+  EXPECT_EQ(period_[5], kMark);
+  mark_again();
   // The largest number fills the whole table and no more.
-  ASSERT_EQ(of_getperiodeNb(kTableCapacity, 7, 1), brute::Order(7, kTableCapacity));
-  EXPECT_NE(entiere_[kTableCapacity - 1], kMarque);
+  ASSERT_EQ(of_getperiodeNb(kTableCapacity, 7, 1), brute::order(7, kTableCapacity));
+  EXPECT_NE(whole_[kTableCapacity - 1], kMark);
 }
 
 // The long division as the figure has always done it: two divisions side by
 // side, in bases B and B + n, whose digits differ by the remainder; then
 // the backward search for the cycle. In 32 bits, for the domain only.
-struct DivisionLongue {
-  std::vector<std::int16_t> restes, cycle;
+struct LongDivision {
+  std::vector<std::int16_t> remainders, cycle;
   std::int32_t L = 0;
 
-  DivisionLongue(std::int32_t n, std::int32_t b, std::int32_t m) : restes(n), cycle(n + 1) {
+  LongDivision(std::int32_t n, std::int32_t b, std::int32_t m) : remainders(n), cycle(n + 1) {
     std::int32_t B = b % n;
     if (B == 1) B = n + 1;
     const std::int32_t B2 = B + n;
@@ -186,16 +186,16 @@ struct DivisionLongue {
       const std::int32_t rem2 = r2 - n * q2;
       r2 = rem2 * B2;
       q2 = r2 / n;
-      restes[i] = static_cast<std::int16_t>(q2 - q1);
+      remainders[i] = static_cast<std::int16_t>(q2 - q1);
     }
     std::int32_t j = n - 1;
     do {
       --j;
       ++L;
-    } while (restes[j] != restes[n - 1]);
+    } while (remainders[j] != remainders[n - 1]);
     cycle.resize(L + 1);
-    for (std::int32_t k = 0; k <= L; ++k) cycle[k] = restes[n - 1 - L + k];
-    if (L == 1 && restes[n - 1] == 0) L = 0;
+    for (std::int32_t k = 0; k <= L; ++k) cycle[k] = remainders[n - 1 - L + k];
+    if (L == 1 && remainders[n - 1] == 0) L = 0;
   }
 };
 
@@ -204,10 +204,10 @@ TEST_F(PeriodeNb, SameAsTheTwoDivisionsForEveryFraction) {
     for (std::int32_t b = 0; b <= 2 * n; ++b) {
       if (n == 2 && b % 2 == 0) continue;
       for (std::int32_t m = 1; m < n; ++m) {
-        const DivisionLongue ref(n, b, m);
+        const LongDivision ref(n, b, m);
         ASSERT_EQ(of_getperiodeNb(n, b, m), ref.L) << n << "," << b << "," << m;
-        ASSERT_EQ(std::vector<std::int16_t>(entiere_.begin(), entiere_.begin() + n), ref.restes);
-        ASSERT_EQ(std::vector<std::int16_t>(periode_.begin(), periode_.begin() + ref.cycle.size()),
+        ASSERT_EQ(std::vector<std::int16_t>(whole_.begin(), whole_.begin() + n), ref.remainders);
+        ASSERT_EQ(std::vector<std::int16_t>(period_.begin(), period_.begin() + ref.cycle.size()),
                   ref.cycle);
       }
     }
@@ -215,10 +215,10 @@ TEST_F(PeriodeNb, SameAsTheTwoDivisionsForEveryFraction) {
   for (std::int32_t n : {5501, 5550, 5000, 4096, 3125}) {
     for (std::int32_t b : {2, 3, 10, n - 1, n + 1, 2 * n - 1}) {
       for (std::int32_t m : {1, 2, n / 2, n - 1}) {
-        const DivisionLongue ref(n, b, m);
+        const LongDivision ref(n, b, m);
         ASSERT_EQ(of_getperiodeNb(n, b, m), ref.L) << n << "," << b << "," << m;
-        ASSERT_EQ(std::vector<std::int16_t>(entiere_.begin(), entiere_.begin() + n), ref.restes);
-        ASSERT_EQ(std::vector<std::int16_t>(periode_.begin(), periode_.begin() + ref.cycle.size()),
+        ASSERT_EQ(std::vector<std::int16_t>(whole_.begin(), whole_.begin() + n), ref.remainders);
+        ASSERT_EQ(std::vector<std::int16_t>(period_.begin(), period_.begin() + ref.cycle.size()),
                   ref.cycle);
       }
     }
@@ -228,7 +228,7 @@ TEST_F(PeriodeNb, SameAsTheTwoDivisionsForEveryFraction) {
 // The remainders m b^i mod n and their cycle, against a walk that records
 // where each remainder was first seen.
 TEST_F(PeriodeNb, RemaindersAndTheirCycleMatchTheLongDivision) {
-  std::vector<std::int32_t> vu(kTableCapacity + 1);
+  std::vector<std::int32_t> seen(kTableCapacity + 1);
   for (std::int32_t n = 2; n <= 5501; ++n) {
     // Three fractions a number, the bases and numerators varying with n.
     const struct { std::int32_t b, m; } fractions[] = {
@@ -242,27 +242,27 @@ TEST_F(PeriodeNb, RemaindersAndTheirCycleMatchTheLongDivision) {
       // Remainders.
       std::int64_t x = m;
       for (std::int32_t i = 0; i < n; ++i) {
-        ASSERT_EQ(entiere_[i], x) << n << "," << b << "," << m << " entry " << i;
+        ASSERT_EQ(whole_[i], x) << n << "," << b << "," << m << " entry " << i;
         x = x * b % n;
       }
       // The cycle length: where the walk first meets a value seen before.
-      std::fill(vu.begin(), vu.begin() + n, -1);
+      std::fill(seen.begin(), seen.begin() + n, -1);
       x = m;
-      std::int32_t pas = 0;
-      while (vu[x] < 0) {
-        vu[x] = pas++;
+      std::int32_t step = 0;
+      while (seen[x] < 0) {
+        seen[x] = step++;
         x = x * b % n;
       }
-      const std::int32_t attendu = x == 0 ? 0 : pas - vu[x];
-      ASSERT_EQ(L, attendu) << n << "," << b << "," << m;
+      const std::int32_t expected = x == 0 ? 0 : step - seen[x];
+      ASSERT_EQ(L, expected) << n << "," << b << "," << m;
       if (L == 0) continue;
       // The cycle closes, steps by the base, and visits L distinct values.
-      ASSERT_EQ(periode_[L], periode_[0]) << n << "," << b << "," << m;
-      std::fill(vu.begin(), vu.begin() + n, -1);
+      ASSERT_EQ(period_[L], period_[0]) << n << "," << b << "," << m;
+      std::fill(seen.begin(), seen.begin() + n, -1);
       for (std::int32_t j = 0; j < L; ++j) {
-        ASSERT_EQ(periode_[j + 1], static_cast<std::int64_t>(periode_[j]) * b % n);
-        ASSERT_LT(vu[periode_[j]], 0) << n << "," << b << "," << m << " repeats at " << j;
-        vu[periode_[j]] = j;
+        ASSERT_EQ(period_[j + 1], static_cast<std::int64_t>(period_[j]) * b % n);
+        ASSERT_LT(seen[period_[j]], 0) << n << "," << b << "," << m << " repeats at " << j;
+        seen[period_[j]] = j;
       }
     }
   }

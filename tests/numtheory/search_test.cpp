@@ -20,20 +20,20 @@ TEST(PremProche, DocumentedCases) {
 }
 
 // The program's primality test passes 1 as well as the primes.
-bool PasseLeTest(std::int64_t n) { return n == 1 || brute::IsPrime(n); }
+bool passes_the_test(std::int64_t n) { return n == 1 || brute::is_prime(n); }
 
 TEST(PremProche, MatchesAWalk) {
   for (std::int32_t n = -5; n <= 5700; ++n) {
     for (std::int32_t d : {1, -1}) {
-      std::int32_t attendu;
+      std::int32_t expected;
       if (n <= 2 && d < 0) {
-        attendu = 2;
+        expected = 2;
       } else {
-        attendu = n;
-        const std::int32_t pas = (n >= 5500 && d > 0) ? -1 : d;
-        while (!PasseLeTest(attendu)) attendu += pas;
+        expected = n;
+        const std::int32_t step = (n >= 5500 && d > 0) ? -1 : d;
+        while (!passes_the_test(expected)) expected += step;
       }
-      ASSERT_EQ(of_getpremproche(n, d), attendu) << n << "," << d;
+      ASSERT_EQ(of_getpremproche(n, d), expected) << n << "," << d;
     }
   }
 }
@@ -63,7 +63,7 @@ TEST(PetiteBaseProche, DocumentedCases) {
 
 // The first residue from the start in the direction that passes the test.
 template <typename Test>
-std::int32_t Marche(std::int32_t p, std::int32_t b, std::int32_t d, Test test) {
+std::int32_t walk(std::int32_t p, std::int32_t b, std::int32_t d, Test test) {
   std::int64_t s = ((b % p) + p) % p;
   for (std::int32_t k = 0; k < p; ++k) {
     if (test(s)) return static_cast<std::int32_t>(s);
@@ -74,19 +74,19 @@ std::int32_t Marche(std::int32_t p, std::int32_t b, std::int32_t d, Test test) {
 }
 
 TEST(BaseProche, FindsTheNearestPrimitiveRootOfEveryPrime) {
-  int nb_premiers = 0;
+  int prime_count = 0;
   for (std::int32_t p = 2; p <= 5501; ++p) {
-    if (!brute::IsPrime(p)) continue;
-    const auto seule = [p](std::int64_t s) { return brute::IsPrimitiveRoot(s, p); };
-    const auto petite = [p](std::int64_t s) {
-      return brute::IsPrimitiveRoot(s, p) && brute::Inverse(s, p) >= s;
+    if (!brute::is_prime(p)) continue;
+    const auto single = [p](std::int64_t s) { return brute::is_primitive_root(s, p); };
+    const auto small = [p](std::int64_t s) {
+      return brute::is_primitive_root(s, p) && brute::Inverse(s, p) >= s;
     };
     // One start a prime, in turn -1 (wrapping), the middle and the top.
-    const std::int32_t debuts[] = {-1, p / 2 + 1, p - 1};
-    const std::int32_t b = debuts[nb_premiers++ % 3];
+    const std::int32_t starts[] = {-1, p / 2 + 1, p - 1};
+    const std::int32_t b = starts[prime_count++ % 3];
     for (std::int32_t d : {1, -1}) {
-      ASSERT_EQ(of_getprembaseproche(p, b, d), Marche(p, b, d, seule)) << p << "," << b << "," << d;
-      ASSERT_EQ(of_getprempetitebaseproche(p, b, d), Marche(p, b, d, petite))
+      ASSERT_EQ(of_getprembaseproche(p, b, d), walk(p, b, d, single)) << p << "," << b << "," << d;
+      ASSERT_EQ(of_getprempetitebaseproche(p, b, d), walk(p, b, d, small))
           << p << "," << b << "," << d;
     }
   }

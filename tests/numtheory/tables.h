@@ -12,34 +12,34 @@
 
 class PeriodTables : public ::testing::Test {
  protected:
-  static constexpr std::int16_t kMarque = 0x5A5A;
-  static constexpr std::int32_t kGarde = 64;
+  static constexpr std::int16_t kMark = 0x5A5A;
+  static constexpr std::int32_t kGuard = 64;
 
   void SetUp() override {
-    entiere_.assign(kTableCapacity + kGarde, kMarque);
-    periode_.assign(kTableCapacity + kGarde, kMarque);
-    Nb_PeriodeEntiere = entiere_.data();
-    Nb_Periode = periode_.data();
+    whole_.assign(kTableCapacity + kGuard, kMark);
+    period_.assign(kTableCapacity + kGuard, kMark);
+    Nb_PeriodeEntiere = whole_.data();
+    Nb_Periode = period_.data();
   }
 
   void TearDown() override {
-    for (std::int32_t i = kTableCapacity; i < kTableCapacity + kGarde; ++i) {
-      ASSERT_EQ(entiere_[i], kMarque) << "Nb_PeriodeEntiere written past its capacity at " << i;
-      ASSERT_EQ(periode_[i], kMarque) << "Nb_Periode written past its capacity at " << i;
+    for (std::int32_t i = kTableCapacity; i < kTableCapacity + kGuard; ++i) {
+      ASSERT_EQ(whole_[i], kMark) << "Nb_PeriodeEntiere written past its capacity at " << i;
+      ASSERT_EQ(period_[i], kMark) << "Nb_Periode written past its capacity at " << i;
     }
     Nb_PeriodeEntiere = nullptr;
     Nb_Periode = nullptr;
   }
 
   // Marks every entry again, so that a call's writes can be seen.
-  void Remarque() {
-    std::fill(entiere_.begin(), entiere_.end(), kMarque);
-    std::fill(periode_.begin(), periode_.end(), kMarque);
+  void mark_again() {
+    std::fill(whole_.begin(), whole_.end(), kMark);
+    std::fill(period_.begin(), period_.end(), kMark);
   }
 
-  std::vector<std::int16_t> CycleLu() const {
-    return {periode_.begin(), periode_.begin() + Nb_LongPeriode + 1};
+  std::vector<std::int16_t> cycle_read() const {
+    return {period_.begin(), period_.begin() + Nb_LongPeriode + 1};
   }
 
-  std::vector<std::int16_t> entiere_, periode_;
+  std::vector<std::int16_t> whole_, period_;
 };
