@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::int32_t, std::int32_t>;
 
-bool premier(std::int32_t n) {
+bool is_prime(std::int32_t n) {
   if (n == 1) return true;  // the program's test lets 1 pass
   if (n < 2) return false;
   for (std::int32_t d = 2; d * d <= n; ++d)
@@ -25,14 +25,14 @@ bool premier(std::int32_t n) {
   return true;
 }
 
-std::int32_t proche(std::int32_t n, std::int32_t d) {
+std::int32_t nearest_prime(std::int32_t n, std::int32_t d) {
   if (n <= 2 && d < 0) return 2;
   if (n >= 5500 && d > 0) d = -1;
-  while (!premier(n)) n += d;
+  while (!is_prime(n)) n += d;
   return n;
 }
 
-std::int32_t periode(std::int32_t n, std::int32_t b) {
+std::int32_t period_of(std::int32_t n, std::int32_t b) {
   std::int64_t x = b % n;
   if (x == 0) return 0;
   for (std::int32_t k = 1; k <= n; ++k) {
@@ -52,25 +52,25 @@ std::int32_t inverse(std::int32_t n, std::int32_t b) {
   return 0;
 }
 
-std::int32_t residu(std::int64_t b, std::int32_t n) { return static_cast<std::int32_t>(((b % n) + n) % n); }
+std::int32_t residue(std::int64_t b, std::int32_t n) { return static_cast<std::int32_t>(((b % n) + n) % n); }
 
-std::int32_t base_unique(std::int32_t n, std::int32_t b, std::int32_t d, bool petite) {
-  std::int32_t s = residu(b, n);
-  while (!(periode(n, s) == n - 1 && (!petite || inverse(n, s) >= s))) s = residu(s + d, n);
+std::int32_t single_period_base(std::int32_t n, std::int32_t b, std::int32_t d, bool small) {
+  std::int32_t s = residue(b, n);
+  while (!(period_of(n, s) == n - 1 && (!small || inverse(n, s) >= s))) s = residue(s + d, n);
   return s;
 }
 
 struct Model {
   std::int32_t n, b;
   int bells = 0;
-  bool ecran = false;  // the no-inverse page waits for the next key
+  bool on_page = false;  // the no-inverse page waits for the next key
 
-  void touche(const std::string& k) {
-    if (ecran) {
-      ecran = false;
+  void press(const std::string& k) {
+    if (on_page) {
+      on_page = false;
       return;
     }
-    const std::int32_t pas = n / 30 < 2 ? 1 : proche(n / 30, -1);
+    const std::int32_t step = n / 30 < 2 ? 1 : nearest_prime(n / 30, -1);
     if (k == "Up") {
       if (n < 5500) ++n;
     } else if (k == "Down") {
@@ -86,25 +86,25 @@ struct Model {
       b = (b + n - 1) % n;
       if (b == 0 && n > 2) --n, ++bells;
     } else if (k == "Ctrl-Right") {
-      b = (b + pas) % n;
+      b = (b + step) % n;
     } else if (k == "Ctrl-Left") {
-      b = (b - pas + n) % n;
+      b = (b - step + n) % n;
     } else if (k == "Alt-Up") {
-      n = proche(n + 1, 1);
+      n = nearest_prime(n + 1, 1);
     } else if (k == "Alt-Down") {
-      n = proche(n - 1, -1);
+      n = nearest_prime(n - 1, -1);
     } else if (k == "Alt-Right") {
-      n = proche(n, 1);
-      b = base_unique(n, b + 1, 1, false);
+      n = nearest_prime(n, 1);
+      b = single_period_base(n, b + 1, 1, false);
     } else if (k == "Alt-Left") {
-      n = proche(n, -1);
-      b = base_unique(n, b - 1, -1, false);
+      n = nearest_prime(n, -1);
+      b = single_period_base(n, b - 1, -1, false);
     } else if (k == "Ctrl-Up" || k == "PgUp") {
-      for (int i = 0; i < (k == "PgUp" ? 50 : 10); ++i) n = proche(n + 1, 1);
-      b = base_unique(n, b - 1, -1, true);
+      for (int i = 0; i < (k == "PgUp" ? 50 : 10); ++i) n = nearest_prime(n + 1, 1);
+      b = single_period_base(n, b - 1, -1, true);
     } else if (k == "Ctrl-Down" || k == "PgDn") {
-      for (int i = 0; i < (k == "PgDn" ? 50 : 10); ++i) n = proche(n - 1, -1);
-      b = base_unique(n, b + 1, 1, true);
+      for (int i = 0; i < (k == "PgDn" ? 50 : 10); ++i) n = nearest_prime(n - 1, -1);
+      b = single_period_base(n, b + 1, 1, true);
     } else if (k == "Ctrl-PgUp") {
       if (n % 16 != 8) {
         while (n % 16 != 8 && n < 5516) ++n;
@@ -134,7 +134,7 @@ struct Model {
       if (i != 0) {
         b = i;
       } else {
-        ecran = true;
+        on_page = true;
       }
     }
     // Enter and Home: nothing to the pair.
@@ -150,15 +150,15 @@ class Walk : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(Walk, EndsWhereTheModelEnds) {
   std::mt19937 gen(GetParam());
-  std::uniform_int_distribution<std::int32_t> nombre(2, 5500);
-  std::uniform_int_distribution<std::size_t> touche(0, std::size(kKeys) - 1);
-  const std::int32_t n0 = nombre(gen);
+  std::uniform_int_distribution<std::int32_t> number(2, 5500);
+  std::uniform_int_distribution<std::size_t> press(0, std::size(kKeys) - 1);
+  const std::int32_t n0 = number(gen);
   const std::int32_t b0 = std::uniform_int_distribution<std::int32_t>(0, n0 - 1)(gen);
   Model model{n0, b0};
   std::string script;
   for (int i = 0; i < 80; ++i) {
-    const std::string k = kKeys[touche(gen)];
-    model.touche(k);
+    const std::string k = kKeys[press(gen)];
+    model.press(k);
     script += (i == 0 ? "" : " !") + k;
   }
   rosace_test::RunSpec setup;

@@ -15,13 +15,13 @@
 
 namespace {
 
-using rosace_fuzz::Check;
+using rosace_fuzz::check;
 
-std::array<std::int32_t, 7> Valeurs() {
+std::array<std::int32_t, 7> values_kept() {
   return {gl_Nombre, gl_Base, ll_AleaLimInf, ll_AleaLong, gl_Palier1, gl_Palier2, gl_Palier3};
 }
 
-std::string Dire(const std::array<std::int32_t, 7>& v) {
+std::string spelled(const std::array<std::int32_t, 7>& v) {
   std::string s;
   for (std::int32_t x : v) s += " " + std::to_string(x);
   return s;
@@ -33,32 +33,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A headless core for the whole process: the console writes on its
   // screen once it is open, and a line input gives an empty line at once.
   static gfx::HeadlessSession session;
-  static const bool ouvert = [] {
+  static const bool opened = [] {
     int driver = 0, mode = 0;
     gfx::initgraph(&driver, &mode, "");
     return true;
   }();
-  (void)ouvert;
+  (void)opened;
   gfx::gotoxy(1, 1);  // messages from the top: the console never scrolls
 
   ValeursParDefaut();
-  gfx::DosTextReader fichier(std::string(reinterpret_cast<const char*>(data), size));
-  LitInit(fichier);
-  const auto lu = Valeurs();
-  Check(gl_Nombre >= 2 && gl_Nombre <= kTableCapacity, "number out of the tables:" + Dire(lu));
-  Check(ll_AleaLimInf >= 2 && ll_AleaLimInf <= kNumberLimit, "random bound out of range:" + Dire(lu));
-  Check(ll_AleaLong >= 0 && ll_AleaLimInf + ll_AleaLong <= kNumberLimit,
-        "random range beyond the limit:" + Dire(lu));
-  Check(gl_Palier1 != 0 && gl_Palier2 != 0 && gl_Palier3 != 0, "a threshold of 0 kept:" + Dire(lu));
+  gfx::DosTextReader file(std::string(reinterpret_cast<const char*>(data), size));
+  LitInit(file);
+  const auto kept = values_kept();
+  check(gl_Nombre >= 2 && gl_Nombre <= kTableCapacity, "number out of the tables:" + spelled(kept));
+  check(ll_AleaLimInf >= 2 && ll_AleaLimInf <= kNumberLimit, "random bound out of range:" + spelled(kept));
+  check(ll_AleaLong >= 0 && ll_AleaLimInf + ll_AleaLong <= kNumberLimit,
+        "random range beyond the limit:" + spelled(kept));
+  check(gl_Palier1 != 0 && gl_Palier2 != 0 && gl_Palier3 != 0, "a threshold of 0 kept:" + spelled(kept));
 
   // The file the shutdown writes for these values reads back to them, and
   // once more to the same text.
-  const std::string texte = TexteInit();
-  Check(texte.size() > 0 && texte.back() == '\n', "INIT.TXT text without its last line end");
+  const std::string text = TexteInit();
+  check(text.size() > 0 && text.back() == '\n', "INIT.TXT text without its last line end");
   ValeursParDefaut();
-  gfx::DosTextReader relu(texte);
-  LitInit(relu);
-  Check(Valeurs() == lu, "INIT.TXT read back as" + Dire(Valeurs()) + " instead of" + Dire(lu));
-  Check(TexteInit() == texte, "INIT.TXT written twice differs");
+  gfx::DosTextReader read_again(text);
+  LitInit(read_again);
+  check(values_kept() == kept, "INIT.TXT read back as" + spelled(values_kept()) + " instead of" + spelled(kept));
+  check(TexteInit() == text, "INIT.TXT written twice differs");
   return 0;
 }

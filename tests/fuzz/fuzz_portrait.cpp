@@ -21,36 +21,36 @@
 
 namespace {
 
-using rosace_fuzz::Check;
+using rosace_fuzz::check;
 
-constexpr const char* kMarque = "@relecture@";
+constexpr const char* kMark = "@reload@";
 std::int32_t g_inf = 150, g_long = 2350;
 
-void VerifieTable() {
+void check_table() {
   for (int k = 1; k <= 12; ++k) {
     for (int c = 0; c < 4; c += 2) {
       const std::int32_t n = PortraitNbBse[k][c], b = PortraitNbBse[k][c + 1];
-      const std::string ou = "key " + std::to_string(k) + " column " + std::to_string(c) + ": " +
+      const std::string where = "key " + std::to_string(k) + " column " + std::to_string(c) + ": " +
                              std::to_string(n) + " in base " + std::to_string(b);
-      Check(n >= portrait::kNombreMin && n <= kNumberLimit, "number out of range, " + ou);
-      Check(b >= portrait::kBaseMin && b <= n, "base out of range, " + ou);
+      check(n >= portrait::kNombreMin && n <= kNumberLimit, "number out of range, " + where);
+      check(b >= portrait::kBaseMin && b <= n, "base out of range, " + where);
     }
   }
 }
 
-int Programme(int, char**) {
+int load_and_save(int, char**) {
   DebGraph();
   NomFicPortrait = ".\\P.GAL";
   GetPortrait({g_inf, g_long});
-  VerifieTable();
+  check_table();
 
-  std::int32_t copie[15][4];
-  std::memcpy(copie, PortraitNbBse, sizeof copie);
+  std::int32_t copy[15][4];
+  std::memcpy(copy, PortraitNbBse, sizeof copy);
   SetPortrait();
-  Check(rosace_fuzz::ReadFile("P.GAL") == portrait::TextePortrait(copie), "the file written is not the table");
-  gfx::console_write(kMarque);
+  check(rosace_fuzz::read_file("P.GAL") == portrait::TextePortrait(copy), "the file written is not the table");
+  gfx::console_write(kMark);
   GetPortrait({g_inf, g_long});
-  Check(std::memcmp(copie, PortraitNbBse, sizeof copie) == 0, "the file written loads to another table");
+  check(std::memcmp(copy, PortraitNbBse, sizeof copy) == 0, "the file written loads to another table");
   FinGraph();
   return 0;
 }
@@ -58,25 +58,25 @@ int Programme(int, char**) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  rosace_fuzz::WorkFolder();
-  rosace_fuzz::ClearWorkFolder();
+  rosace_fuzz::work_folder();
+  rosace_fuzz::clear_work_folder();
   if (size >= 4) {
     g_inf = 2 + (data[0] | data[1] << 8) % (kNumberLimit - 1);
     g_long = (data[2] | data[3] << 8) % (kNumberLimit - g_inf + 1);
-    rosace_fuzz::WriteFile("P.GAL", std::string(reinterpret_cast<const char*>(data + 4), size - 4));
+    rosace_fuzz::write_file("P.GAL", std::string(reinterpret_cast<const char*>(data + 4), size - 4));
   }
 
   std::string a0 = "rosace", a1 = "--headless", a2 = "--trace=trace.txt";
   std::array<char*, 4> argv{a0.data(), a1.data(), a2.data(), nullptr};
-  const int status = gfx::run(3, argv.data(), &Programme);
-  Check(status == 0, "the load ended the run with status " + std::to_string(status));
+  const int status = gfx::run(3, argv.data(), &load_and_save);
+  check(status == 0, "the load ended the run with status " + std::to_string(status));
 
   // Nothing after the second load's start clears the screen: no page.
-  bool relecture = false;
-  for (const std::string& ligne : rosace_fuzz::ReadLines("trace.txt")) {
-    if (ligne.find(kMarque) != std::string::npos) relecture = true;
-    Check(!(relecture && ligne == "clear"), "the file written shows a page when it loads");
+  bool reloading = false;
+  for (const std::string& line : rosace_fuzz::read_lines("trace.txt")) {
+    if (line.find(kMark) != std::string::npos) reloading = true;
+    check(!(reloading && line == "clear"), "the file written shows a page when it loads");
   }
-  Check(relecture, "the run did not reach the second load");
+  check(reloading, "the run did not reach the second load");
   return 0;
 }

@@ -42,8 +42,8 @@
 
 namespace {
 
-using rosace_fuzz::Check;
-using rosace_fuzz::Fail;
+using rosace_fuzz::check;
+using rosace_fuzz::fail;
 
 // Keys a run may take: enough to pass through several screens, few enough
 // that a run with large figures stays short.
@@ -71,7 +71,7 @@ struct FuzzKey {
   bool during_drawing = false;
 };
 
-std::vector<FuzzKey> DecodeKeys(std::string_view bytes) {
+std::vector<FuzzKey> decode_keys(std::string_view bytes) {
   std::vector<FuzzKey> keys;
   FuzzKey next;
   auto add = [&](int value) {
@@ -151,7 +151,7 @@ class FuzzBackend final : public gfx::Backend {
   std::int64_t last_release_ = kEpochMs;
 };
 
-int RunProgram(std::vector<FuzzKey> keys, const char* trace) {
+int run_program(std::vector<FuzzKey> keys, const char* trace) {
   // A window's rules, not the headless ones: the keys come from the
   // backend, and the run ends when it closes.
   std::string a0 = "rosace", a1 = "--trace", a2 = trace;
@@ -162,17 +162,17 @@ int RunProgram(std::vector<FuzzKey> keys, const char* trace) {
 
 enum class Kind { kAbsent, kFolder, kFile };
 
-Kind Place(const char* name, std::string_view part, bool given) {
+Kind place(const char* name, std::string_view part, bool given) {
   if (!given || part == "!absent") return Kind::kAbsent;
   if (part == "!folder") {
     std::filesystem::create_directory(name);
     return Kind::kFolder;
   }
-  rosace_fuzz::WriteFile(name, part);
+  rosace_fuzz::write_file(name, part);
   return Kind::kFile;
 }
 
-bool Contains(const std::vector<std::string>& lines, std::string_view what) {
+bool contains(const std::vector<std::string>& lines, std::string_view what) {
   for (const std::string& line : lines)
     if (line.find(what) != std::string::npos) return true;
   return false;
@@ -180,7 +180,7 @@ bool Contains(const std::vector<std::string>& lines, std::string_view what) {
 
 // With ROSACE_FUZZ_KEEP=DIR the traces of every run are kept in DIR
 // (0001-trace1.txt, ...), to see what an input did.
-void KeepTrace(const char* name) {
+void keep_trace(const char* name) {
   static int count = 0;
   const char* dir = std::getenv("ROSACE_FUZZ_KEEP");
   if (dir == nullptr || *dir == '\0') return;
@@ -195,14 +195,14 @@ void KeepTrace(const char* name) {
 using Table = std::array<std::array<std::int32_t, 4>, 13>;
 
 // The table of a portrait file in the writer's layout.
-Table ReadTable(const std::string& text) {
+Table read_table(const std::string& text) {
   portrait::LecteurPortrait reader{gfx::DosTextReader(text)};
   std::int32_t table[15][4] = {};
   for (int k = 1; k <= 12; ++k) {
     reader.LitValeur();
     for (int c = 0; c < 4; ++c) table[k][c] = reader.LitValeur();
   }
-  Check(portrait::TextePortrait(table) == text, "a portrait file written is not in the writer's layout");
+  check(portrait::TextePortrait(table) == text, "a portrait file written is not in the writer's layout");
   Table t{};
   for (int k = 1; k <= 12; ++k)
     for (int c = 0; c < 4; ++c) t[k][c] = table[k][c];
@@ -215,15 +215,15 @@ Table ReadTable(const std::string& text) {
 // refuses (a base of 0, 1 or above its number, a number above 5500) may be
 // there: the next start shows its page and replaces it. Exactly those pairs
 // show a page; the others load as they were written.
-void CheckGallery(const std::string& text, const std::vector<std::string>& trace, const std::string& after) {
-  const Table table = ReadTable(text);
+void check_gallery(const std::string& text, const std::vector<std::string>& trace, const std::string& after) {
+  const Table table = read_table(text);
   std::set<int> refused;  // 2k + 0 for Fk, 2k + 1 for Shift-Fk
   for (int k = 1; k <= 12; ++k) {
     for (int half = 0; half < 2; ++half) {
       const std::int32_t n = table[k][2 * half], b = table[k][2 * half + 1];
       const std::string where = "F" + std::to_string(k) + (half ? " shifted" : "") + ": " + std::to_string(n) +
                                 " in base " + std::to_string(b);
-      Check(n >= 2 && n <= kTableCapacity, "a number no screen holds in the portrait file, " + where);
+      check(n >= 2 && n <= kTableCapacity, "a number no screen holds in the portrait file, " + where);
       if (n > kNumberLimit || b < portrait::kBaseMin || b > n) refused.insert(2 * k + half);
     }
   }
@@ -234,11 +234,11 @@ void CheckGallery(const std::string& text, const std::vector<std::string>& trace
     const int k = (n - 1) / 5 + 1;
     paged.insert(2 * k + (n - (5 * k - 3) >= 2 ? 1 : 0));
   }
-  Check(paged == refused, "the portrait file written shows other pages than those of its refused pairs");
-  const Table again = ReadTable(after);
+  check(paged == refused, "the portrait file written shows other pages than those of its refused pairs");
+  const Table again = read_table(after);
   for (int k = 1; k <= 12; ++k)
     for (int half = 0; half < 2; ++half)
-      Check(refused.count(2 * k + half) == 1 || (table[k][2 * half] == again[k][2 * half] &&
+      check(refused.count(2 * k + half) == 1 || (table[k][2 * half] == again[k][2 * half] &&
                                                  table[k][2 * half + 1] == again[k][2 * half + 1]),
             "a pair of PORTRAIT.GAL changed in a run without keys");
 }
@@ -246,7 +246,7 @@ void CheckGallery(const std::string& text, const std::vector<std::string>& trace
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  rosace_fuzz::WorkFolder();
+  rosace_fuzz::work_folder();
   // ROSACE_FUZZ_POLL_BUDGET=N tries another bound (to measure a screen).
   const char* budget = std::getenv("ROSACE_FUZZ_POLL_BUDGET");
   g_poll_budget = budget != nullptr ? std::atoll(budget) : kPollBudget;
@@ -255,7 +255,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   LLVMFuzzerInitialize(nullptr, nullptr);
-  rosace_fuzz::ClearWorkFolder();
+  rosace_fuzz::clear_work_folder();
 
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   constexpr std::string_view kSeparator = "\n##\n";
@@ -270,42 +270,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parts[given++] = input.substr(pos, end - pos);
     pos = end + kSeparator.size();
   }
-  const Kind init = Place("INIT.TXT", parts[0], given > 0);
-  const Kind gallery = Place("PORTRAIT.GAL", parts[1], given > 1);
+  const Kind init = place("INIT.TXT", parts[0], given > 0);
+  const Kind gallery = place("PORTRAIT.GAL", parts[1], given > 1);
 
   // With ROSACE_FUZZ_TWICE=1 the first run is made twice from the same
   // files: a run that differs shows state left over from the run before.
   std::optional<std::string> first_trace;
   if (const char* twice = std::getenv("ROSACE_FUZZ_TWICE"); twice != nullptr && *twice == '1') {
-    RunProgram(DecodeKeys(parts[2]), "trace1.txt");
-    first_trace = rosace_fuzz::ReadFile("trace1.txt");
-    rosace_fuzz::ClearWorkFolder();
-    Place("INIT.TXT", parts[0], given > 0);
-    Place("PORTRAIT.GAL", parts[1], given > 1);
+    run_program(decode_keys(parts[2]), "trace1.txt");
+    first_trace = rosace_fuzz::read_file("trace1.txt");
+    rosace_fuzz::clear_work_folder();
+    place("INIT.TXT", parts[0], given > 0);
+    place("PORTRAIT.GAL", parts[1], given > 1);
   }
 
-  const int status = RunProgram(DecodeKeys(parts[2]), "trace1.txt");
-  KeepTrace("trace1.txt");
-  if (first_trace) Check(rosace_fuzz::ReadFile("trace1.txt") == first_trace, "the same run twice gave two traces");
-  if (status == gfx::kPollBudgetStatus) Fail("a screen polled the keyboard without end");
-  Check(status == 0, "the run ended with status " + std::to_string(status));
+  const int status = run_program(decode_keys(parts[2]), "trace1.txt");
+  keep_trace("trace1.txt");
+  if (first_trace) check(rosace_fuzz::read_file("trace1.txt") == first_trace, "the same run twice gave two traces");
+  if (status == gfx::kPollBudgetStatus) fail("a screen polled the keyboard without end");
+  check(status == 0, "the run ended with status " + std::to_string(status));
 
   // Both files were written at the end (unless a folder stands in their
   // place), and load again without a page or a message.
-  const auto init_text = rosace_fuzz::ReadFile("INIT.TXT");
-  const auto gallery_text = rosace_fuzz::ReadFile("PORTRAIT.GAL");
-  Check(init == Kind::kFolder || init_text.has_value(), "INIT.TXT was not written");
-  Check(gallery == Kind::kFolder || gallery_text.has_value(), "PORTRAIT.GAL was not written");
+  const auto init_text = rosace_fuzz::read_file("INIT.TXT");
+  const auto gallery_text = rosace_fuzz::read_file("PORTRAIT.GAL");
+  check(init == Kind::kFolder || init_text.has_value(), "INIT.TXT was not written");
+  check(gallery == Kind::kFolder || gallery_text.has_value(), "PORTRAIT.GAL was not written");
 
-  const int again = RunProgram({}, "trace2.txt");
-  KeepTrace("trace2.txt");
-  Check(again == 0, "the run that reads the files back ended with status " + std::to_string(again));
-  const std::vector<std::string> trace = rosace_fuzz::ReadLines("trace2.txt");
-  if (gallery_text) CheckGallery(*gallery_text, trace, rosace_fuzz::ReadFile("PORTRAIT.GAL").value_or(""));
-  Check(!Contains(trace, "Erreur fichier INIT.TXT"), "the INIT.TXT written does not load cleanly");
-  if (init != Kind::kFolder) Check(!Contains(trace, "B I E N V E N U E"), "INIT.TXT was not found again");
+  const int again = run_program({}, "trace2.txt");
+  keep_trace("trace2.txt");
+  check(again == 0, "the run that reads the files back ended with status " + std::to_string(again));
+  const std::vector<std::string> trace = rosace_fuzz::read_lines("trace2.txt");
+  if (gallery_text) check_gallery(*gallery_text, trace, rosace_fuzz::read_file("PORTRAIT.GAL").value_or(""));
+  check(!contains(trace, "Erreur fichier INIT.TXT"), "the INIT.TXT written does not load cleanly");
+  if (init != Kind::kFolder) check(!contains(trace, "B I E N V E N U E"), "INIT.TXT was not found again");
   if (gallery != Kind::kFolder)
-    Check(!Contains(trace, "F I C H I E R   P O R T R A I T"), "PORTRAIT.GAL was not found again");
-  Check(rosace_fuzz::ReadFile("INIT.TXT") == init_text, "INIT.TXT changed in a run without keys");
+    check(!contains(trace, "F I C H I E R   P O R T R A I T"), "PORTRAIT.GAL was not found again");
+  check(rosace_fuzz::read_file("INIT.TXT") == init_text, "INIT.TXT changed in a run without keys");
   return 0;
 }

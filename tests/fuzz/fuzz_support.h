@@ -18,7 +18,7 @@ namespace rosace_fuzz {
 
 // The program reads and writes its files in the current folder, so every
 // target works in a folder of its own, made once per process.
-inline const std::filesystem::path& WorkFolder() {
+inline const std::filesystem::path& work_folder() {
   // Never destroyed: the removal at exit runs after the statics are gone.
   static const std::filesystem::path* const folder = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "rosace-fuzz-XXXXXX").string();
@@ -42,13 +42,13 @@ inline const std::filesystem::path& WorkFolder() {
 }
 
 // Empties the work folder (files a run left, folders included).
-inline void ClearWorkFolder() {
+inline void clear_work_folder() {
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(WorkFolder(), ec))
+  for (const auto& entry : std::filesystem::directory_iterator(work_folder(), ec))
     std::filesystem::remove_all(entry.path(), ec);
 }
 
-inline std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+inline std::optional<std::string> read_file(const std::filesystem::path& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
@@ -56,7 +56,7 @@ inline std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+inline void write_file(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) {
@@ -65,7 +65,7 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view bytes)
   }
 }
 
-inline std::vector<std::string> ReadLines(const std::filesystem::path& path) {
+inline std::vector<std::string> read_lines(const std::filesystem::path& path) {
   std::vector<std::string> lines;
   std::ifstream in(path, std::ios::binary);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -74,14 +74,14 @@ inline std::vector<std::string> ReadLines(const std::filesystem::path& path) {
 
 // A broken property: says which, then aborts, which the fuzzer reports as a
 // crash with the input that caused it.
-[[noreturn]] inline void Fail(const std::string& what) {
+[[noreturn]] inline void fail(const std::string& what) {
   std::fprintf(stderr, "\nrosace fuzz: %s\n", what.c_str());
   std::fflush(stderr);
   std::abort();
 }
 
-inline void Check(bool ok, const std::string& what) {
-  if (!ok) Fail(what);
+inline void check(bool ok, const std::string& what) {
+  if (!ok) fail(what);
 }
 
 }  // namespace rosace_fuzz

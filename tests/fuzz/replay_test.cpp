@@ -18,7 +18,7 @@ extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** arg
 
 namespace {
 
-std::vector<std::filesystem::path> Inputs() {
+std::vector<std::filesystem::path> inputs() {
   std::vector<std::filesystem::path> inputs;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(ROSACE_FUZZ_CORPUS, ec))
@@ -33,11 +33,11 @@ TEST_P(Corpus, InputPasses) {
   if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(nullptr, nullptr);
   // A broken property aborts; the input's name is already on stderr then.
   std::fprintf(stderr, "input %s\n", GetParam().c_str());
-  const std::string bytes = rosace_fuzz::ReadFile(GetParam()).value();
+  const std::string bytes = rosace_fuzz::read_file(GetParam()).value();
   EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Corpus, ::testing::ValuesIn(Inputs()),
+INSTANTIATE_TEST_SUITE_P(Seeds, Corpus, ::testing::ValuesIn(inputs()),
                          [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
                            std::string name = info.param.filename().string();
                            for (char& c : name)
@@ -45,6 +45,6 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Corpus, ::testing::ValuesIn(Inputs()),
                            return name;
                          });
 
-TEST(CorpusFolder, HoldsInputs) { EXPECT_FALSE(Inputs().empty()) << "no corpus in " << ROSACE_FUZZ_CORPUS; }
+TEST(CorpusFolder, HoldsInputs) { EXPECT_FALSE(inputs().empty()) << "no corpus in " << ROSACE_FUZZ_CORPUS; }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST(Font8x16, ExactShapes) {
   }
 }
 
-std::string ReadFile(const fs::path& p) {
+std::string read_file(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
@@ -128,7 +128,7 @@ std::string ReadFile(const fs::path& p) {
 }
 
 // The first interpreter that has the imaging library, or "".
-std::string PythonWithPil() {
+std::string python_with_pil() {
   for (std::string py : {std::string("/usr/bin/python3"), std::string(ROSACE_PYTHON3)}) {
     if (py.empty() || py.find("NOTFOUND") != std::string::npos) continue;
     const std::string cmd = "\"" + py + "\" -c \"import PIL.ImageFont\" >/dev/null 2>&1";
@@ -142,7 +142,7 @@ TEST(FontData, MatchesAFreshRenderingOfTheFontPackage) {
   if (!fs::exists(fonts / "Px_IBM_CGA.ttf") || !fs::exists(fonts / "Px_IBM_VGA8.ttf")) {
     GTEST_SKIP() << "fonts-pc is not installed";
   }
-  const std::string py = PythonWithPil();
+  const std::string py = python_with_pil();
   if (py.empty()) GTEST_SKIP() << "no python3 with PIL (python3-pil)";
 
   const fs::path src = ROSACE_SOURCE_DIR;
@@ -153,7 +153,7 @@ TEST(FontData, MatchesAFreshRenderingOfTheFontPackage) {
                           "\" --font-dir \"" + fonts.string() + "\" --out-dir \"" + out.string() + "\"";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   for (const char* name : {"font_cga8.cpp", "font_vga16.cpp"}) {
-    EXPECT_EQ(ReadFile(out / name), ReadFile(src / "src" / "graphics" / "platform" / name)) << name;
+    EXPECT_EQ(read_file(out / name), read_file(src / "src" / "graphics" / "platform" / name)) << name;
   }
   fs::remove_all(out);
 }

@@ -121,10 +121,10 @@ TEST(HelpLayout, TitlesAndPiecesFallWhereThePageSaysThey) {
   EXPECT_EQ(lines[43].rfind("text 161 393 7 ", 0), 0u);
 }
 
-RunResult run_keys(const std::string& keys, std::int32_t nombre = 1013, std::int32_t base = 170) {
+RunResult run_keys(const std::string& keys, std::int32_t number = 1013, std::int32_t base = 170) {
   RunSpec setup;
   setup.keys = keys;
-  setup.files["INIT.TXT"] = rosace_test::init_txt(nombre, base);
+  setup.files["INIT.TXT"] = rosace_test::init_txt(number, base);
   return rosace_test::run_rosace(setup);
 }
 
