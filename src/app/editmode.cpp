@@ -46,12 +46,6 @@ std::int32_t Sature(std::int64_t v) {
   return static_cast<std::int32_t>(v);
 }
 
-// The base reduced into 0 .. t - 1 (a negative current base would otherwise
-// keep its sign through the signed remainder).
-std::int32_t BaseReduite(std::int32_t base, std::int32_t t) {
-  std::int32_t r = base % t;
-  return r < 0 ? r + t : r;
-}
 
 std::int32_t EntreNombre(std::int32_t nombre) {
   gfx::console_printf(
@@ -140,7 +134,9 @@ std::int32_t EntreBase(std::int32_t t, std::int32_t base) {
   // A negative base (a blank before the minus sign, or a relative '-' larger
   // than the number plus the base) is refused like an empty line.
   if (tb <= 0) {
-    const std::int32_t remplacante = BaseReduite(base, t);
+    // The current base taken into 0 .. t - 1: a negative current base would
+    // otherwise keep its sign through the signed remainder.
+    const std::int32_t remplacante = residue_of(t, base);
     if (ligne.empty()) {
       gfx::console_printf("\nBase = %d", base);
     } else {

@@ -43,11 +43,8 @@ struct Touche {
 
 // The searches of the number theory take bases in 0 .. n - 1 (they start at
 // (b + n) mod n); a base read from INIT.TXT may lie anywhere, so it is
-// brought into that range first, which changes no result for a base in it.
-std::int32_t Residu(std::int32_t b, std::int32_t n) {
-  const std::int32_t r = b % n;
-  return r < 0 ? r + n : r;
-}
+// brought into that range first (residue_of), which changes no result for a
+// base in it.
 
 bool Rien(Passe&, int) { return true; }
 bool Fin(Passe&, int) { return false; }
@@ -91,12 +88,12 @@ bool Gauche(Passe&, int) {
 }
 
 bool CtrlDroite(Passe&, int) {
-  gl_Base = Mod32(Add32(gl_Base, PasGrossier(gl_Nombre)), gl_Nombre);
+  gl_Base = Mod32(Add32(gl_Base, coarse_step(gl_Nombre)), gl_Nombre);
   return true;
 }
 
 bool CtrlGauche(Passe&, int) {
-  gl_Base = Mod32(Add32(Sub32(gl_Base, PasGrossier(gl_Nombre)), gl_Nombre), gl_Nombre);
+  gl_Base = Mod32(Add32(Sub32(gl_Base, coarse_step(gl_Nombre)), gl_Nombre), gl_Nombre);
   return true;
 }
 
@@ -112,26 +109,26 @@ bool AltBas(Passe&, int) {
 
 bool AltDroite(Passe&, int) {
   gl_Nombre = of_getpremproche(gl_Nombre, +1);
-  gl_Base = of_getprembaseproche(gl_Nombre, Residu(Add32(gl_Base, 1), gl_Nombre), +1);
+  gl_Base = of_getprembaseproche(gl_Nombre, residue_of(gl_Nombre, Add32(gl_Base, 1)), +1);
   return true;
 }
 
 bool AltGauche(Passe&, int) {
   gl_Nombre = of_getpremproche(gl_Nombre, -1);
-  gl_Base = of_getprembaseproche(gl_Nombre, Residu(Sub32(gl_Base, 1), gl_Nombre), -1);
+  gl_Base = of_getprembaseproche(gl_Nombre, residue_of(gl_Nombre, Sub32(gl_Base, 1)), -1);
   return true;
 }
 
 // Ctrl-Up and PgUp (k = 10 or 50 primes up), Ctrl-Down and PgDn.
 bool PremiersHaut(Passe&, int k) {
   for (int i = 0; i < k; ++i) gl_Nombre = of_getpremproche(gl_Nombre + 1, +1);
-  gl_Base = of_getprempetitebaseproche(gl_Nombre, Residu(Sub32(gl_Base, 1), gl_Nombre), -1);
+  gl_Base = of_getprempetitebaseproche(gl_Nombre, residue_of(gl_Nombre, Sub32(gl_Base, 1)), -1);
   return true;
 }
 
 bool PremiersBas(Passe&, int k) {
   for (int i = 0; i < k; ++i) gl_Nombre = of_getpremproche(gl_Nombre - 1, -1);
-  gl_Base = of_getprempetitebaseproche(gl_Nombre, Residu(Add32(gl_Base, 1), gl_Nombre), +1);
+  gl_Base = of_getprempetitebaseproche(gl_Nombre, residue_of(gl_Nombre, Add32(gl_Base, 1)), +1);
   return true;
 }
 

@@ -41,8 +41,6 @@ inline std::int32_t Mod32(std::int32_t a, std::int32_t n) { return a % n; }
 
 // ---------------------------------------------------------------- navigation
 
-// The coarse step of Ctrl-Right and Ctrl-Left: the largest prime not above
-// n / 30, or 1 for small numbers.
 // The rule of 8 modulo 16, one step up (Ctrl-PgUp) or down (Ctrl-PgDn).
 void Regle816Haut(std::int32_t& n, std::int32_t& b);
 void Regle816Bas(std::int32_t& n, std::int32_t& b);

@@ -10,6 +10,7 @@
 #include "figure/geometry.h"
 #include "graphics/bres.h"
 #include "graphics/platform/platform.h"
+#include "numtheory/arith.h"
 #include "numtheory/periods.h"
 
 void GraphePremBase(std::int32_t n, std::int32_t b) {
@@ -24,7 +25,7 @@ std::int32_t GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int32_t k)
   if (n < 2 || n > kTableCapacity || k < 1 || k >= n) return 0;
   // A multiple of n ends every expansion at once; the remainder search
   // must not see it for n = 2, where it would find no earlier remainder.
-  std::int32_t lng = BaseReduite(n, b) == 0 ? 0 : of_getperiodeNb(n, b, k);
+  std::int32_t lng = residue_of(n, b) == 0 ? 0 : of_getperiodeNb(n, b, k);
   Nb_LongPeriode = lng;
   if (lng < 2) {
     // A fixed residue, or the 0 where a terminating expansion ends: a plain

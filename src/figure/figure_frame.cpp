@@ -157,7 +157,7 @@ bool draw_figure_frame(std::int32_t n, std::int32_t b, std::int32_t& reduced_bas
     write_right(463, 12, "Ru.Dalvennec");
     return false;
   }
-  const std::int32_t bm = BaseReduite(n, b);
+  const std::int32_t bm = residue_of(n, b);
 
   if (n < kNombreEtiquettes) {
     gfx::setcolor(14);

@@ -47,9 +47,5 @@ constexpr std::int32_t CleCorde(std::int32_t u, std::int32_t v) {
   return u < v ? u * 8192 + v : v * 8192 + u;
 }
 
-// b taken modulo n into 0..n-1 (n >= 1); the arithmetic of the figure only
-// ever sees this value, whatever base the caller passed.
-constexpr std::int32_t BaseReduite(std::int32_t n, std::int32_t b) {
-  const std::int32_t r = b % n;
-  return r < 0 ? r + n : r;
-}
+// The arithmetic of the figure only ever sees the base taken modulo n
+// (residue_of in numtheory/arith.h), whatever base the caller passed.

@@ -90,6 +90,8 @@ std::int32_t of_getpremdiv(std::int32_t n) {
   }
 }
 
+bool is_prime(std::int32_t n) { return of_getpremdiv(n) == n; }
+
 const char* of_getdecomposition(std::int32_t n) {
   static char texte[128];
   // n <= 0 has no factorisation (and 0 would divide by 2 forever): the text

@@ -17,5 +17,16 @@ std::int32_t of_getpremdiv(std::int32_t n);
 // valid until the next call.
 const char* of_getdecomposition(std::int32_t n);
 std::int32_t of_getNbBase(std::int32_t n);
+// The program's primality test: n is its own smallest prime divisor (so 1
+// passes it too; callers start at 2).
+bool is_prime(std::int32_t n);
+
+// v taken modulo n into 0 .. n - 1 (n >= 1), whatever the sign of v: the
+// searches and the figure take their bases in that range.
+constexpr std::int32_t residue_of(std::int32_t n, std::int32_t v) {
+  const std::int32_t r = v % n;
+  return r < 0 ? r + n : r;
+}
+
 // The 16-bit absolute value (-32768 stays -32768).
 std::int16_t abs16(std::int16_t x);

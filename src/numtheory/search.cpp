@@ -13,8 +13,6 @@ namespace {
 
 // The program's own limit for numbers; a search upwards from it turns back.
 
-bool EstPremier(std::int32_t n) { return of_getpremdiv(n) == n; }
-
 // The step of a direction: only its sign counts, so no step skips a value.
 std::int32_t Pas(std::int32_t d) { return d > 0 ? 1 : (d < 0 ? -1 : 0); }
 
@@ -24,7 +22,7 @@ template <typename Test>
 std::int32_t ChercheBase(std::int32_t n, std::int32_t b, std::int32_t d, Test test) {
   // n <= 0 has no residues; a composite n has no single-period base (its
   // periods stay below n - 1), so the cyclic search would never end.
-  if (n <= 0 || !EstPremier(n)) return 0;
+  if (n <= 0 || !is_prime(n)) return 0;
   const std::int32_t pas = Pas(d);
   // The residue of the start, also for starts below -n.
   std::int64_t s = b % n;
@@ -44,15 +42,15 @@ std::int32_t of_getpremproche(std::int32_t n, std::int32_t d) {
   if (n <= 2 && d < 0) return 2;
   std::int32_t s = n;
   if (n >= kNumberLimit && d > 0) {
-    while (!EstPremier(s)) --s;  // ends at a prime, at worst 5483
+    while (!is_prime(s)) --s;  // ends at a prime, at worst 5483
     return s;
   }
-  if (d == 0) return EstPremier(s) ? s : 0;  // no direction: only the start; else none
+  if (d == 0) return is_prime(s) ? s : 0;  // no direction: only the start; else none
   // Upwards from below 1 the first value passing the test is 1.
   if (d > 0 && s < 1) return 1;
   const std::int32_t pas = Pas(d);
   // Upwards from below 5500 ends by 5501; downwards from above 2 ends by 2.
-  while (!EstPremier(s)) s += pas;
+  while (!is_prime(s)) s += pas;
   return s;
 }
 

@@ -26,10 +26,8 @@ struct LibereMemoire {
 
 }  // namespace
 
-bool EstPremier(std::int32_t n) { return of_getpremdiv(n) == n; }
-
 void DessinePlan() {
-  if (EstPremier(g_plan.number)) {
+  if (is_prime(g_plan.number)) {
     DessinePlanPremier();
   } else {
     DessinePlanCompose();
@@ -37,7 +35,7 @@ void DessinePlan() {
 }
 
 void MajBase() {
-  if (EstPremier(g_plan.number)) {
+  if (is_prime(g_plan.number)) {
     MajBasePremier();
   } else {
     MajBaseCompose();

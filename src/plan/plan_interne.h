@@ -79,8 +79,6 @@ void EffaceLigneGauche(std::int16_t y);
 // Text of the view at (x, y) in colour `couleur`.
 void EcritXY(int couleur, std::int16_t x, std::int16_t y, const std::string& texte);
 
-bool EstPremier(std::int32_t n);
-
 // ---------------------------------------------------------------- the plans
 
 void DessinePlanPremier();
@@ -130,6 +128,3 @@ struct TouchePlan {
 std::span<const TouchePlan> TableTouchesPlan();
 Suite ActionTouche(std::int16_t touche);
 
-// Coarse step of Ctrl-Right / Ctrl-Left: the largest prime not above n / 30,
-// or 1.
-std::int32_t PasGrossier(std::int32_t n);

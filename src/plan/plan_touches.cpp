@@ -24,7 +24,7 @@ Suite SortieRestaure(std::int16_t) {
 // F1 .. F10: on the plan of a prime, take the listed multiple (if there is
 // one at that place) and leave; on a composite number, only redraw.
 Suite ChoixMultiple(std::int16_t touche) {
-  if (!EstPremier(g_plan.number)) return Suite::kDessinComplet;
+  if (!is_prime(g_plan.number)) return Suite::kDessinComplet;
   const std::int32_t k = std::abs(touche - dos_key::kF1);
   if (k < g_plan.multiple_count) g_plan.base = g_plan.ll_Multiples[k].base;
   return Suite::kSortie;
@@ -41,12 +41,12 @@ Suite BasePrecedente(std::int16_t) {
 }
 
 Suite BaseGrandPasAvant(std::int16_t) {
-  g_plan.base = (g_plan.base + PasGrossier(g_plan.number)) % g_plan.number;
+  g_plan.base = (g_plan.base + coarse_step(g_plan.number)) % g_plan.number;
   return Suite::kPanneau;
 }
 
 Suite BaseGrandPasArriere(std::int16_t) {
-  g_plan.base = (g_plan.base - PasGrossier(g_plan.number) + g_plan.number) % g_plan.number;
+  g_plan.base = (g_plan.base - coarse_step(g_plan.number) + g_plan.number) % g_plan.number;
   return Suite::kPanneau;
 }
 

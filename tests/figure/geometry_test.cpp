@@ -87,15 +87,4 @@ TEST(CleCorde, SameKeyBothWaysAndOnePerPair) {
   EXPECT_EQ(CleCorde(5548, 5549), 5548 * 8192 + 5549);
 }
 
-TEST(BaseReduite, AnyBaseLandsInZeroToNMinusOne) {
-  const struct {
-    std::int32_t n, b, r;
-  } cases[] = {{13, 5, 5},  {13, 0, 0},   {13, 13, 0},  {13, 14, 1},   {13, 27, 1},
-               {13, -1, 12}, {13, -13, 0}, {13, -14, 12}, {2, -3, 1},   {2, 2, 0},
-               {5501, INT32_MIN, 5501 - 2147483648LL % 5501}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(BaseReduite(c.n, c.b), c.r) << c.n << " " << c.b;
-  }
-}
-
 }  // namespace

@@ -168,6 +168,17 @@ TEST(NbBase, IsTheTotientOfTheNumberMinusOne) {
   for (std::int32_t n = 3; n <= 5501; ++n) ASSERT_EQ(of_getNbBase(n), brute::totient(n - 1)) << n;
 }
 
+TEST(ResidueOf, AnyValueLandsInZeroToNMinusOne) {
+  const struct {
+    std::int32_t n, b, r;
+  } cases[] = {{13, 5, 5},  {13, 0, 0},   {13, 13, 0},  {13, 14, 1},   {13, 27, 1},
+               {13, -1, 12}, {13, -13, 0}, {13, -14, 12}, {2, -3, 1},   {2, 2, 0},
+               {5501, INT32_MIN, 5501 - 2147483648LL % 5501}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(residue_of(c.n, c.b), c.r) << c.n << " " << c.b;
+  }
+}
+
 TEST(Abs16, SixteenBitValues) {
   const struct { std::int16_t x, a; } cases[] = {
       {0, 0}, {5, 5}, {-5, 5}, {32767, 32767}, {-32767, 32767}, {-32768, -32768},

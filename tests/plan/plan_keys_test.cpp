@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "numtheory/search.h"
 #include "plan/plan_interne.h"
 #include "plan_harness.h"
 #include "theory.h"
@@ -250,10 +251,10 @@ TEST(PlanEntry, AllocationFailureEndsTheProgramWithStatusOne) {
 }
 
 TEST(PlanUnit, CoarseStep) {
-  EXPECT_EQ(PasGrossier(59), 1);
-  EXPECT_EQ(PasGrossier(60), 2);
-  EXPECT_EQ(PasGrossier(1000), 31);
-  EXPECT_EQ(PasGrossier(5501), 181);
+  EXPECT_EQ(coarse_step(59), 1);
+  EXPECT_EQ(coarse_step(60), 2);
+  EXPECT_EQ(coarse_step(1000), 31);
+  EXPECT_EQ(coarse_step(5501), 181);
 }
 
 TEST(PlanUnit, VerdictSteps) {
