@@ -98,7 +98,7 @@ void VerifiePalier(std::int32_t& palier, std::int32_t defaut) {
 
 }  // namespace
 
-void ValeursParDefaut() {
+void set_default_config() {
   gl_Nombre = 1013;
   gl_Base = 170;
   ll_AleaLimInf = 150;
@@ -108,7 +108,7 @@ void ValeursParDefaut() {
   gl_Palier3 = kPaliersParDefaut.third;
 }
 
-void LitInit(gfx::DosTextReader& fichier) {
+void read_init(gfx::DosTextReader& fichier) {
   // Each value has two reads, its label's and its own; the second one stays.
   // A line longer than a read takes two and shifts the pairs after it.
   LitValeur(fichier, gl_Nombre);
@@ -133,7 +133,7 @@ void LitInit(gfx::DosTextReader& fichier) {
   VerifiePalier(gl_Palier3, kPaliersParDefaut.third);
 }
 
-std::string TexteInit() {
+std::string init_text() {
   // The labels are ISO-8859-1, as the file has always been written; DOS text
   // lines end with CR LF on every system.
   std::string texte;
@@ -160,4 +160,4 @@ std::string TexteInit() {
   return texte;
 }
 
-void EcritInit() { gfx::replace_file(gfx::data_file_path(kFichierInit), TexteInit()); }
+void write_init() { gfx::replace_file(gfx::data_file_path(kInitFile), init_text()); }

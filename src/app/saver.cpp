@@ -23,20 +23,20 @@ std::int32_t TirageSur(std::int32_t longueur) {
 
 }  // namespace
 
-void Graine() {
+void reseed_generator() {
   // The sum is 16-bit, as the seed of the generator always was.
-  const auto graine = static_cast<std::uint16_t>(gfx::clock_millis() + gfx::rand());
-  gfx::srand(graine);
+  const auto seed = static_cast<std::uint16_t>(gfx::clock_millis() + gfx::rand());
+  gfx::srand(seed);
 }
 
 // Start-up keeps ll_AleaLimInf in 2 .. 5500 and ll_AleaLong in
 // 0 .. 5500 - ll_AleaLimInf, so the number stays within 2 .. 5500.
-std::int32_t NombreAleatoire() { return ll_AleaLimInf + TirageSur(ll_AleaLong); }
+std::int32_t random_number() { return ll_AleaLimInf + TirageSur(ll_AleaLong); }
 
 // Bases 2 and 3 come twice as often as the others (t = n - 2 and n - 1 wrap
 // to them). Below 3 there is no base from 2 to n - 1; 2 is taken then, as the
 // gallery does for the number 2, and nothing divides by zero.
-std::int32_t BaseAleatoire(std::int32_t n) {
+std::int32_t random_base(std::int32_t n) {
   const std::int32_t t = TirageSur(n);
   if (n < 3) return 2;
   return t % (n - 2) + 2;
@@ -46,7 +46,7 @@ std::int32_t BaseAleatoire(std::int32_t n) {
 // (16k + 16, 12k + 11) and (16k, 4k - 1); a drawn 16k + 8 keeps its base.
 // The last form has no pair for k = 0 (the number 0): a drawn number up to 8
 // stays at 8 with its base 1 then.
-void Regle816Aleatoire(std::int32_t& n, std::int32_t& b) {
+void rule816_random(std::int32_t& n, std::int32_t& b) {
   if (n % 16 == 8) return;
   while (n % 16 != 8 && n < kRule816Ceiling) ++n;
   if (gfx::rand() < 16384) {
@@ -64,32 +64,32 @@ void Regle816Aleatoire(std::int32_t& n, std::int32_t& b) {
   }
 }
 
-void TirageNombreBase() {
-  Graine();
-  gl_Nombre = NombreAleatoire();
-  gl_Base = BaseAleatoire(gl_Nombre);
+void draw_random_pair() {
+  reseed_generator();
+  gl_Nombre = random_number();
+  gl_Base = random_base(gl_Nombre);
 }
 
-void TiragePremierBaseUnique() {
-  Graine();
-  gl_Nombre = of_getpremproche(NombreAleatoire(), +1);
-  gl_Base = of_getprempetitebaseproche(gl_Nombre, BaseAleatoire(gl_Nombre), +1);
+void draw_random_prime_pair() {
+  reseed_generator();
+  gl_Nombre = of_getpremproche(random_number(), +1);
+  gl_Base = of_getprempetitebaseproche(gl_Nombre, random_base(gl_Nombre), +1);
 }
 
-void TirageBase() {
-  Graine();
-  gl_Base = BaseAleatoire(gl_Nombre);
+void draw_random_base() {
+  reseed_generator();
+  gl_Base = random_base(gl_Nombre);
 }
 
-bool Economiseur(bool regle, std::int16_t& derniere_touche) {
+bool screen_saver(bool rule816, std::int16_t& last_key) {
   const std::int32_t nombre_avant = gl_Nombre;
   const std::int32_t base_avant = gl_Base;
   bool arret = false;
   while (!arret) {
-    Graine();
-    std::int32_t n = NombreAleatoire();
-    std::int32_t b = BaseAleatoire(n);
-    if (regle) Regle816Aleatoire(n, b);
+    reseed_generator();
+    std::int32_t n = random_number();
+    std::int32_t b = random_base(n);
+    if (rule816) rule816_random(n, b);
     gl_Nombre = n;
     gl_Base = b;
     GraphePremBase(n, b);
@@ -106,7 +106,7 @@ bool Economiseur(bool regle, std::int16_t& derniere_touche) {
   }
 
   std::int16_t touche = LitTouche();
-  derniere_touche = touche;
+  last_key = touche;
   if (touche == dos_key::kEsc) {
     // The program ends now; INIT.TXT keeps the pair from before the saver.
     gl_Nombre = nombre_avant;

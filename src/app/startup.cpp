@@ -24,20 +24,20 @@
 namespace {
 
 // Which allocation a test asks to fail: 0 for none.
-int AllocationEnEchec() {
-  const char* valeur = std::getenv("ROSACE_FAIL_ALLOC");
-  if (valeur == nullptr) return 0;
-  const std::int32_t n = gfx::dos_atol(valeur);
+int failing_allocation() {
+  const char* value = std::getenv("ROSACE_FAIL_ALLOC");
+  if (value == nullptr) return 0;
+  const std::int32_t n = gfx::dos_atol(value);
   return (n >= 1 && n <= 3) ? static_cast<int>(n) : 0;
 }
 
 template <typename T>
-T* Alloue(int rang, int en_echec) {
-  if (rang == en_echec) return nullptr;
+T* allocate(int rank, int failing) {
+  if (rank == failing) return nullptr;
   return new (std::nothrow) T[kTableCapacity]();
 }
 
-void LibereTables() {
+void free_tables() {
   delete[] Nb_PeriodeEntiere;
   Nb_PeriodeEntiere = nullptr;
   delete[] Nb_Periode;
@@ -48,33 +48,33 @@ void LibereTables() {
 
 // Frees the tables on every way out of a run, also the early ends that
 // unwind through gfx::exit_program.
-struct GardeTables {
-  GardeTables() = default;
-  GardeTables(const GardeTables&) = delete;
-  GardeTables& operator=(const GardeTables&) = delete;
-  ~GardeTables() { LibereTables(); }
+struct TableGuard {
+  TableGuard() = default;
+  TableGuard(const TableGuard&) = delete;
+  TableGuard& operator=(const TableGuard&) = delete;
+  ~TableGuard() { free_tables(); }
 };
 
-void AlloueTables() {
-  const int en_echec = AllocationEnEchec();
-  Nb_PeriodeEntiere = Alloue<std::int16_t>(1, en_echec);
+void allocate_tables() {
+  const int failing = failing_allocation();
+  Nb_PeriodeEntiere = allocate<std::int16_t>(1, failing);
   if (Nb_PeriodeEntiere == nullptr) {
     gfx::console_printf("Erreur d'allocation m\x82moire pour Nb_PeriodeEntiere\n");
     gfx::exit_program(1);
   }
-  Nb_Periode = Alloue<std::int16_t>(2, en_echec);
+  Nb_Periode = allocate<std::int16_t>(2, failing);
   if (Nb_Periode == nullptr) {
     gfx::console_printf("Erreur d'allocation m\x82moire pour Nb_Periode\n");
     gfx::exit_program(1);
   }
-  gl_Deja = Alloue<std::int32_t>(3, en_echec);
+  gl_Deja = allocate<std::int32_t>(3, failing);
   if (gl_Deja == nullptr) {
     gfx::console_printf("Erreur d'allocation m\x82moire pour gl_Deja\n");
     gfx::exit_program(1);
   }
 }
 
-void NomDuPortrait(int argc, char** argv) {
+void choose_portrait_name(int argc, char** argv) {
   if (argc == 2) {
     NomFicPortrait = argv[1];
   } else if (argc <= 1) {
@@ -87,15 +87,15 @@ void NomDuPortrait(int argc, char** argv) {
 
 // A run starts from the state of a fresh program, also when the same process
 // runs it again.
-void EtatInitial() {
+void reset_program_state() {
   reset_screen();
-  LibereTables();
+  free_tables();
   Nb_LongPeriode = 0;
   gl_NbDeja = 0;
   gl_CompteurPeriode = 0;
-  ValeursParDefaut();
-  for (auto& ligne : PortraitNbBse) {
-    for (auto& valeur : ligne) valeur = 0;
+  set_default_config();
+  for (auto& row : PortraitNbBse) {
+    for (auto& value : row) value = 0;
   }
   NomFicPortrait.clear();
   portrait_default_name = false;
@@ -104,7 +104,7 @@ void EtatInitial() {
 
 }  // namespace
 
-std::int16_t PageBienvenue() {
+std::int16_t welcome_page() {
   gfx::clearviewport();
   gfx::setcolor(2);
   EcritCentre(71, "B I E N V E N U E  ! ! !");
@@ -120,28 +120,28 @@ std::int16_t PageBienvenue() {
 }
 
 int rosace_main(int argc, char** argv) {
-  EtatInitial();
-  GardeTables garde;
-  NomDuPortrait(argc, argv);
+  reset_program_state();
+  TableGuard guard;
+  choose_portrait_name(argc, argv);
   DebGraph();
-  AlloueTables();
+  allocate_tables();
 
-  std::int16_t derniere_touche = 0;
-  if (std::optional<gfx::DosTextReader> fichier = gfx::DosTextReader::open(gfx::data_file_path(kFichierInit))) {
-    LitInit(*fichier);
+  std::int16_t last_key = 0;
+  if (std::optional<gfx::DosTextReader> file = gfx::DosTextReader::open(gfx::data_file_path(kInitFile))) {
+    read_init(*file);
   } else {
-    ValeursParDefaut();
-    derniere_touche = PageBienvenue();
+    set_default_config();
+    last_key = welcome_page();
     Help();
   }
 
   set_palette_thresholds({gl_Palier1, gl_Palier2, gl_Palier3});
   GetPortrait({ll_AleaLimInf, ll_AleaLong});
   GraphePremBase(gl_Nombre, gl_Base);
-  BouclePrincipale(derniere_touche);
+  main_loop(last_key);
 
-  LibereTables();
-  EcritInit();
+  free_tables();
+  write_init();
   SetPortrait();
   FinGraph();
   return 0;

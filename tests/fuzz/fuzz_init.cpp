@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)opened;
   gfx::gotoxy(1, 1);  // messages from the top: the console never scrolls
 
-  ValeursParDefaut();
+  set_default_config();
   gfx::DosTextReader file(std::string(reinterpret_cast<const char*>(data), size));
-  LitInit(file);
+  read_init(file);
   const auto kept = values_kept();
   check(gl_Nombre >= 2 && gl_Nombre <= kTableCapacity, "number out of the tables:" + spelled(kept));
   check(ll_AleaLimInf >= 2 && ll_AleaLimInf <= kNumberLimit, "random bound out of range:" + spelled(kept));
@@ -53,12 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The file the shutdown writes for these values reads back to them, and
   // once more to the same text.
-  const std::string text = TexteInit();
+  const std::string text = init_text();
   check(text.size() > 0 && text.back() == '\n', "INIT.TXT text without its last line end");
-  ValeursParDefaut();
+  set_default_config();
   gfx::DosTextReader read_again(text);
-  LitInit(read_again);
+  read_init(read_again);
   check(values_kept() == kept, "INIT.TXT read back as" + spelled(values_kept()) + " instead of" + spelled(kept));
-  check(TexteInit() == text, "INIT.TXT written twice differs");
+  check(init_text() == text, "INIT.TXT written twice differs");
   return 0;
 }

@@ -8,7 +8,7 @@
 
 // The upward walk may pass the limit (up to kRule816Ceiling): a number of
 // the form 16k + 8 stops it there, and the tables still hold it.
-void Regle816Haut(std::int32_t& n, std::int32_t& b) {
+void rule816_up(std::int32_t& n, std::int32_t& b) {
   if (n % 16 != 8) {
     while (n % 16 != 8 && n < kRule816Ceiling) ++n;
     b = n / 4 - 1;
@@ -22,7 +22,7 @@ void Regle816Haut(std::int32_t& n, std::int32_t& b) {
   }
 }
 
-void Regle816Bas(std::int32_t& n, std::int32_t& b) {
+void rule816_down(std::int32_t& n, std::int32_t& b) {
   if (n % 16 != 8) {
     while (n % 16 != 8 && n > 8) --n;
     b = 3 * n / 4 - 1;
