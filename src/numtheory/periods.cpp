@@ -117,3 +117,48 @@ std::int32_t of_gettotalperiode(std::int32_t n, std::int32_t b) {
   }
   return s - 1;
 }
+
+namespace {
+
+std::int32_t power_mod(std::int64_t b, std::int64_t e, std::int64_t n) {
+  std::int64_t r = 1 % n;
+  b %= n;
+  for (; e > 0; e >>= 1) {
+    if (e & 1) r = r * b % n;
+    b = b * b % n;
+  }
+  return static_cast<std::int32_t>(r);
+}
+
+}  // namespace
+
+void single_period_bases(std::int32_t n, std::uint8_t* flags) {
+  for (std::int32_t v = 0; v < n; ++v) flags[v] = 0;
+  if (n < 2) return;
+  // The prime divisors of n - 1: v has period n - 1 unless v^((n-1)/q) is 1
+  // for one of them.
+  std::int32_t divisors[16];
+  int count = 0;
+  for (std::int32_t m = n - 1, q = 2; m > 1; ++q) {
+    if (q * q > m) q = m;
+    if (m % q != 0) continue;
+    divisors[count++] = q;
+    while (m % q == 0) m /= q;
+  }
+  const auto single = [&](std::int32_t v) {
+    for (int i = 0; i < count; ++i) {
+      if (power_mod(v, (n - 1) / divisors[i], n) == 1) return false;
+    }
+    return true;
+  };
+  // A primitive root exists below a prime; none is looked for past n.
+  std::int32_t g = 1;
+  while (g < n && !single(g)) ++g;
+  if (g == n) return;
+  // The single-period bases are the powers g^e with e coprime to n - 1.
+  std::int64_t v = 1;
+  for (std::int32_t e = 1; e <= n - 1; ++e) {
+    v = v * g % n;
+    if (of_getpgcd(n - 1, e) == 1) flags[v] = 1;
+  }
+}

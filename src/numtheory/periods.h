@@ -17,3 +17,9 @@ std::int32_t of_getperiode(std::int32_t n, std::int32_t b);
 std::int32_t of_getgraine(std::int32_t n);
 std::int32_t of_getperiodeNb(std::int32_t n, std::int32_t b, std::int32_t m);
 std::int32_t of_gettotalperiode(std::int32_t n, std::int32_t b);
+
+// For a prime n (2 <= n <= kTableCapacity): flags[v] = 1 when the base v,
+// 1 <= v <= n - 1, has a single period (of_getperiode(n, v) == n - 1), else
+// 0; flags[0] = 0. The whole table in O(n log n) where the periods one by one
+// take O(n^2). flags holds at least n entries.
+void single_period_bases(std::int32_t n, std::uint8_t* flags);

@@ -53,7 +53,8 @@ void DessinePlanCompose() {
   // draws only the stroke of base 1.
   gfx::setcolor(13);
   for (std::int32_t i = 1; i <= n - 1; ++i) {
-    if (of_getinverse(n, i) == i) {
+    // Its own inverse: of_getinverse(n, i) == i, i.e. i * i = 1 mod n.
+    if (i * i % n == 1) {
       gfx::setcolor(13);
       TraitRadial(i, kRayonMarque);
     }

@@ -1,5 +1,8 @@
 // The plan of a prime number: a spoke for every single-period base, the
 // figures of the number on the right, the base panel on the left.
+#include <array>
+#include <cstdint>
+
 #include "graphics/bres.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
@@ -42,12 +45,15 @@ void DessinePlanPremier() {
   gfx::setcolor(12);
   EcritDroite(463, "Ru.Dalvennec");
 
-  // The slow part: one period a base. It stops at a pending key, leaving the
-  // key for the cycle to read.
+  // One spoke a single-period base, the periods of all bases found at
+  // once. It stops at a pending key, leaving the key for the cycle to read;
+  // li_PerUniq is written base by base as far as the loop went.
+  static std::array<std::uint8_t, kTableCapacity> single;
+  single_period_bases(n, single.data());
   g_plan.multiple_count = 0;
   g_plan.interrupted = false;
   for (std::int32_t i = 1; i <= n - 1; ++i) {
-    if (of_getperiode(n, i) == n - 1) {
+    if (single[i] != 0) {
       PerUniq(i) = 1;
       const PointCadran bout = PointDeValeur(n, i, kRayon);
       bres_moveto(kCentreX, kCentreY);

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,39 +16,19 @@
 #include "figure/figure.h"
 #include "figure/geometry.h"
 #include "graphics/bres.h"
-#include "graphics/platform/run.h"
+#include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "numtheory/arith.h"
 #include "numtheory/periods.h"
+#include "oracle_run.h"
 #include "plain_figure.h"
 
 namespace {
 
-// A screen that delivers a key at the given busy poll of a drawing, as a
-// key pressed while the figure is being drawn.
-class KeyAtPoll final : public gfx::Backend {
- public:
-  bool open(std::string&) override { return true; }
-  void close() override {}
-  void poll(gfx::PollKind kind, const gfx::Screen&, gfx::KeySink& sink) override {
-    if (kind != gfx::PollKind::kBusy) return;
-    if (++busy_polls == key_at) sink.push_key(' ');
-  }
-  void bell() override {}
-  std::int64_t now_ms() override { return 0; }
-
-  std::int64_t busy_polls = 0;
-  std::int64_t key_at = 0;  // 0: no key
-};
-
-KeyAtPoll* g_screen = nullptr;
-
 // Everything a drawing leaves that the screen or a later drawing can see.
 struct Drawing {
-  std::string trace;
+  oracle::Captured run;
   std::vector<std::uint8_t> pixels;  // only when asked for
-  std::int64_t busy_polls = 0;
-  bool key_waiting = false;
   std::int32_t compteur = 0, nb_deja = 0, long_periode = 0, org_x = 0, org_y = 0;
   std::vector<std::int32_t> keys;
   std::vector<std::int16_t> entiere, periode;
@@ -64,15 +42,7 @@ Drawing draw(const std::function<void()>& figure, std::int32_t n, std::int64_t k
   gl_NbDeja = 99;
   Nb_LongPeriode = 55;
   gl_org_x = gl_org_y = 3;
-  g_screen->busy_polls = 0;
-  g_screen->key_at = key_at;
-  gfx::capture_trace(&d.trace);
-  figure();
-  gfx::capture_trace(nullptr);
-  d.busy_polls = g_screen->busy_polls;
-  g_screen->key_at = 0;
-  d.key_waiting = gfx::kbhit() != 0;
-  if (d.key_waiting) gfx::getch();
+  d.run = oracle::capture(figure, key_at);
   if (keep_pixels) {
     const std::uint8_t* fb = gfx::framebuffer();
     d.pixels.assign(fb, fb + gfx::kScreenWidth * gfx::kScreenHeight);
@@ -89,20 +59,6 @@ Drawing draw(const std::function<void()>& figure, std::int32_t n, std::int64_t k
   return d;
 }
 
-std::string first_difference(const std::string& a, const std::string& b) {
-  std::istringstream in_a(a), in_b(b);
-  std::string la, lb;
-  for (int line = 1;; ++line) {
-    const bool more_a = static_cast<bool>(std::getline(in_a, la));
-    const bool more_b = static_cast<bool>(std::getline(in_b, lb));
-    if (!more_a && !more_b) return "";
-    if (!more_a || !more_b || la != lb) {
-      return "trace line " + std::to_string(line) + ": plain [" + (more_a ? la : "<end>") + "] fast [" +
-             (more_b ? lb : "<end>") + "]";
-    }
-  }
-}
-
 // Draws (n, b) both ways, with a key at busy poll key_at (0: none), and
 // reports every difference. Returns how many busy polls the plain drawing made.
 std::int64_t expect_same(std::int32_t n, std::int32_t b, std::int64_t key_at = 0) {
@@ -111,15 +67,16 @@ std::int64_t expect_same(std::int32_t n, std::int32_t b, std::int64_t key_at = 0
   const std::uint8_t* fast_pixels = gfx::framebuffer();
   const std::string pair = "n=" + std::to_string(n) + " b=" + std::to_string(b) +
                            " key at poll " + std::to_string(key_at);
-  EXPECT_EQ(plain.trace, fast.trace) << pair << ", " << first_difference(plain.trace, fast.trace);
+  EXPECT_TRUE(plain.run.trace == fast.run.trace)
+      << pair << ", " << oracle::first_difference(plain.run.trace, fast.run.trace);
   if (std::memcmp(plain.pixels.data(), fast_pixels, plain.pixels.size()) != 0) {
     const auto at = std::mismatch(plain.pixels.begin(), plain.pixels.end(), fast_pixels);
     const auto i = at.first - plain.pixels.begin();
     ADD_FAILURE() << pair << ": pixel (" << i % gfx::kScreenWidth << ", " << i / gfx::kScreenWidth
                   << ") plain " << int{*at.first} << " fast " << int{*at.second};
   }
-  EXPECT_EQ(plain.busy_polls, fast.busy_polls) << pair;
-  EXPECT_EQ(plain.key_waiting, fast.key_waiting) << pair;
+  EXPECT_EQ(plain.run.busy_polls, fast.run.busy_polls) << pair;
+  EXPECT_EQ(plain.run.key_waiting, fast.run.key_waiting) << pair;
   EXPECT_EQ(plain.compteur, fast.compteur) << pair;
   EXPECT_EQ(plain.nb_deja, fast.nb_deja) << pair;
   EXPECT_EQ(plain.keys, fast.keys) << pair;
@@ -128,38 +85,7 @@ std::int64_t expect_same(std::int32_t n, std::int32_t b, std::int64_t key_at = 0
   EXPECT_EQ(plain.periode, fast.periode) << pair;
   EXPECT_EQ(plain.org_x, fast.org_x) << pair;
   EXPECT_EQ(plain.org_y, fast.org_y) << pair;
-  return plain.busy_polls;
-}
-
-std::function<void()> g_body;
-
-int body_main(int, char**) {
-  DebGraph();
-  std::vector<std::int16_t> entiere(kTableCapacity), periode(kTableCapacity);
-  std::vector<std::int32_t> deja(kTableCapacity);
-  Nb_PeriodeEntiere = entiere.data();
-  Nb_Periode = periode.data();
-  gl_Deja = deja.data();
-  g_body();
-  Nb_PeriodeEntiere = nullptr;
-  Nb_Periode = nullptr;
-  gl_Deja = nullptr;
-  return 0;
-}
-
-// Runs `body` under the platform layer, headless-like, with the period
-// tables as the start-up allocates them.
-void under_screen(std::function<void()> body) {
-  auto screen = std::make_unique<KeyAtPoll>();
-  g_screen = screen.get();
-  g_body = std::move(body);
-  IsInitGraph = 0;
-  char a0[] = "figure_oracle_test";
-  char* argv[] = {a0, nullptr};
-  gfx::RunSettings settings;
-  settings.backend = std::move(screen);
-  gfx::run(1, argv, &body_main, std::move(settings));
-  g_screen = nullptr;
+  return plain.run.busy_polls;
 }
 
 // The sanitizer build runs every check many times slower: there every base
@@ -183,7 +109,7 @@ class EveryBase : public ::testing::TestWithParam<std::pair<std::int32_t, std::i
 
 TEST_P(EveryBase, OfEveryNumberInTheRange) {
   const auto [low, high] = GetParam();
-  under_screen([low, high] {
+  oracle::under_screen([low, high] {
     for (std::int32_t n = low; n <= high; ++n) {
       for (std::int32_t b = 0; b <= n; ++b) {
         if (in_sample(n, b)) expect_same(n, b);
@@ -199,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(FigureOracle, EveryBase,
                                            std::pair{140, 150}));
 
 TEST(FigureOracle, TheSlowPairsOfTheLargestNumbers) {
-  under_screen([] {
+  oracle::under_screen([] {
     for (auto [n, b] : {std::pair{5501, 1}, {5550, 7}, {5500, 5499}, {5501, 5500}, {4951, 4950},
                         {5501, 3}, {5501, 2}, {5550, 5549}, {5550, 2}, {5550, 1}}) {
       expect_same(n, b);
@@ -212,7 +138,7 @@ class RandomPairs : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomPairs, ToTheCapacity) {
   std::mt19937 random(20010101 + GetParam());
-  under_screen([&] {
+  oracle::under_screen([&] {
     for (int i = 0; i < kRandomPairs / 6; ++i) {
       const std::int32_t n = std::uniform_int_distribution<std::int32_t>(2, kTableCapacity)(random);
       std::int32_t b = std::uniform_int_distribution<std::int32_t>(1, n - 1)(random);
@@ -228,7 +154,7 @@ TEST_P(RandomPairs, ToTheCapacity) {
 INSTANTIATE_TEST_SUITE_P(FigureOracle, RandomPairs, ::testing::Range(0, 6));
 
 TEST(FigureOracle, DrawingsCutShortAfterAnyNumberOfPolls) {
-  under_screen([] {
+  oracle::under_screen([] {
     // Small figures cut at every poll they make, and one poll further.
     for (auto [n, b] : {std::pair{13, 2}, {13, 5}, {13, 1}, {10, 3}, {12, 2}, {12, 5}, {21, 5}, {8, 2},
                         {97, 10}, {91, 3}, {100, 7}}) {

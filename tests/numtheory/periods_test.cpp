@@ -69,6 +69,26 @@ TEST(Periode, SinglePeriodBasesAreThePrimitiveRoots) {
   }
 }
 
+TEST(SinglePeriodBases, AreTheBasesOfPeriodNMinusOneForEveryPrime) {
+  std::vector<std::uint8_t> flags(kTableCapacity + 1, 9);
+  // Every prime to 600, then a few large ones: the periods one by one take
+  // long there.
+  std::vector<std::int32_t> primes;
+  for (std::int32_t p = 2; p <= 600; ++p) {
+    if (brute::is_prime(p)) primes.push_back(p);
+  }
+  primes.insert(primes.end(), {1009, 2017, 4951, 5479, 5483, 5501, 5503, 5521});
+  for (const std::int32_t p : primes) {
+    single_period_bases(p, flags.data());
+    ASSERT_EQ(flags[0], 0) << p;
+    for (std::int32_t b = 1; b < p; ++b) {
+      ASSERT_EQ(flags[b] == 1, of_getperiode(p, b) == p - 1) << p << "," << b;
+      ASSERT_LE(flags[b], 1) << p << "," << b;
+    }
+    ASSERT_EQ(flags[p], 9) << "written past its n entries, for " << p;
+  }
+}
+
 TEST(TotalPeriode, DocumentedCases) {
   const struct { std::int32_t n, b, tot; } cases[] = {
       {13, 5, 12}, {12, 2, 2}, {10, 3, 9}, {8, 2, 0}, {13, 0, 0}, {1, 5, 0}, {13, 1, 12},

@@ -9,8 +9,10 @@
 
 // The remainders of m/n in base b into the period tables, and their cycle.
 std::int32_t plain_of_getperiodeNb(std::int32_t n, std::int32_t b, std::int32_t m);
-// bres_lineto through getpixel and putpixel, one pixel at a time.
+// bres_lineto through getpixel and putpixel, one pixel at a time, and
+// bres_partlineto over it.
 void plain_bres_lineto(std::int32_t x2, std::int32_t y2);
+void plain_bres_partlineto(std::int32_t x, std::int32_t y, double t);
 // GraphePremBaseDivNb over the two above.
 std::int32_t plain_GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int32_t k);
 // GraphePremBase: the same frame as the program's, then the cycle loop over

@@ -3,6 +3,7 @@
 #include "plain_figure.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "figure/drawing_state.h"
 #include "figure/figure_frame.h"
@@ -176,6 +177,11 @@ void plain_bres_lineto(std::int32_t x2, std::int32_t y2) {
   plain_bres_putpixel(x2, y2);
   gl_org_x = x2;
   gl_org_y = y2;
+}
+
+void plain_bres_partlineto(std::int32_t x, std::int32_t y, double t) {
+  plain_bres_lineto(static_cast<std::int32_t>((x - gl_org_x) * t + gl_org_x),
+                    static_cast<std::int32_t>((y - gl_org_y) * t + gl_org_y));
 }
 
 std::int32_t plain_GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int32_t k) {
