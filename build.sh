@@ -5,6 +5,7 @@
 #   ./build.sh test-sanitize                   the same with address+undefined sanitizers
 #   ./build.sh fuzz [SECONDS]                  run every libFuzzer target (clang) that long, at once
 #   ./build.sh soak [--runs N ...]             random runs of the sanitizer build (tools/soak)
+#   ./build.sh package                         a release build made into a .deb, checked by lintian
 #   ./build.sh deps                            only install the build dependencies
 set -euo pipefail
 # The program runs in the caller's folder (its INIT.TXT, gallery and
@@ -14,7 +15,8 @@ cd "$(dirname "$0")"
 root=$PWD
 
 PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libx11-dev)
-TEST_PACKAGES=(xvfb xauth xdotool)
+TEST_PACKAGES=(xvfb xauth xdotool lintian desktop-file-utils appstream groff dpkg-dev)
+PACKAGE_PACKAGES=(dpkg-dev lintian)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 install_missing() {
@@ -70,5 +72,18 @@ case "$cmd" in
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DROSACE_SANITIZE=ON >/dev/null
     cmake --build build-asan -j"$(nproc)" --target rosace rosace_soak
     ./build-asan/tools/soak/rosace_soak "$@" ;;
-  *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | deps" >&2; exit 2 ;;
+  package)
+    install_missing "${PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+    # Debian's own compiler and linker flags, with every hardening feature.
+    flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+    cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DROSACE_TESTS=OFF \
+      -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
+      -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
+    cmake --build build-package -j"$(nproc)"
+    rm -f build-package/rosace_*.deb
+    (cd build-package && cpack -G DEB >/dev/null)
+    deb=$(ls build-package/rosace_*.deb)
+    lintian --fail-on error "$deb"
+    echo "$root/$deb" ;;
+  *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | deps" >&2; exit 2 ;;
 esac
