@@ -4,14 +4,14 @@
 
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
-#include "portrait/fichier.h"
+#include "portrait/portrait_file.h"
 
 std::int32_t PortraitNbBse[15][4] = {};
 std::string NomFicPortrait;
 bool portrait_default_name = false;
 
 std::string portrait_file_path() {
-  const std::string chemin = portrait::CheminHote(NomFicPortrait);
+  const std::string chemin = portrait::host_path(NomFicPortrait);
   return portrait_default_name ? gfx::data_file_path(chemin) : chemin;
 }
 
@@ -20,6 +20,6 @@ int SetPortrait() {
   // write (at the latest the one at the end of the run) tries again.
   if (NomFicPortrait.empty()) return -1;
   const bool ecrit = gfx::replace_file(portrait_file_path(),
-                                       portrait::TextePortrait(PortraitNbBse));
+                                       portrait::portrait_text(PortraitNbBse));
   return ecrit ? 0 : -1;
 }

@@ -16,7 +16,7 @@
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
 #include "graphics/screen.h"
-#include "portrait/fichier.h"
+#include "portrait/portrait_file.h"
 #include "portrait/portrait.h"
 
 namespace {
@@ -32,8 +32,8 @@ void check_table() {
       const std::int32_t n = PortraitNbBse[k][c], b = PortraitNbBse[k][c + 1];
       const std::string where = "key " + std::to_string(k) + " column " + std::to_string(c) + ": " +
                              std::to_string(n) + " in base " + std::to_string(b);
-      check(n >= portrait::kNombreMin && n <= kNumberLimit, "number out of range, " + where);
-      check(b >= portrait::kBaseMin && b <= n, "base out of range, " + where);
+      check(n >= portrait::kMinNumber && n <= kNumberLimit, "number out of range, " + where);
+      check(b >= portrait::kMinBase && b <= n, "base out of range, " + where);
     }
   }
 }
@@ -47,7 +47,7 @@ int load_and_save(int, char**) {
   std::int32_t copy[15][4];
   std::memcpy(copy, PortraitNbBse, sizeof copy);
   SetPortrait();
-  check(rosace_fuzz::read_file("P.GAL") == portrait::TextePortrait(copy), "the file written is not the table");
+  check(rosace_fuzz::read_file("P.GAL") == portrait::portrait_text(copy), "the file written is not the table");
   gfx::console_write(kMark);
   GetPortrait({g_inf, g_long});
   check(std::memcmp(copy, PortraitNbBse, sizeof copy) == 0, "the file written loads to another table");

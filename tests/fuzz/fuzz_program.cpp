@@ -38,7 +38,7 @@
 #include "graphics/platform/run.h"
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
-#include "portrait/fichier.h"
+#include "portrait/portrait_file.h"
 
 namespace {
 
@@ -196,13 +196,13 @@ using Table = std::array<std::array<std::int32_t, 4>, 13>;
 
 // The table of a portrait file in the writer's layout.
 Table read_table(const std::string& text) {
-  portrait::LecteurPortrait reader{gfx::DosTextReader(text)};
+  portrait::PortraitReader reader{gfx::DosTextReader(text)};
   std::int32_t table[15][4] = {};
   for (int k = 1; k <= 12; ++k) {
-    reader.LitValeur();
-    for (int c = 0; c < 4; ++c) table[k][c] = reader.LitValeur();
+    reader.read_value();
+    for (int c = 0; c < 4; ++c) table[k][c] = reader.read_value();
   }
-  check(portrait::TextePortrait(table) == text, "a portrait file written is not in the writer's layout");
+  check(portrait::portrait_text(table) == text, "a portrait file written is not in the writer's layout");
   Table t{};
   for (int k = 1; k <= 12; ++k)
     for (int c = 0; c < 4; ++c) t[k][c] = table[k][c];
@@ -224,7 +224,7 @@ void check_gallery(const std::string& text, const std::vector<std::string>& trac
       const std::string where = "F" + std::to_string(k) + (half ? " shifted" : "") + ": " + std::to_string(n) +
                                 " in base " + std::to_string(b);
       check(n >= 2 && n <= kTableCapacity, "a number no screen holds in the portrait file, " + where);
-      if (n > kNumberLimit || b < portrait::kBaseMin || b > n) refused.insert(2 * k + half);
+      if (n > kNumberLimit || b < portrait::kMinBase || b > n) refused.insert(2 * k + half);
     }
   }
   std::set<int> paged;

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "portrait/fichier.h"
+#include "portrait/portrait_file.h"
 #include "rosace_run.h"
 
 namespace {
@@ -35,16 +35,16 @@ std::string gallery_text(const Table& t) {
   std::int32_t raw[15][4];
   for (int r = 0; r < 15; ++r)
     for (int c = 0; c < 4; ++c) raw[r][c] = t[r][c];
-  return portrait::TextePortrait(raw);
+  return portrait::portrait_text(raw);
 }
 
 // The 48 values of a file as the positional reader sees them, unchecked.
 Table table_of(const std::string& bytes) {
-  portrait::LecteurPortrait reader{gfx::DosTextReader(bytes)};
+  portrait::PortraitReader reader{gfx::DosTextReader(bytes)};
   Table t{};
   for (int k = 1; k <= 12; ++k) {
-    reader.LitValeur();
-    for (int c = 0; c < 4; ++c) t[k][c] = reader.LitValeur();
+    reader.read_value();
+    for (int c = 0; c < 4; ++c) t[k][c] = reader.read_value();
   }
   return t;
 }

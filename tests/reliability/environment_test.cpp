@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-#include "portrait/fichier.h"
+#include "portrait/portrait_file.h"
 #include "support/rosace_run.h"
 
 namespace {
@@ -335,12 +335,12 @@ TEST(Environment, KillDuringWritesLeavesWholeFiles) {
     ASSERT_TRUE(gallery);
     std::int32_t table[15][4] = {};
     gfx::DosTextReader reader(*gallery);
-    portrait::LecteurPortrait values(std::move(reader));
+    portrait::PortraitReader values(std::move(reader));
     for (int k = 1; k <= 12; ++k) {
-      values.LitValeur();
-      for (int c = 0; c < 4; ++c) table[k][c] = values.LitValeur();
+      values.read_value();
+      for (int c = 0; c < 4; ++c) table[k][c] = values.read_value();
     }
-    EXPECT_EQ(*gallery, portrait::TextePortrait(table)) << "a torn portrait file";
+    EXPECT_EQ(*gallery, portrait::portrait_text(table)) << "a torn portrait file";
     EXPECT_EQ(read_file(d / "INIT.TXT"), kInit);
     // The next start loads it without a page.
     const RunResult r = run_in(d.path(), "");

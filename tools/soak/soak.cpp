@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "graphics/dostext.h"
-#include "portrait/fichier.h"
+#include "portrait/portrait_file.h"
 
 namespace fs = std::filesystem;
 
@@ -348,13 +348,13 @@ bool Montre(const Sortie& s, const char* quoi) {
 
 // The table of a portrait file in the writer's layout, or nothing.
 std::optional<std::array<std::array<std::int32_t, 4>, 13>> Table(const std::string& texte) {
-  portrait::LecteurPortrait lecteur{gfx::DosTextReader(texte)};
+  portrait::PortraitReader lecteur{gfx::DosTextReader(texte)};
   std::int32_t table[15][4] = {};
   for (int k = 1; k <= 12; ++k) {
-    lecteur.LitValeur();
-    for (int c = 0; c < 4; ++c) table[k][c] = lecteur.LitValeur();
+    lecteur.read_value();
+    for (int c = 0; c < 4; ++c) table[k][c] = lecteur.read_value();
   }
-  if (portrait::TextePortrait(table) != texte) return std::nullopt;
+  if (portrait::portrait_text(table) != texte) return std::nullopt;
   std::array<std::array<std::int32_t, 4>, 13> t{};
   for (int k = 1; k <= 12; ++k)
     for (int c = 0; c < 4; ++c) t[k][c] = table[k][c];
@@ -376,7 +376,7 @@ std::string VerifieGalerie(const std::string& texte, const Sortie& relu, const s
       const std::int32_t n = table[k][2 * moitie], b = table[k][2 * moitie + 1];
       if (n < 2 || n > 5550)
         return "a number no screen holds in the portrait file: " + std::to_string(n) + " in base " + std::to_string(b);
-      if (n > kNumberLimit || b < portrait::kBaseMin || b > n) refuses.insert(2 * k + moitie);
+      if (n > kNumberLimit || b < portrait::kMinBase || b > n) refuses.insert(2 * k + moitie);
     }
   }
   for (const std::string& l : relu.trace) {

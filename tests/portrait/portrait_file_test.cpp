@@ -1,6 +1,6 @@
 // The portrait file without a screen: the writer's exact text, the
 // positional reader, the random replacements and the fitting of a name.
-#include "portrait/fichier.h"
+#include "portrait/portrait_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,16 +17,16 @@
 
 namespace {
 
-using portrait::LecteurPortrait;
+using portrait::PortraitReader;
 
 std::vector<std::int32_t> Valeurs(const std::string& octets, int lectures) {
-  LecteurPortrait lecteur{gfx::DosTextReader(octets)};
+  PortraitReader lecteur{gfx::DosTextReader(octets)};
   std::vector<std::int32_t> valeurs;
-  for (int i = 0; i < lectures; ++i) valeurs.push_back(lecteur.LitValeur());
+  for (int i = 0; i < lectures; ++i) valeurs.push_back(lecteur.read_value());
   return valeurs;
 }
 
-TEST(TextePortrait, SixtyFiveLinesInCrLfWithTheTableAsIs) {
+TEST(portrait_text, SixtyFiveLinesInCrLfWithTheTableAsIs) {
   std::int32_t table[15][4] = {};
   for (int k = 1; k <= 12; ++k) {
     table[k][0] = table[k][2] = 7;
@@ -45,7 +45,7 @@ TEST(TextePortrait, SixtyFiveLinesInCrLfWithTheTableAsIs) {
   attendu +=
       "\r\n1 - Nombre pour la touche\r\n2 - Base pour la touche\r\n"
       "3 - Nombre pour <Shift> la touche\r\n4 - Base pour <Shift> la touche\r\n";
-  const std::string texte = portrait::TextePortrait(table);
+  const std::string texte = portrait::portrait_text(table);
   EXPECT_EQ(texte, attendu);
 
   int lignes = 0;
@@ -62,16 +62,16 @@ TEST(TextePortrait, SixtyFiveLinesInCrLfWithTheTableAsIs) {
   EXPECT_EQ(texte.find("99"), std::string::npos);
 }
 
-TEST(TextePortrait, ReadsBackThroughTheReader) {
+TEST(portrait_text, ReadsBackThroughTheReader) {
   std::int32_t table[15][4] = {};
   for (int k = 1; k <= 12; ++k)
     for (int c = 0; c < 4; ++c) table[k][c] = 1000 * k + 17 * c - 3000;
-  LecteurPortrait lecteur{gfx::DosTextReader(portrait::TextePortrait(table))};
+  PortraitReader lecteur{gfx::DosTextReader(portrait::portrait_text(table))};
   for (int k = 1; k <= 12; ++k) {
-    lecteur.LitValeur();
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(lecteur.LitValeur(), table[k][c]) << k << "," << c;
+    lecteur.read_value();
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(lecteur.read_value(), table[k][c]) << k << "," << c;
   }
-  EXPECT_EQ(lecteur.ligne, 60);
+  EXPECT_EQ(lecteur.line, 60);
 }
 
 struct CasLecture {
@@ -112,51 +112,51 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasLecture>& info) { return info.param.nom; });
 
 TEST(LectureValeur, CountsEveryReadAlsoPastTheEnd) {
-  LecteurPortrait lecteur{
+  PortraitReader lecteur{
       gfx::DosTextReader(std::string(79, '5') + "  +8" + std::string(17, 'x') + "\n")};
-  EXPECT_EQ(lecteur.LitValeur(), INT32_MAX);
-  EXPECT_EQ(lecteur.ligne, 1);
-  EXPECT_EQ(lecteur.LitValeur(), 8);  // the last 21 characters and the end
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(lecteur.LitValeur(), 0);
-  EXPECT_EQ(lecteur.ligne, 7);
+  EXPECT_EQ(lecteur.read_value(), INT32_MAX);
+  EXPECT_EQ(lecteur.line, 1);
+  EXPECT_EQ(lecteur.read_value(), 8);  // the last 21 characters and the end
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(lecteur.read_value(), 0);
+  EXPECT_EQ(lecteur.line, 7);
 }
 
 TEST(Aleatoire, NumberFollowsTheRandomRange) {
-  EXPECT_EQ(portrait::NombreAleatoire(0, 150, 2350), 150);
-  EXPECT_EQ(portrait::NombreAleatoire(32767, 150, 2350), 150 + 2349);
-  EXPECT_EQ(portrait::NombreAleatoire(16384, 150, 2350), 150 + 1175);
-  EXPECT_EQ(portrait::NombreAleatoire(12345, 2, 5498), 2 + 12345LL * 5498 / 32768);
-  EXPECT_EQ(portrait::NombreAleatoire(32767, 2, 1), 2);
-  EXPECT_EQ(portrait::NombreAleatoire(32767, 2, 0), 2);
+  EXPECT_EQ(portrait::replacement_number(0, 150, 2350), 150);
+  EXPECT_EQ(portrait::replacement_number(32767, 150, 2350), 150 + 2349);
+  EXPECT_EQ(portrait::replacement_number(16384, 150, 2350), 150 + 1175);
+  EXPECT_EQ(portrait::replacement_number(12345, 2, 5498), 2 + 12345LL * 5498 / 32768);
+  EXPECT_EQ(portrait::replacement_number(32767, 2, 1), 2);
+  EXPECT_EQ(portrait::replacement_number(32767, 2, 0), 2);
   // Truncation toward zero for a negative length.
-  EXPECT_EQ(portrait::NombreAleatoire(1, 6000, -500), 6000);
-  EXPECT_EQ(portrait::NombreAleatoire(32767, 6000, -500), 6000 - 499);
+  EXPECT_EQ(portrait::replacement_number(1, 6000, -500), 6000);
+  EXPECT_EQ(portrait::replacement_number(32767, 6000, -500), 6000 - 499);
   // Far out of range it still gives a 32-bit value.
-  EXPECT_EQ(portrait::NombreAleatoire(32767, INT32_MAX, INT32_MAX), INT32_MAX);
+  EXPECT_EQ(portrait::replacement_number(32767, INT32_MAX, INT32_MAX), INT32_MAX);
 }
 
 TEST(Aleatoire, BaseLiesBelowItsNumber) {
   for (std::int32_t n : {3, 4, 7, 1013, 5500}) {
     for (int r = 0; r <= gfx::kRandMax; r += 97) {
-      const std::int32_t b = portrait::BaseAleatoire(r, n);
+      const std::int32_t b = portrait::replacement_base(r, n);
       EXPECT_GE(b, 2) << n << " " << r;
       EXPECT_LE(b, n == 3 ? 2 : n - 1) << n << " " << r;
       EXPECT_EQ(b, (std::int64_t{r} * n / 32768) % (n - 2) + 2);
     }
-    EXPECT_LE(portrait::BaseAleatoire(gfx::kRandMax, n), std::max(2, n - 1));
+    EXPECT_LE(portrait::replacement_base(gfx::kRandMax, n), std::max(2, n - 1));
   }
   // Numbers the range of INIT.TXT may give out of the checks: no fault.
   for (std::int32_t n : {1, 0, -7, INT32_MIN, INT32_MAX})
-    for (int r : {0, 1, 16384, 32767}) (void)portrait::BaseAleatoire(r, n);
+    for (int r : {0, 1, 16384, 32767}) (void)portrait::replacement_base(r, n);
 }
 
-TEST(LigneAvecNom, ShortNameIsShownWhole) {
-  EXPECT_EQ(portrait::LigneAvecNom("Revoyez votre fichier ", ".\\PORTRAIT.GAL", ""),
+TEST(line_with_name, ShortNameIsShownWhole) {
+  EXPECT_EQ(portrait::line_with_name("Revoyez votre fichier ", ".\\PORTRAIT.GAL", ""),
             "Revoyez votre fichier .\\PORTRAIT.GAL");
-  EXPECT_EQ(portrait::LigneAvecNom("Le fichier ", "", " n'existe pas"), "Le fichier  n'existe pas");
+  EXPECT_EQ(portrait::line_with_name("Le fichier ", "", " n'existe pas"), "Le fichier  n'existe pas");
 }
 
-TEST(LigneAvecNom, LongNameKeepsItsEndWithinOneLine) {
+TEST(line_with_name, LongNameKeepsItsEndWithinOneLine) {
   const std::string avant = "Le fichier ";
   const std::string apres = " n'existe pas, il sera cr\x82\x82";
   // 38 fixed characters: a name of 40 makes a line of 78, the widest that
@@ -166,7 +166,7 @@ TEST(LigneAvecNom, LongNameKeepsItsEndWithinOneLine) {
   for (std::size_t longueur : {38u, 39u, 40u, 41u, 42u, 79u, 255u, 256u, 5000u}) {
     std::string nom(longueur, 'd');
     nom.back() = 'Z';
-    const std::string ligne = portrait::LigneAvecNom(avant, nom, apres);
+    const std::string ligne = portrait::line_with_name(avant, nom, apres);
     EXPECT_LE(ligne.size(), 78u) << longueur;
     EXPECT_EQ(ligne.substr(0, avant.size()), avant);
     EXPECT_EQ(ligne.substr(ligne.size() - apres.size()), apres);
@@ -183,10 +183,10 @@ TEST(LigneAvecNom, LongNameKeepsItsEndWithinOneLine) {
   }
 }
 
-TEST(CheminHote, BackslashesSeparateFolders) {
-  EXPECT_EQ(portrait::CheminHote(".\\PORTRAIT.GAL"), "./PORTRAIT.GAL");
-  EXPECT_EQ(portrait::CheminHote("GALERIE\\A.GAL"), "GALERIE/A.GAL");
-  EXPECT_EQ(portrait::CheminHote("b.gal"), "b.gal");
+TEST(host_path, BackslashesSeparateFolders) {
+  EXPECT_EQ(portrait::host_path(".\\PORTRAIT.GAL"), "./PORTRAIT.GAL");
+  EXPECT_EQ(portrait::host_path("GALERIE\\A.GAL"), "GALERIE/A.GAL");
+  EXPECT_EQ(portrait::host_path("b.gal"), "b.gal");
 }
 
 TEST(SetPortrait, EmptyNameWritesNothing) {
@@ -227,7 +227,7 @@ TEST_F(SetPortraitFichier, WritesTheTableAndNeverGrows) {
   NomFicPortrait = fichier.string();
   EXPECT_EQ(SetPortrait(), 0);
   const std::string premier = Lit(fichier);
-  EXPECT_EQ(premier, portrait::TextePortrait(PortraitNbBse));
+  EXPECT_EQ(premier, portrait::portrait_text(PortraitNbBse));
   EXPECT_EQ(SetPortrait(), 0);
   EXPECT_EQ(Lit(fichier), premier);
 }
@@ -236,7 +236,7 @@ TEST_F(SetPortraitFichier, DosNameReachesTheFolder) {
   std::filesystem::create_directories(dossier_ / "GAL");
   NomFicPortrait = dossier_.string() + "\\GAL\\P.GAL";
   EXPECT_EQ(SetPortrait(), 0);
-  EXPECT_EQ(Lit(dossier_ / "GAL" / "P.GAL"), portrait::TextePortrait(PortraitNbBse));
+  EXPECT_EQ(Lit(dossier_ / "GAL" / "P.GAL"), portrait::portrait_text(PortraitNbBse));
 }
 
 TEST_F(SetPortraitFichier, FailsSilentlyWhereNoFileCanBeWritten) {

@@ -8,12 +8,12 @@
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
-#include "portrait/fichier.h"
+#include "portrait/portrait_file.h"
 #include "portrait/portrait.h"
 
 namespace {
 
-using portrait::LecteurPortrait;
+using portrait::PortraitReader;
 
 constexpr const char* kSortie = "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>";
 constexpr const char* kContinuer = "Appuyez sur une touche pour continuer";
@@ -37,7 +37,7 @@ std::int32_t PageErreur(Genre genre, bool shift, std::int16_t ligne, std::int32_
   else
     EcritCentre(127, strprintf("La base %d n'est pas dans la fourchette [2,%d]", valeur, n));
   gfx::setcolor(2);
-  EcritCentre(155, portrait::LigneAvecNom("Revoyez votre fichier ", NomFicPortrait, ""));
+  EcritCentre(155, portrait::line_with_name("Revoyez votre fichier ", NomFicPortrait, ""));
   gfx::setcolor(15);
   EcritCentre(183, shift ? strprintf("C'est la touche <Shift>F%d qui est concern\x82" "e", k)
                          : strprintf("C'est la touche F%d qui est concern\x82" "e", k));
@@ -45,9 +45,9 @@ std::int32_t PageErreur(Genre genre, bool shift, std::int16_t ligne, std::int32_
   gfx::srand(static_cast<unsigned>(gfx::clock_millis()));
   std::int32_t remplacement;
   if (genre == Genre::kNombre)
-    remplacement = portrait::NombreAleatoire(gfx::rand(), range.low, range.length);
+    remplacement = portrait::replacement_number(gfx::rand(), range.low, range.length);
   else
-    remplacement = n == 2 ? 2 : portrait::BaseAleatoire(gfx::rand(), n);
+    remplacement = n == 2 ? 2 : portrait::replacement_base(gfx::rand(), n);
 
   gfx::setcolor(2);
   EcritCentre(211, genre == Genre::kNombre
@@ -60,20 +60,20 @@ std::int32_t PageErreur(Genre genre, bool shift, std::int16_t ligne, std::int32_
   return remplacement;
 }
 
-void LitNombre(LecteurPortrait& lecteur, std::int32_t& slot, bool shift, const RandomRange& range) {
-  const std::int32_t valeur = lecteur.LitValeur();
-  if (valeur >= portrait::kNombreMin && valeur <= kNumberLimit)
+void LitNombre(PortraitReader& lecteur, std::int32_t& slot, bool shift, const RandomRange& range) {
+  const std::int32_t valeur = lecteur.read_value();
+  if (valeur >= portrait::kMinNumber && valeur <= kNumberLimit)
     slot = valeur;
   else
-    slot = PageErreur(Genre::kNombre, shift, lecteur.ligne, valeur, 0, range);
+    slot = PageErreur(Genre::kNombre, shift, lecteur.line, valeur, 0, range);
 }
 
-void LitBase(LecteurPortrait& lecteur, std::int32_t& slot, std::int32_t n, bool shift) {
-  const std::int32_t valeur = lecteur.LitValeur();
-  if (valeur >= portrait::kBaseMin && valeur <= n)
+void LitBase(PortraitReader& lecteur, std::int32_t& slot, std::int32_t n, bool shift) {
+  const std::int32_t valeur = lecteur.read_value();
+  if (valeur >= portrait::kMinBase && valeur <= n)
     slot = valeur;
   else
-    slot = PageErreur(Genre::kBase, shift, lecteur.ligne, valeur, n, {});
+    slot = PageErreur(Genre::kBase, shift, lecteur.line, valeur, n, {});
 }
 
 void FichierAbsent() {
@@ -82,17 +82,17 @@ void FichierAbsent() {
   EcritCentre(71, "======= A T T E N T I O N =======");
   EcritCentre(155, "======= F I C H I E R   P O R T R A I T =======");
   gfx::setcolor(13);
-  EcritCentre(99, portrait::LigneAvecNom("Le fichier ", NomFicPortrait,
+  EcritCentre(99, portrait::line_with_name("Le fichier ", NomFicPortrait,
                                          " n'existe pas, il sera cr\x82\x82"));
   EcritCentre(127, strprintf("Les portraits seront initialis\x82s \x85 %d en base %d.",
-                             portrait::kNombreInitial, portrait::kBaseInitial));
+                             portrait::kInitialNumber, portrait::kInitialBase));
   gfx::outtextxy(1, 253, kSortie);
   gfx::outtextxy(kPromptX, kPromptY, kContinuer);
   AttendTouche();
 
   for (int k = 1; k <= 12; ++k) {
-    PortraitNbBse[k][0] = PortraitNbBse[k][2] = portrait::kNombreInitial;
-    PortraitNbBse[k][1] = PortraitNbBse[k][3] = portrait::kBaseInitial;
+    PortraitNbBse[k][0] = PortraitNbBse[k][2] = portrait::kInitialNumber;
+    PortraitNbBse[k][1] = PortraitNbBse[k][3] = portrait::kInitialBase;
   }
   SetPortrait();
 }
@@ -110,9 +110,9 @@ void GetPortrait(const RandomRange& range) {
     FichierAbsent();
     return;
   }
-  LecteurPortrait lecteur(std::move(*fichier));
+  PortraitReader lecteur(std::move(*fichier));
   for (int k = 1; k <= 12; ++k) {
-    lecteur.LitValeur();  // the group's heading, whatever it says
+    lecteur.read_value();  // the group's heading, whatever it says
     LitNombre(lecteur, PortraitNbBse[k][0], false, range);
     LitBase(lecteur, PortraitNbBse[k][1], PortraitNbBse[k][0], false);
     LitNombre(lecteur, PortraitNbBse[k][2], true, range);

@@ -17,49 +17,49 @@ namespace portrait {
 
 // The bounds every slot is checked against at load, the number's upper one
 // being the program's limit (kNumberLimit).
-inline constexpr std::int32_t kNombreMin = 2;
-inline constexpr std::int32_t kBaseMin = 2;
+inline constexpr std::int32_t kMinNumber = 2;
+inline constexpr std::int32_t kMinBase = 2;
 
 // The pair that fills every slot when the file is missing; it passes the
 // checks of the next load.
-inline constexpr std::int32_t kNombreInitial = 7;
-inline constexpr std::int32_t kBaseInitial = 3;
+inline constexpr std::int32_t kInitialNumber = 7;
+inline constexpr std::int32_t kInitialBase = 3;
 
 // Widest centred line that stays whole on the screen: a centred line starts
 // at x = 321 - 8 * (len / 2), so 80 characters would reach x = 640, and a
 // line of odd length takes one cell more than its own.
-inline constexpr std::size_t kLargeurCentree = 78;
+inline constexpr std::size_t kCentredWidth = 78;
 
 // The path to open for a portrait file name: the name is a DOS path (the
 // default is ".\PORTRAIT.GAL"), whose backslashes separate folders.
-std::string CheminHote(const std::string& nom);
+std::string host_path(const std::string& name);
 
 // The whole file for rows 1 to 12 of the table: 65 lines ending in CR LF.
-std::string TextePortrait(const std::int32_t table[15][4]);
+std::string portrait_text(const std::int32_t table[15][4]);
 
 // The reader's view of the file: every read counts a line, and a read that
 // meets the end of the file gives the value 0 whatever it held.
-struct LecteurPortrait {
-  explicit LecteurPortrait(gfx::DosTextReader lecteur) : texte(std::move(lecteur)) {}
+struct PortraitReader {
+  explicit PortraitReader(gfx::DosTextReader reader) : text(std::move(reader)) {}
 
   // One read of at most 79 characters (a longer line is read in pieces).
   // Returns the value of the read: atol of its text, or 0 when the read met
   // the end of the file (nothing left, or a last line without its end).
-  std::int32_t LitValeur();
+  std::int32_t read_value();
 
-  gfx::DosTextReader texte;
-  std::int16_t ligne = 0;  // reads so far, headings included
+  gfx::DosTextReader text;
+  std::int16_t line = 0;  // reads so far, headings included
 };
 
-// The replacement for a bad number, r from the generator (0..32767).
-std::int32_t NombreAleatoire(int r, std::int32_t alea_inf, std::int32_t alea_long);
+// The replacement for a bad number, r from the generator (0..32767), drawn
+// from `random_length` values from `random_low` on.
+std::int32_t replacement_number(int r, std::int32_t random_low, std::int32_t random_length);
 // The replacement for a bad base of the key whose number is n (n != 2).
-std::int32_t BaseAleatoire(int r, std::int32_t n);
+std::int32_t replacement_base(int r, std::int32_t n);
 
-// "avant" + name + "apres", with the name cut at its start (shown after
+// `before` + name + `after`, with the name cut at its start (shown after
 // "...") when the whole, centred, would not fit on one line of a page. The
 // end of a path is what tells files apart, so it is the part kept.
-std::string LigneAvecNom(std::string_view avant, const std::string& nom,
-                         std::string_view apres);
+std::string line_with_name(std::string_view before, const std::string& name, std::string_view after);
 
 }  // namespace portrait
