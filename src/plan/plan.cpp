@@ -7,7 +7,7 @@
 #include "graphics/platform/platform.h"
 #include "numtheory/arith.h"
 #include "graphics/screen.h"
-#include "plan/plan_interne.h"
+#include "plan/plan_internal.h"
 
 PlanView g_plan;
 
@@ -68,24 +68,24 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
   }
   g_plan.li_PerUniq = table.get();
 
-  Suite suite = Suite::kDessinComplet;
-  while (suite != Suite::kSortie) {
+  KeyOutcome suite = KeyOutcome::kFullDrawing;
+  while (suite != KeyOutcome::kLeave) {
     switch (suite) {
-      case Suite::kDessinComplet:
+      case KeyOutcome::kFullDrawing:
         DessinePlan();
         break;
-      case Suite::kPanneau:
+      case KeyOutcome::kBasePanel:
         MajBase();
         break;
-      case Suite::kPanneauPremier:
+      case KeyOutcome::kPrimeBasePanel:
         MajBasePremier();
         break;
-      case Suite::kSortie:
+      case KeyOutcome::kLeave:
         break;
     }
     gfx::setcolor(13);
     gfx::outtextxy(kPromptX, kPromptY, "Appuyez sur une touche");
-    suite = ActionTouche(AttendTouche());
+    suite = plan_key_action(AttendTouche());
   }
 
   g_plan.li_PerUniq = nullptr;

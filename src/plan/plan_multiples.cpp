@@ -3,7 +3,7 @@
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "numtheory/arith.h"
-#include "plan/plan_interne.h"
+#include "plan/plan_internal.h"
 
 void AjouteMultiple(std::int32_t i) {
   const std::int32_t n = g_plan.number;
@@ -42,7 +42,7 @@ void AfficheIndicationMultiples() {
   }
 }
 
-void VerdictSymetrie(std::int32_t n, bool& sym, bool& anti) {
+void symmetry_verdict(std::int32_t n, bool& sym, bool& anti) {
   sym = true;
   anti = true;
   for (std::int32_t i = 1; i <= n - 1; ++i) {
@@ -61,10 +61,10 @@ std::vector<std::string> Cloches(bool une) {
 
 }  // namespace
 
-std::vector<EtapeVerdict> EtapesVerdict(std::int32_t n, bool sym, bool anti) {
+std::vector<VerdictStep> verdict_steps(std::int32_t n, bool sym, bool anti) {
   // A verdict that the residue of n - 1 modulo 4 predicts (0: symmetric,
   // 2: antisymmetric) is white; one that it does not is red, with a bell.
-  std::vector<EtapeVerdict> etapes;
+  std::vector<VerdictStep> etapes;
   const std::int32_t reste = (n - 1) % 4;
   if (sym) {
     const bool attendu = reste == 0;
@@ -75,9 +75,9 @@ std::vector<EtapeVerdict> EtapesVerdict(std::int32_t n, bool sym, bool anti) {
     if (sym) {
       // Both at once: only an empty set of single-period bases gives it. The
       // bell of an unexpected antisymmetry, then three at once.
-      std::vector<std::string> cloches = Cloches(!attendu);
-      cloches.push_back("\a\a\a");
-      etapes.push_back({14, 71, "AntiSym et Sym!", cloches});
+      std::vector<std::string> bells = Cloches(!attendu);
+      bells.push_back("\a\a\a");
+      etapes.push_back({14, 71, "AntiSym et Sym!", bells});
     } else {
       etapes.push_back({attendu ? 15 : 5, 71, "AntiSym\x82" "trique", Cloches(!attendu)});
     }
@@ -91,10 +91,10 @@ std::vector<EtapeVerdict> EtapesVerdict(std::int32_t n, bool sym, bool anti) {
 void AfficheSymetrie() {
   bool sym = false;
   bool anti = false;
-  VerdictSymetrie(g_plan.number, sym, anti);
-  for (const EtapeVerdict& e : EtapesVerdict(g_plan.number, sym, anti)) {
-    gfx::setcolor(e.couleur);
-    for (const std::string& c : e.cloches) gfx::console_write(c);
-    EcritDroite(e.y, e.texte);
+  symmetry_verdict(g_plan.number, sym, anti);
+  for (const VerdictStep& e : verdict_steps(g_plan.number, sym, anti)) {
+    gfx::setcolor(e.colour);
+    for (const std::string& c : e.bells) gfx::console_write(c);
+    EcritDroite(e.y, e.text);
   }
 }

@@ -7,7 +7,7 @@
 #include "graphics/screen.h"
 #include "numtheory/arith.h"
 #include "plain_figure.h"
-#include "plan/plan_interne.h"
+#include "plan/plan_internal.h"
 
 std::int32_t plain_of_getperiode(std::int32_t n, std::int32_t b) {
   std::int32_t counter = 0;

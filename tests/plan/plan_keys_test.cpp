@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "numtheory/search.h"
-#include "plan/plan_interne.h"
+#include "plan/plan_internal.h"
 #include "plan_harness.h"
 #include "theory.h"
 
@@ -258,38 +258,38 @@ TEST(PlanUnit, CoarseStep) {
 }
 
 TEST(PlanUnit, VerdictSteps) {
-  const auto sym = EtapesVerdict(13, true, false);
+  const auto sym = verdict_steps(13, true, false);
   ASSERT_EQ(sym.size(), 1u);
-  EXPECT_EQ(sym[0].couleur, 15);
+  EXPECT_EQ(sym[0].colour, 15);
   EXPECT_EQ(sym[0].y, 71);
-  EXPECT_TRUE(sym[0].cloches.empty());
-  const auto sym_red = EtapesVerdict(7, true, false);
-  EXPECT_EQ(sym_red[0].couleur, 5);
-  EXPECT_EQ(sym_red[0].cloches, std::vector<std::string>{"\a"});
-  const auto antisym = EtapesVerdict(7, false, true);
+  EXPECT_TRUE(sym[0].bells.empty());
+  const auto sym_red = verdict_steps(7, true, false);
+  EXPECT_EQ(sym_red[0].colour, 5);
+  EXPECT_EQ(sym_red[0].bells, std::vector<std::string>{"\a"});
+  const auto antisym = verdict_steps(7, false, true);
   ASSERT_EQ(antisym.size(), 1u);
-  EXPECT_EQ(antisym[0].texte, "AntiSym\x82" "trique");
-  EXPECT_EQ(antisym[0].couleur, 15);
-  const auto antisym_red = EtapesVerdict(13, false, true);
-  EXPECT_EQ(antisym_red[0].couleur, 5);
-  EXPECT_EQ(antisym_red[0].cloches.size(), 1u);
-  const auto neither = EtapesVerdict(13, false, false);
+  EXPECT_EQ(antisym[0].text, "AntiSym\x82" "trique");
+  EXPECT_EQ(antisym[0].colour, 15);
+  const auto antisym_red = verdict_steps(13, false, true);
+  EXPECT_EQ(antisym_red[0].colour, 5);
+  EXPECT_EQ(antisym_red[0].bells.size(), 1u);
+  const auto neither = verdict_steps(13, false, false);
   ASSERT_EQ(neither.size(), 1u);
-  EXPECT_EQ(neither[0].texte, "ASym\x82" "trique");
+  EXPECT_EQ(neither[0].text, "ASym\x82" "trique");
   EXPECT_EQ(neither[0].y, 85);
-  EXPECT_EQ(neither[0].couleur, 5);
-  EXPECT_EQ(neither[0].cloches.size(), 1u);
+  EXPECT_EQ(neither[0].colour, 5);
+  EXPECT_EQ(neither[0].bells.size(), 1u);
   // Both: "Symétrique", then over it "AntiSym et Sym!" in 14 with three bells at once.
-  const auto two = EtapesVerdict(13, true, true);
+  const auto two = verdict_steps(13, true, true);
   ASSERT_EQ(two.size(), 2u);
-  EXPECT_EQ(two[0].texte, "Sym\x82" "trique");
-  EXPECT_EQ(two[1].texte, "AntiSym et Sym!");
-  EXPECT_EQ(two[1].couleur, 14);
+  EXPECT_EQ(two[0].text, "Sym\x82" "trique");
+  EXPECT_EQ(two[1].text, "AntiSym et Sym!");
+  EXPECT_EQ(two[1].colour, 14);
   EXPECT_EQ(two[1].y, 71);
-  EXPECT_EQ(two[1].cloches, (std::vector<std::string>{"\a", "\a\a\a"}));
-  const auto two_expected = EtapesVerdict(3, true, true);
-  EXPECT_EQ(two_expected[0].cloches.size(), 1u);
-  EXPECT_EQ(two_expected[1].cloches, std::vector<std::string>{"\a\a\a"});
+  EXPECT_EQ(two[1].bells, (std::vector<std::string>{"\a", "\a\a\a"}));
+  const auto two_expected = verdict_steps(3, true, true);
+  EXPECT_EQ(two_expected[0].bells.size(), 1u);
+  EXPECT_EQ(two_expected[1].bells, std::vector<std::string>{"\a\a\a"});
 }
 
 }  // namespace

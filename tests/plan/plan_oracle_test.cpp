@@ -15,7 +15,7 @@
 #include "numtheory/arith.h"
 #include "oracle_run.h"
 #include "plain_plan.h"
-#include "plan/plan_interne.h"
+#include "plan/plan_internal.h"
 
 namespace {
 

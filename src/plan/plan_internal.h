@@ -76,8 +76,8 @@ PointCadran PointDeValeur(std::int32_t n, std::int32_t v, std::int32_t r);
 void TraitRadial(std::int32_t v, std::int32_t r);
 // Colour 0 over the 15 first character cells of left row y.
 void EffaceLigneGauche(std::int16_t y);
-// Text of the view at (x, y) in colour `couleur`.
-void EcritXY(int couleur, std::int16_t x, std::int16_t y, const std::string& texte);
+// Text of the view at (x, y) in colour `colour`.
+void EcritXY(int colour, std::int16_t x, std::int16_t y, const std::string& text);
 
 // ---------------------------------------------------------------- the plans
 
@@ -98,33 +98,33 @@ void AfficheSymetrie();
 
 // The symmetry verdict as the screen shows it: each step a text in a colour
 // at a row of the right column, after the bells it sounds.
-struct EtapeVerdict {
-  int couleur = 0;
+struct VerdictStep {
+  int colour = 0;
   std::int16_t y = 0;
-  std::string texte;
-  std::vector<std::string> cloches;  // BEL writes made before the text, in order
+  std::string text;
+  std::vector<std::string> bells;  // BEL writes made before the text, in order
 };
 // sym: for every single-period base i, n - i has one too; anti: none does.
-std::vector<EtapeVerdict> EtapesVerdict(std::int32_t n, bool sym, bool anti);
+std::vector<VerdictStep> verdict_steps(std::int32_t n, bool sym, bool anti);
 // Reads li_PerUniq[1 .. n - 1] as the spoke loop left it.
-void VerdictSymetrie(std::int32_t n, bool& sym, bool& anti);
+void symmetry_verdict(std::int32_t n, bool& sym, bool& anti);
 
 // ---------------------------------------------------------------- keys
 
 // What the cycle does after a key.
-enum class Suite {
-  kDessinComplet,   // full drawing, then the prompt
-  kPanneau,         // base panel of the current kind, then the prompt
-  kPanneauPremier,  // MajBasePremier, then the prompt
-  kSortie,          // leave the view
+enum class KeyOutcome {
+  kFullDrawing,   // full drawing, then the prompt
+  kBasePanel,         // base panel of the current kind, then the prompt
+  kPrimeBasePanel,  // MajBasePremier, then the prompt
+  kLeave,          // leave the view
 };
 
-struct TouchePlan {
-  std::int16_t valeur;
-  Suite (*action)(std::int16_t touche);
+struct PlanKey {
+  std::int16_t value;
+  KeyOutcome (*action)(std::int16_t key);
 };
 
 // One row per key value the view knows; a key not found here redraws the plan.
-std::span<const TouchePlan> TableTouchesPlan();
-Suite ActionTouche(std::int16_t touche);
+std::span<const PlanKey> plan_key_table();
+KeyOutcome plan_key_action(std::int16_t key);
 

@@ -6,7 +6,7 @@
 
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
-#include "plan/plan_interne.h"
+#include "plan/plan_internal.h"
 
 std::int16_t& PerUniq(std::int32_t i) {
   // Entry 0 and entries from n on are never part of the plan; reaching them
@@ -40,7 +40,7 @@ void TraitRadial(std::int32_t v, std::int32_t r) {
 
 void EffaceLigneGauche(std::int16_t y) { EffaceTexteXY(1, y, 15); }
 
-void EcritXY(int couleur, std::int16_t x, std::int16_t y, const std::string& texte) {
-  gfx::setcolor(couleur);
-  gfx::outtextxy(x, y, texte);
+void EcritXY(int colour, std::int16_t x, std::int16_t y, const std::string& text) {
+  gfx::setcolor(colour);
+  gfx::outtextxy(x, y, text);
 }

@@ -7,133 +7,133 @@
 #include "numtheory/arith.h"
 #include "numtheory/limits.h"
 #include "numtheory/search.h"
-#include "plan/plan_interne.h"
+#include "plan/plan_internal.h"
 
 namespace {
 
 // The keys move the number within 2 .. 5500 (the searches may reach 5501).
 
-Suite Sortie(std::int16_t) { return Suite::kSortie; }
+KeyOutcome Sortie(std::int16_t) { return KeyOutcome::kLeave; }
 
-Suite SortieRestaure(std::int16_t) {
+KeyOutcome SortieRestaure(std::int16_t) {
   g_plan.number = g_plan.entry_number;
   g_plan.base = g_plan.entry_base;
-  return Suite::kSortie;
+  return KeyOutcome::kLeave;
 }
 
 // F1 .. F10: on the plan of a prime, take the listed multiple (if there is
 // one at that place) and leave; on a composite number, only redraw.
-Suite ChoixMultiple(std::int16_t touche) {
-  if (!is_prime(g_plan.number)) return Suite::kDessinComplet;
-  const std::int32_t k = std::abs(touche - dos_key::kF1);
+KeyOutcome ChoixMultiple(std::int16_t key) {
+  if (!is_prime(g_plan.number)) return KeyOutcome::kFullDrawing;
+  const std::int32_t k = std::abs(key - dos_key::kF1);
   if (k < g_plan.multiple_count) g_plan.base = g_plan.ll_Multiples[k].base;
-  return Suite::kSortie;
+  return KeyOutcome::kLeave;
 }
 
-Suite BaseSuivante(std::int16_t) {
+KeyOutcome BaseSuivante(std::int16_t) {
   g_plan.base = (g_plan.base + 1) % g_plan.number;
-  return Suite::kPanneau;
+  return KeyOutcome::kBasePanel;
 }
 
-Suite BasePrecedente(std::int16_t) {
+KeyOutcome BasePrecedente(std::int16_t) {
   g_plan.base = (g_plan.base + g_plan.number - 1) % g_plan.number;
-  return Suite::kPanneau;
+  return KeyOutcome::kBasePanel;
 }
 
-Suite BaseGrandPasAvant(std::int16_t) {
+KeyOutcome BaseGrandPasAvant(std::int16_t) {
   g_plan.base = (g_plan.base + coarse_step(g_plan.number)) % g_plan.number;
-  return Suite::kPanneau;
+  return KeyOutcome::kBasePanel;
 }
 
-Suite BaseGrandPasArriere(std::int16_t) {
+KeyOutcome BaseGrandPasArriere(std::int16_t) {
   g_plan.base = (g_plan.base - coarse_step(g_plan.number) + g_plan.number) % g_plan.number;
-  return Suite::kPanneau;
+  return KeyOutcome::kBasePanel;
 }
 
 // '+' and '-' walk the base and carry into the number when it wraps to 0.
-Suite Plus(std::int16_t) {
+KeyOutcome Plus(std::int16_t) {
   const std::int32_t avant = g_plan.number;
   g_plan.base = (g_plan.base + 1) % g_plan.number;
   if (g_plan.base == 0 && g_plan.number < kNumberLimit) {
     ++g_plan.number;
     gfx::console_write("\a");
   }
-  return g_plan.number != avant ? Suite::kDessinComplet : Suite::kPanneau;
+  return g_plan.number != avant ? KeyOutcome::kFullDrawing : KeyOutcome::kBasePanel;
 }
 
-Suite Moins(std::int16_t) {
+KeyOutcome Moins(std::int16_t) {
   const std::int32_t avant = g_plan.number;
   g_plan.base = (g_plan.base + g_plan.number - 1) % g_plan.number;
   if (g_plan.base == 0 && g_plan.number > 2) {
     --g_plan.number;
     gfx::console_write("\a");
   }
-  return g_plan.number != avant ? Suite::kDessinComplet : Suite::kPanneau;
+  return g_plan.number != avant ? KeyOutcome::kFullDrawing : KeyOutcome::kBasePanel;
 }
 
-Suite NombreSuivant(std::int16_t) {
+KeyOutcome NombreSuivant(std::int16_t) {
   if (g_plan.number < kNumberLimit) ++g_plan.number;
-  return Suite::kDessinComplet;
+  return KeyOutcome::kFullDrawing;
 }
 
-Suite NombrePrecedent(std::int16_t) {
+KeyOutcome NombrePrecedent(std::int16_t) {
   if (g_plan.number > 2) --g_plan.number;
-  return Suite::kDessinComplet;
+  return KeyOutcome::kFullDrawing;
 }
 
-Suite PremierSuivant(std::int16_t) {
+KeyOutcome PremierSuivant(std::int16_t) {
   g_plan.number = of_getpremproche(g_plan.number + 1, +1);
-  return Suite::kDessinComplet;
+  return KeyOutcome::kFullDrawing;
 }
 
-Suite PremierPrecedent(std::int16_t) {
+KeyOutcome PremierPrecedent(std::int16_t) {
   g_plan.number = of_getpremproche(g_plan.number - 1, -1);
-  return Suite::kDessinComplet;
+  return KeyOutcome::kFullDrawing;
 }
 
 // Alt-Right / Alt-Left: to the nearest prime (the number itself when it is
 // one), then to the next single-period base of it. Only the base panel is
 // redrawn when the number did not move.
-Suite BaseUniqueSuivante(std::int16_t) {
+KeyOutcome BaseUniqueSuivante(std::int16_t) {
   const std::int32_t avant = g_plan.number;
   g_plan.number = of_getpremproche(g_plan.number, +1);
   g_plan.base = of_getprembaseproche(g_plan.number, g_plan.base + 1, +1);
-  return g_plan.number == avant ? Suite::kPanneauPremier : Suite::kDessinComplet;
+  return g_plan.number == avant ? KeyOutcome::kPrimeBasePanel : KeyOutcome::kFullDrawing;
 }
 
-Suite BaseUniquePrecedente(std::int16_t) {
+KeyOutcome BaseUniquePrecedente(std::int16_t) {
   const std::int32_t avant = g_plan.number;
   g_plan.number = of_getpremproche(g_plan.number, -1);
   g_plan.base = of_getprembaseproche(g_plan.number, g_plan.base - 1, -1);
-  return g_plan.number == avant ? Suite::kPanneauPremier : Suite::kDessinComplet;
+  return g_plan.number == avant ? KeyOutcome::kPrimeBasePanel : KeyOutcome::kFullDrawing;
 }
 
 // Several primes up (or down) at once; the base becomes the nearest smaller
 // member of a pair of single-period bases, searched the other way.
-Suite PremiersPlus(int fois) {
+KeyOutcome PremiersPlus(int fois) {
   for (int k = 0; k < fois; ++k) g_plan.number = of_getpremproche(g_plan.number + 1, +1);
   g_plan.base = of_getprempetitebaseproche(g_plan.number, g_plan.base - 1, -1);
-  return Suite::kDessinComplet;
+  return KeyOutcome::kFullDrawing;
 }
 
-Suite PremiersMoins(int fois) {
+KeyOutcome PremiersMoins(int fois) {
   for (int k = 0; k < fois; ++k) g_plan.number = of_getpremproche(g_plan.number - 1, -1);
   g_plan.base = of_getprempetitebaseproche(g_plan.number, g_plan.base + 1, +1);
-  return Suite::kDessinComplet;
+  return KeyOutcome::kFullDrawing;
 }
 
-Suite DixPremiersPlus(std::int16_t) { return PremiersPlus(10); }
-Suite DixPremiersMoins(std::int16_t) { return PremiersMoins(10); }
-Suite CinquantePremiersPlus(std::int16_t) { return PremiersPlus(50); }
-Suite CinquantePremiersMoins(std::int16_t) { return PremiersMoins(50); }
+KeyOutcome DixPremiersPlus(std::int16_t) { return PremiersPlus(10); }
+KeyOutcome DixPremiersMoins(std::int16_t) { return PremiersMoins(10); }
+KeyOutcome CinquantePremiersPlus(std::int16_t) { return PremiersPlus(50); }
+KeyOutcome CinquantePremiersMoins(std::int16_t) { return PremiersMoins(50); }
 
-Suite Aide(std::int16_t) {
+KeyOutcome Aide(std::int16_t) {
   Help();
-  return Suite::kDessinComplet;
+  return KeyOutcome::kFullDrawing;
 }
 
 // F1 .. F10 choose a listed multiple.
-constexpr TouchePlan kTouchesPlan[] = {
+constexpr PlanKey kPlanKeys[] = {
     {dos_key::kEnter, Sortie},
     {dos_key::kEnd, Sortie},
     {dos_key::kEsc, SortieRestaure},
@@ -166,16 +166,16 @@ constexpr TouchePlan kTouchesPlan[] = {
     {'H', Aide},
     {'h', Aide},
 };
-static_assert(dos_key::values_unique(kTouchesPlan, [](const TouchePlan& t) { return t.valeur; }),
+static_assert(dos_key::values_unique(kPlanKeys, [](const PlanKey& t) { return t.value; }),
               "a key value has two rows");
 
 }  // namespace
 
-std::span<const TouchePlan> TableTouchesPlan() { return kTouchesPlan; }
+std::span<const PlanKey> plan_key_table() { return kPlanKeys; }
 
-Suite ActionTouche(std::int16_t touche) {
-  for (const TouchePlan& ligne : TableTouchesPlan()) {
-    if (ligne.valeur == touche) return ligne.action(touche);
+KeyOutcome plan_key_action(std::int16_t key) {
+  for (const PlanKey& row : plan_key_table()) {
+    if (row.value == key) return row.action(key);
   }
-  return Suite::kDessinComplet;
+  return KeyOutcome::kFullDrawing;
 }

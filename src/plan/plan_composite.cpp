@@ -6,7 +6,7 @@
 #include "graphics/screen.h"
 #include "numtheory/arith.h"
 #include "numtheory/periods.h"
-#include "plan/plan_interne.h"
+#include "plan/plan_internal.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "graphics/screen.h"
 #include "numtheory/arith.h"
 #include "numtheory/periods.h"
-#include "plan/plan_interne.h"
+#include "plan/plan_internal.h"
 
 void DessinePlanPremier() {
   const std::int32_t n = g_plan.number;
