@@ -109,7 +109,7 @@ package)
   dpkg-deb -f "$deb" Depends | grep -q "libsdl2-2.0-0" || fail "Depends: $(dpkg-deb -f "$deb" Depends)"
   dpkg-deb -f "$deb" Depends | grep -q "libpng16-16" || fail "Depends: $(dpkg-deb -f "$deb" Depends)"
   [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "Maintainer"
-  dpkg-deb -c "$deb" | grep -q "./usr/share/doc/rosace/copyright$" || fail "no copyright file"
+  dpkg-deb -c "$deb" | grep "./usr/share/doc/rosace/copyright$" >/dev/null || fail "no copyright file"
   lintian --fail-on error "$deb" || fail "lintian"
   ;;
 *) fail "unknown mode $mode" ;;
