@@ -14,6 +14,12 @@
 #include <string>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+// In a web page the folder lives in memory over the browser's IndexedDB; the
+// page's half of the front end (web_backend.js) writes it back when told.
+extern "C" void rosace_web_files_changed();
+#endif
+
 namespace gfx {
 
 namespace {
@@ -134,7 +140,9 @@ std::int32_t dos_atol(std::string_view text) {
   return value > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(value);
 }
 
-bool replace_file(const std::string& path, std::string_view bytes) {
+namespace {
+
+bool replace_here(const std::string& path, std::string_view bytes) {
   namespace fs = std::filesystem;
   if (path.empty()) return false;
   const fs::path target = final_target(path);
@@ -184,6 +192,17 @@ bool replace_file(const std::string& path, std::string_view bytes) {
   // (sticky folders, some mounts): fall back to writing it in place.
   if (ok && ::access(target.c_str(), W_OK) == 0) return write_in_place(target.string(), bytes);
   return false;
+}
+
+}  // namespace
+
+bool replace_file(const std::string& path, std::string_view bytes) {
+  const bool replaced = replace_here(path, bytes);
+#ifdef __EMSCRIPTEN__
+  // Stored at once, so that a reload or a closed tab finds the file.
+  if (replaced) rosace_web_files_changed();
+#endif
+  return replaced;
 }
 
 }  // namespace gfx

@@ -1,0 +1,22 @@
+// The browser front end (web_backend.cpp with its JavaScript half web_backend.js), built
+// only for the WebAssembly page.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "graphics/platform/backend.h"
+
+namespace gfx {
+
+struct WebOptions {
+  // The number and base on the screen, for the page's address; empty: the
+  // address is left alone.
+  std::function<std::pair<std::int32_t, std::int32_t>()> current_pair;
+};
+
+std::unique_ptr<Backend> make_web_backend(WebOptions options);
+
+}  // namespace gfx

@@ -1,0 +1,43 @@
+# The web page: the program linked to rosace.js and rosace.wasm, with the
+# page's own files beside them, in one static folder (ROSACE_WEB_SITE).
+set(ROSACE_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Folder of the web page")
+set(ROSACE_WEB_DIR ${PROJECT_SOURCE_DIR}/web)
+set(ROSACE_WEB_LIBRARY ${PROJECT_SOURCE_DIR}/src/graphics/platform/web_backend.js)
+
+add_executable(rosace web_main.cpp)
+target_link_libraries(rosace PRIVATE rosace_app rosace_platform_web)
+set_target_properties(rosace PROPERTIES
+  SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${ROSACE_WEB_SITE}
+  LINK_DEPENDS ${ROSACE_WEB_LIBRARY})
+# Asyncify lets the program's blocking loops give the browser its turn at
+# the front end's two waits; the program ends for good (the page then offers
+# to start it again).
+target_link_options(rosace PRIVATE
+  "--js-library=${ROSACE_WEB_LIBRARY}"
+  -lidbfs.js
+  -sASYNCIFY=1
+  "-sASYNCIFY_IMPORTS=['rosace_web_yield','rosace_web_wait']"
+  -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXIT_RUNTIME=1
+  -sENVIRONMENT=web
+  "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency']")
+
+# The page's own files, and the program's icon once it is drawn.
+set(ROSACE_WEB_FILES index.html page.js page.css)
+set(ROSACE_WEB_ICON ${PROJECT_SOURCE_DIR}/data/icons/hicolor/32x32/apps/rosace.png)
+set(ROSACE_WEB_OUTPUTS)
+foreach(f ${ROSACE_WEB_FILES})
+  add_custom_command(OUTPUT ${ROSACE_WEB_SITE}/${f}
+    COMMAND ${CMAKE_COMMAND} -E copy ${ROSACE_WEB_DIR}/${f} ${ROSACE_WEB_SITE}/${f}
+    DEPENDS ${ROSACE_WEB_DIR}/${f})
+  list(APPEND ROSACE_WEB_OUTPUTS ${ROSACE_WEB_SITE}/${f})
+endforeach()
+if(EXISTS ${ROSACE_WEB_ICON})
+  add_custom_command(OUTPUT ${ROSACE_WEB_SITE}/rosace.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${ROSACE_WEB_ICON} ${ROSACE_WEB_SITE}/rosace.png
+    DEPENDS ${ROSACE_WEB_ICON})
+  list(APPEND ROSACE_WEB_OUTPUTS ${ROSACE_WEB_SITE}/rosace.png)
+endif()
+add_custom_target(rosace_web_page ALL DEPENDS ${ROSACE_WEB_OUTPUTS})
