@@ -11,8 +11,7 @@ set_target_properties(rosace PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${ROSACE_WEB_SITE}
   LINK_DEPENDS ${ROSACE_WEB_LIBRARY})
 # Asyncify lets the program's blocking loops give the browser its turn at
-# the front end's two waits; the program ends for good (the page then offers
-# to start it again).
+# the front end's two waits.
 target_link_options(rosace PRIVATE
   "--js-library=${ROSACE_WEB_LIBRARY}"
   -lidbfs.js
@@ -20,7 +19,6 @@ target_link_options(rosace PRIVATE
   "-sASYNCIFY_IMPORTS=['rosace_web_yield','rosace_web_wait']"
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1
-  -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
   "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency']")
 

@@ -19,4 +19,10 @@ std::unique_ptr<gfx::Backend> open_page(const gfx::WindowOptions&) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return gfx::run(argc, argv, &rosace_main, {.window = &open_page}); }
+int main(int argc, char** argv) {
+  const int status = gfx::run(argc, argv, &rosace_main, {.window = &open_page});
+  // The program's first wait returned to the browser long before this end:
+  // main is resumed, not called, so its return reaches nobody.
+  gfx::tell_page_program_ended(status);
+  return status;
+}

@@ -29,6 +29,7 @@ int rosace_web_next_key();
 void rosace_web_bell();
 void rosace_web_show_pair(std::int32_t number, std::int32_t base);
 void rosace_web_settled(int idle_polls);
+void rosace_web_ended(int status);
 }
 
 namespace gfx {
@@ -160,6 +161,8 @@ class WebBackend final : public Backend {
 std::unique_ptr<Backend> make_web_backend(WebOptions options) {
   return std::make_unique<WebBackend>(std::move(options));
 }
+
+void tell_page_program_ended(int status) { rosace_web_ended(status); }
 
 // The page has no folder for pictures: it saves the screen through the
 // browser's downloads (web_backend.js), and the snapshot options are the desktop's.

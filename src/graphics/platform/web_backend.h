@@ -19,4 +19,8 @@ struct WebOptions {
 
 std::unique_ptr<Backend> make_web_backend(WebOptions options);
 
+// Tells the page that the program has ended with `status` (the page then
+// stores the files and offers to start it again).
+void tell_page_program_ended(int status);
+
 }  // namespace gfx

@@ -552,6 +552,12 @@ var LibraryRosaceWeb = {
     if (polls >= 2 && !R.firstSettledAt) R.firstSettledAt = performance.now();
   },
 
+  rosace_web_ended: function(status) {
+    RosaceWeb.running = false;
+    RosaceWeb.keys = [];
+    if (Module['onExit']) Module['onExit'](status);
+  },
+
   rosace_web_files_changed: function() {
     RosaceWeb.store();
   },

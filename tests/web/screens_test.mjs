@@ -1,0 +1,68 @@
+// Real key presses in Chromium: after each of them the page's canvas shows
+// exactly the headless program's screen for the same keys, from the first
+// start (welcome, help, the new gallery) through the figure's walks, the
+// gallery, the edit mode, the plan view and the help, to the end.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { ended, expectScreen, launch, openPage, runHeadless, settle, startServer } from './support.mjs';
+
+// Each key as Playwright presses it and as a key script names it.
+const kKeys = [
+  ['Enter', 'Enter'],             // the welcome page
+  ['Escape', 'Esc'],              // the help page
+  ['Escape', 'Esc'],              // the new gallery's page
+  ['ArrowUp', 'Up'],
+  ['Alt+ArrowUp', 'Alt-Up'],
+  ['Control+PageUp', 'Ctrl-PgUp'],
+  ['Shift+F3', 'Shift-F3'],
+  ['Control+F5', 'Ctrl-F5'],
+  ['o', 'o'],
+  ['NumpadDecimal', '.'],
+  ['1', '1'], ['0', '0'], ['1', '1'], ['9', '9'], ['Enter', 'Enter'],
+  ['2', '2'], ['Enter', 'Enter'],
+  ['End', 'End'],
+  ['ArrowRight', 'Right'],
+  ['Enter', 'Enter'],
+  ['h', 'h'],
+  ['Escape', 'Esc'],
+  ['Escape', 'Esc'],
+];
+
+let browser, site;
+before(async () => {
+  browser = await launch();
+  site = await startServer();
+});
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+test('every screen of a walk through the program equals the headless one', async () => {
+  const expected = runHeadless(kKeys.map(([, word]) => word).join(' '));
+  assert.equal(expected.snaps.length, kKeys.length);
+  const { page, problems } = await openPage(browser, site.url);
+  for (let i = 0; i < kKeys.length; ++i) {
+    await settle(page);
+    await expectScreen(assert, page, expected.snaps[i], `before ${kKeys[i][1]} (key ${i + 1})`);
+    await page.keyboard.press(kKeys[i][0]);
+  }
+  assert.equal(await ended(page), '0');
+  assert.deepEqual(problems, []);
+});
+
+test('a key pressed during a drawing cuts it short, as in the window', async () => {
+  // Three keys in a row without waiting: the page must end on the screen of
+  // the last one, whatever the drawings between were cut to.
+  const init = 'Au d\xE9marrage on affiche le nombre:\r\n1013\r\nEn base:\r\n170\r\n';
+  const expected = runHeadless('Esc Up Up Up', { 'INIT.TXT': Buffer.from(init, 'latin1') });
+  const { page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  await settle(page);
+  await page.keyboard.press('Escape');  // the new gallery's page
+  await settle(page);
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowUp');
+  await settle(page);
+  await expectScreen(assert, page, expected.end, 'after Up Up Up');
+  assert.deepEqual(problems, []);
+});
