@@ -6,6 +6,8 @@
 #   ./build.sh fuzz [SECONDS]                  run every libFuzzer target (clang) that long, at once
 #   ./build.sh soak [--runs N ...]             random runs of the sanitizer build (tools/soak)
 #   ./build.sh package                         a release build made into a .deb, checked by lintian
+#   ./build.sh web                             build the web page into build-web/
+#   ./build.sh web-serve [PORT]                build it and serve it on 127.0.0.1
 #   ./build.sh deps                            only install the build dependencies
 set -euo pipefail
 # The program runs in the caller's folder (its INIT.TXT, gallery and
@@ -18,6 +20,10 @@ PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libx11-d
 TEST_PACKAGES=(xvfb xauth xdotool lintian desktop-file-utils appstream groff dpkg-dev)
 PACKAGE_PACKAGES=(dpkg-dev lintian)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The web page: Debian's emscripten builds it; its tests drive Debian's
+# Chromium with playwright-core from npm.
+WEB_PACKAGES=(emscripten)
+WEB_TEST_PACKAGES=(chromium)
 
 install_missing() {
   local missing=()
@@ -32,6 +38,21 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# node and npm may come with a Node.js of another origin: only their absence
+# brings in Debian's.
+install_node() {
+  local missing=()
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+  [ ${#missing[@]} -eq 0 ] || install_missing "${missing[@]}"
+}
+
+# The test driver of the web page, as tests/web/package-lock.json pins it.
+install_web_driver() {
+  install_node
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >&2)
+}
+
 configure_build() {  # dir, extra cmake args...
   local dir=$1; shift
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
@@ -40,7 +61,9 @@ configure_build() {  # dir, extra cmake args...
 
 cmd=${1:-run}; [ $# -gt 0 ] && shift
 case "$cmd" in
-  deps) install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" ;;
+  deps)
+    install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+    install_web_driver ;;
   run)
     if [ -n "${ROSACE_BUILD_DIR:-}" ]; then
       # A build folder configured before (the tests' own, for instance): only
@@ -55,7 +78,8 @@ case "$cmd" in
     cd "$caller"
     exec "$dir/src/app/rosace" "$@" ;;
   test)
-    install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+    install_web_driver
     configure_build build-test
     ctest --test-dir build-test --output-on-failure -j"$(nproc)" ;;
   test-sanitize)
@@ -85,5 +109,11 @@ case "$cmd" in
     deb=$(ls build-package/rosace_*.deb)
     lintian --fail-on error "$deb"
     echo "$root/$deb" ;;
-  *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | deps" >&2; exit 2 ;;
+  web|web-serve)
+    install_missing "${WEB_PACKAGES[@]}"
+    install_node
+    tools/web/build_page.sh build-web build-web-cmake
+    echo "rosace: the page is in build-web/ (index.html, rosace.js, rosace.wasm)" >&2
+    if [ "$cmd" = web-serve ]; then exec node tools/web/serve.mjs build-web "${1:-8000}"; fi ;;
+  *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | deps" >&2; exit 2 ;;
 esac

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { ended, expectScreen, launch, openPage, runHeadless, settle, startServer } from './support.mjs';
+import { ended, expectScreen, initFor, launch, openPage, runHeadless, settle, startServer } from './support.mjs';
 
 // Each key as Playwright presses it and as a key script names it.
 const kKeys = [
@@ -55,8 +55,7 @@ test('every screen of a walk through the program equals the headless one', async
 test('a key pressed during a drawing cuts it short, as in the window', async () => {
   // Three keys in a row without waiting: the page must end on the screen of
   // the last one, whatever the drawings between were cut to.
-  const init = 'Au d\xE9marrage on affiche le nombre:\r\n1013\r\nEn base:\r\n170\r\n';
-  const expected = runHeadless('Esc Up Up Up', { 'INIT.TXT': Buffer.from(init, 'latin1') });
+  const expected = runHeadless('Esc Up Up Up', { 'INIT.TXT': initFor(1013, 170) });
   const { page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
   await settle(page);
   await page.keyboard.press('Escape');  // the new gallery's page

@@ -156,6 +156,11 @@ export function readPng(bytes) {
 
 // ---------------------------------------------------------------- headless
 
+// INIT.TXT as the page makes it from an address on a first visit.
+export function initFor(n, b) {
+  return Buffer.from(`Au d\xE9marrage on affiche le nombre:\r\n${n}\r\nEn base:\r\n${b}\r\n`, 'latin1');
+}
+
 // Runs the headless program on `script` in a fresh folder holding `files`;
 // gives the snapshots at each scripted key, the last screen and the files.
 export function runHeadless(script, files = {}) {

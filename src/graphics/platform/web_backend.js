@@ -439,6 +439,11 @@ var LibraryRosaceWeb = {
       }
     },
 
+    // The names of the program's folder.
+    listFolder: function() {
+      return FS.readdir(RosaceWeb.folder).filter(function(n) { return n !== '.' && n !== '..'; });
+    },
+
     downloadFile: function(name) {
       var bytes = RosaceWeb.readFile(name);
       if (!bytes) return false;
