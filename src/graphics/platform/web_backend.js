@@ -18,6 +18,7 @@ var LibraryRosaceWeb = {
     shownPixels: 0,      // the screen the canvas shows, in the program's memory
     shownPalette: 0,
     idleStreak: 0,       // idle waits in a row that ran out with nothing new
+    idleWaits: 0,        // idle waits that ran out, all told
     firstSettledAt: 0,   // performance.now() when the first screen stood still
     audio: null,
     bellFreeAt: 0,
@@ -554,6 +555,7 @@ var LibraryRosaceWeb = {
   rosace_web_settled: function(polls) {
     var R = RosaceWeb;
     R.idleStreak = polls;
+    ++R.idleWaits;
     if (polls >= 2 && !R.firstSettledAt) R.firstSettledAt = performance.now();
   },
 

@@ -1,0 +1,195 @@
+// The page around the program: it fetches nothing from elsewhere and logs no
+// error, a key script in the address comes before the keyboard, the touch
+// buttons and PrintScreen work, the key table gives the window's values,
+// the bell sounds, waiting sleeps, and the end says so and starts again.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { ended, expectScreen, initFor, launch, openPage, readPng, runHeadless, settle, startServer } from './support.mjs';
+
+let browser, site;
+before(async () => {
+  browser = await launch();
+  site = await startServer();
+});
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+test('the page loads only its own files, with its icon, and logs no error', async () => {
+  const ctx = await browser.newContext();
+  const page = await ctx.newPage();
+  const requests = [];
+  page.on('request', (r) => requests.push(r.url()));
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(`${site.url}?n=1013&b=170`);
+  await settle(page);
+  const icon = await page.evaluate(() => document.querySelector('link[rel=icon]').href);
+  const iconReply = await page.request.get(icon);
+  assert.equal(iconReply.status(), 200);
+  assert.equal(iconReply.headers()['content-type'], 'image/png');
+  for (const url of requests) assert.ok(url.startsWith(site.url), `fetched ${url}`);
+  for (const name of ['index.html', 'rosace.js', 'rosace.wasm']) {
+    assert.ok(requests.some((u) => new URL(u).pathname.endsWith(name === 'index.html' ? '/' : name)), name);
+  }
+  assert.deepEqual(errors, []);
+  await ctx.close();
+});
+
+test('a key script in the address comes before the keyboard, as --keys does', async () => {
+  const expected = runHeadless('Esc Alt-Up Up', { 'INIT.TXT': initFor(1013, 170) });
+  const script = encodeURIComponent('Esc Alt-Up');
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&keys=${script}`);
+  await settle(page);
+  await expectScreen(assert, page, expected.snaps[2], 'after the script');
+  assert.ok(!new URL(page.url()).searchParams.has('keys'), 'the address shares the figure, not the script');
+  await page.keyboard.press('ArrowUp');
+  await settle(page);
+  await expectScreen(assert, page, expected.end, 'after a real key');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('the touch buttons send the keys they name', async () => {
+  // The last word only makes the snapshot of the edit mode's prompt.
+  const expected = runHeadless('Esc Alt-Up PgDn . Enter', { 'INIT.TXT': initFor(1013, 170) });
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  const buttons = ['27', '-152', '-81', '46'];
+  for (let i = 0; i < buttons.length; ++i) {
+    await settle(page);
+    await expectScreen(assert, page, expected.snaps[i], `before button ${buttons[i]}`);
+    await page.click(`#pad button[data-key="${buttons[i]}"]`);
+  }
+  await settle(page);
+  await expectScreen(assert, page, expected.snaps[4], 'after the buttons');
+  assert.equal(await page.evaluate(() => document.activeElement.tagName), 'BODY', 'a button kept the focus');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('PrintScreen and Ctrl-Shift-S download the screen as the window names and writes it', async () => {
+  const expected = runHeadless('Esc', { 'INIT.TXT': initFor(1013, 170) });
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  await settle(page);
+  await page.keyboard.press('Escape');
+  await settle(page);
+  for (const key of ['PrintScreen', 'Control+Shift+S']) {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press(key)]);
+    assert.match(download.suggestedFilename(), /^rosace-\d{8}-\d{6}\.png$/, key);
+    const chunks = [];
+    for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+    const png = readPng(Buffer.concat(chunks));
+    assert.deepEqual(png.palette, expected.end.palette, `${key}: palette`);
+    assert.deepEqual(png.pixels, expected.end.pixels, `${key}: pixels`);
+  }
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('the key table gives the window\'s DOS values', async () => {
+  const { ctx, page } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  await settle(page);
+  // [event, value or action, whether the browser is kept from acting]
+  const cases = [
+    [{ code: 'ArrowUp', key: 'ArrowUp' }, -72, true],
+    [{ code: 'ArrowUp', key: 'ArrowUp', altKey: true }, -152, true],
+    [{ code: 'ArrowUp', key: 'ArrowUp', ctrlKey: true, shiftKey: true }, -152, true],  // the alias of Alt
+    [{ code: 'F5', key: 'F5', ctrlKey: true }, -98, true],
+    [{ code: 'F5', key: 'F5', ctrlKey: true, shiftKey: true }, -108, true],  // Alt-F5
+    [{ code: 'F3', key: 'F3', shiftKey: true }, -86, true],
+    [{ code: 'F12', key: 'F12' }, -134, true],
+    [{ code: 'NumpadDecimal', key: 'Delete' }, 46, true],  // Num Lock off
+    [{ code: 'NumpadDecimal', key: '.' }, 46, true],
+    [{ code: 'Numpad8', key: 'ArrowUp' }, -72, true],
+    [{ code: 'Numpad8', key: '8' }, 56, true],
+    [{ code: 'NumpadAdd', key: '+' }, 43, true],
+    [{ code: 'KeyQ', key: 'a' }, 97, true],  // the layout's letter (AZERTY)
+    [{ code: 'Digit2', key: '\u00e9' }, 0x82, true],  // é in code page 437
+    [{ code: 'Digit7', key: '\u00e8' }, 0x8A, true],
+    [{ code: 'Digit0', key: '\u00e0' }, 0x85, true],
+    [{ code: 'Digit9', key: '\u00e7' }, 0x87, true],
+    [{ code: 'KeyE', key: '\u20ac' }, undefined, false],  // € is not in code page 437
+    [{ code: 'BracketLeft', key: 'Dead' }, undefined, false],
+    [{ code: 'KeyE', key: 'e', ctrlKey: true }, 5, true],  // the rule-of-16 saver
+    [{ code: 'KeyR', key: 'r', ctrlKey: true }, 18, false],  // the browser keeps its reload
+    [{ code: 'KeyC', key: 'c', ctrlKey: true }, 'break', true],
+    [{ code: 'KeyR', key: 'r', metaKey: true }, undefined, false],
+    [{ code: 'KeyS', key: 'S', ctrlKey: true, shiftKey: true }, 'screenshot', true],
+    [{ code: 'PrintScreen', key: 'PrintScreen' }, 'screenshot', true],
+    [{ code: 'Enter', key: 'Enter', altKey: true }, 'fullscreen', true],
+    [{ code: 'KeyX', key: 'x', altKey: true }, -0x2D, false],
+    [{ code: 'ShiftLeft', key: 'Shift', shiftKey: true }, undefined, false],
+  ];
+  const got = await page.evaluate((cases) => {
+    const R = window.Module.rosaceWeb;
+    return cases.map(([event]) => {
+      const what = R.decode(Object.assign({ altKey: false, ctrlKey: false, shiftKey: false, metaKey: false }, event));
+      const value = what.action ?? (what.value === R.kBreak ? 'break' : what.value);
+      return [value, value !== undefined && what.used !== false];
+    });
+  }, cases);
+  cases.forEach(([event, value, kept], i) => assert.deepEqual(got[i], [value, kept], JSON.stringify(event)));
+  await ctx.close();
+});
+
+test('the bell sounds through Web Audio once a key was pressed', async () => {
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=7&b=6`);
+  await settle(page);
+  await page.keyboard.press('Escape');
+  await settle(page);
+  await page.keyboard.press('+');  // the base wraps round the number: a bell
+  await settle(page);
+  const sound = await page.evaluate(() => {
+    const R = window.Module.rosaceWeb;
+    return { state: R.audio && R.audio.state, scheduled: R.bellFreeAt > 0 };
+  });
+  assert.deepEqual(sound, { state: 'running', scheduled: true });
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('waiting for a key sleeps: the program wakes a few times a second, it does not spin', async () => {
+  const { ctx, page } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  await settle(page);
+  const polls = await page.evaluate(() => new Promise((done) => {
+    const R = window.Module.rosaceWeb;
+    const start = R.idleWaits;
+    setTimeout(() => done(R.idleWaits - start), 1000);
+  }));
+  assert.ok(polls > 0 && polls <= 60, `${polls} waits in a second`);
+  await ctx.close();
+});
+
+test('Esc ends the program: the files are stored, the page says so and starts it again', async () => {
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  await settle(page);
+  await page.keyboard.press('Escape');  // the new gallery's page
+  await settle(page);
+  await page.keyboard.press('Escape');
+  assert.equal(await ended(page), '0');
+  assert.match(await page.textContent('#ended-text'), /termin/);
+  assert.ok(await page.isVisible('#restart'));
+  const stored = await page.evaluate(() => window.Module.rosaceWeb.listFolder().sort());
+  assert.deepEqual(stored, ['INIT.TXT', 'PORTRAIT.GAL']);
+  await Promise.all([page.waitForEvent('load'), page.click('#restart')]);
+  await settle(page);
+  // Started again on its stored files: the figure at once, no page before it.
+  const expected = runHeadless('Esc', { 'INIT.TXT': initFor(1013, 170) });
+  await expectScreen(assert, page, expected.end, 'after the restart');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('Ctrl-C ends the program at once, without writing its files', async () => {
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  await settle(page);
+  await page.keyboard.press('Control+c');
+  assert.equal(await ended(page), '130');
+  assert.match(await page.textContent('#ended-text'), /Ctrl-C/);
+  assert.deepEqual(await page.evaluate(() => window.Module.rosaceWeb.listFolder()), ['INIT.TXT']);
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
