@@ -12,7 +12,7 @@ import { serve } from '../../tools/web/serve.mjs';
 
 export const kSite = process.env.ROSACE_WEB_SITE;
 export const kBinary = process.env.ROSACE_BINARY;
-if (!kSite || !kBinary) throw new Error('ROSACE_WEB_SITE and ROSACE_BINARY must name the page and the program');
+if (!kSite) throw new Error('ROSACE_WEB_SITE must name the folder of the built page');
 
 function findOnPath(names) {
   for (const dir of (process.env.PATH ?? '').split(delimiter)) {
@@ -164,6 +164,7 @@ export function initFor(n, b) {
 // Runs the headless program on `script` in a fresh folder holding `files`;
 // gives the snapshots at each scripted key, the last screen and the files.
 export function runHeadless(script, files = {}) {
+  if (!kBinary) throw new Error('ROSACE_BINARY must name the desktop program');
   const dir = mkdtempSync(join(tmpdir(), 'rosace-web-'));
   try {
     for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
