@@ -14,86 +14,86 @@
 namespace {
 
 // The built-in thresholds, the figure's.
-constexpr PaletteThresholds kPaliersParDefaut;
+constexpr PaletteThresholds kDefaultThresholds;
 
 // fgets with a limit of 80: at most 79 characters a read.
-constexpr std::size_t kLimiteLecture = 80;
+constexpr std::size_t kReadLimit = 80;
 // Characters kept of the answer to "<Entree> pour continuer"; it is discarded.
-constexpr std::size_t kLongueurReponse = 79;
+constexpr std::size_t kAnswerLength = 79;
 
 // One read of a value: the line's decimal value, or nothing past the end of
 // the file. A read that finds no text leaves its value as it was, so a short
 // file keeps the built-in values of the lines it lacks.
-void LitValeur(gfx::DosTextReader& fichier, std::int32_t& valeur) {
-  if (const std::optional<std::string> ligne = fichier.read_line(kLimiteLecture)) {
-    valeur = gfx::dos_atol(*ligne);
+void read_value(gfx::DosTextReader& file, std::int32_t& value) {
+  if (const std::optional<std::string> line = file.read_line(kReadLimit)) {
+    value = gfx::dos_atol(*line);
   }
 }
 
-void AttendEntree() {
+void wait_for_enter() {
   gfx::console_printf("\n<Entr\x82" "e> pour continuer");
-  gfx::console_gets(kLongueurReponse);
+  gfx::console_gets(kAnswerLength);
 }
 
 // The number is drawn with tables of kTableCapacity entries: outside 2 ..
 // kTableCapacity it would reach beyond them (or below any sense), so it takes
 // the nearest limit of the program instead.
-void VerifieNombre() {
-  std::int32_t remplacement = 0;
+void check_number() {
+  std::int32_t replacement = 0;
   if (gl_Nombre < 2) {
-    remplacement = 2;
+    replacement = 2;
   } else if (gl_Nombre > kTableCapacity) {
-    remplacement = kNumberLimit;
+    replacement = kNumberLimit;
   } else {
     return;
   }
   gfx::console_printf("\nErreur fichier INIT.TXT ligne 2:");
-  gfx::console_printf("\nLe nombre, %d sera remplac\x82 par %d", gl_Nombre, remplacement);
-  gl_Nombre = remplacement;
-  AttendEntree();
+  gfx::console_printf("\nLe nombre, %d sera remplac\x82 par %d", gl_Nombre, replacement);
+  gl_Nombre = replacement;
+  wait_for_enter();
 }
 
 // The random draws give numbers from ll_AleaLimInf over ll_AleaLong values;
 // these checks keep every draw within 2 .. kNumberLimit.
-void VerifieLimiteInf() {
+void check_random_low() {
   if (ll_AleaLimInf < 2) {
     gfx::console_printf("\nErreur fichier INIT.TXT ligne 5:");
     gfx::console_printf("\nLa limite inf\x82rieure de l'al\x82" "atoire, %d sera remplac\x82" "e par 2",
                         ll_AleaLimInf);
     ll_AleaLimInf = 2;
-    AttendEntree();
+    wait_for_enter();
   } else if (ll_AleaLimInf > kNumberLimit) {
     // Past the limit no length could bring the draws back below it.
     gfx::console_printf("\nErreur fichier INIT.TXT ligne 5:");
     gfx::console_printf("\nLa limite inf\x82rieure de l'al\x82" "atoire, %d sera remplac\x82" "e par %d",
                         ll_AleaLimInf, kNumberLimit);
     ll_AleaLimInf = kNumberLimit;
-    AttendEntree();
+    wait_for_enter();
   }
 }
 
-void VerifieLongueur() {
+void check_random_length() {
   // The sum is taken in 64 bits: two saturated values must not wrap below
   // the limit.
   if (static_cast<std::int64_t>(ll_AleaLimInf) + ll_AleaLong > kNumberLimit) {
-    const std::int32_t remplacement = kNumberLimit - ll_AleaLimInf;
+    const std::int32_t replacement = kNumberLimit - ll_AleaLimInf;
     gfx::console_printf("\nErreur fichier INIT.TXT ligne 6:");
     gfx::console_printf("\nLa longueur de l'al\x82" "atoire, %d sera remplac\x82" "e par %d", ll_AleaLong,
-                        remplacement);
-    ll_AleaLong = remplacement;
-    AttendEntree();
+                        replacement);
+    ll_AleaLong = replacement;
+    wait_for_enter();
   } else if (ll_AleaLong < 0) {
     // A negative length would draw numbers below the lower bound; a length
     // of 0 draws the bound itself, as a length of 1 does.
     gfx::console_printf("\nErreur fichier INIT.TXT ligne 6:");
     gfx::console_printf("\nLa longueur de l'al\x82" "atoire, %d sera remplac\x82" "e par 0", ll_AleaLong);
     ll_AleaLong = 0;
-    AttendEntree();
+    wait_for_enter();
   }
 }
 
-void VerifiePalier(std::int32_t& palier, std::int32_t defaut) {
-  if (palier == 0) palier = defaut;
+void check_threshold(std::int32_t& threshold, std::int32_t fallback) {
+  if (threshold == 0) threshold = fallback;
 }
 
 }  // namespace
@@ -103,61 +103,61 @@ void set_default_config() {
   gl_Base = 170;
   ll_AleaLimInf = 150;
   ll_AleaLong = 2350;
-  gl_Palier1 = kPaliersParDefaut.first;
-  gl_Palier2 = kPaliersParDefaut.second;
-  gl_Palier3 = kPaliersParDefaut.third;
+  gl_Palier1 = kDefaultThresholds.first;
+  gl_Palier2 = kDefaultThresholds.second;
+  gl_Palier3 = kDefaultThresholds.third;
 }
 
-void read_init(gfx::DosTextReader& fichier) {
+void read_init(gfx::DosTextReader& file) {
   // Each value has two reads, its label's and its own; the second one stays.
   // A line longer than a read takes two and shifts the pairs after it.
-  LitValeur(fichier, gl_Nombre);
-  LitValeur(fichier, gl_Nombre);
-  VerifieNombre();
-  LitValeur(fichier, gl_Base);
-  LitValeur(fichier, gl_Base);
-  LitValeur(fichier, ll_AleaLimInf);
-  LitValeur(fichier, ll_AleaLimInf);
-  VerifieLimiteInf();
-  LitValeur(fichier, ll_AleaLong);
-  LitValeur(fichier, ll_AleaLong);
-  VerifieLongueur();
-  LitValeur(fichier, gl_Palier1);
-  LitValeur(fichier, gl_Palier1);
-  VerifiePalier(gl_Palier1, kPaliersParDefaut.first);
-  LitValeur(fichier, gl_Palier2);
-  LitValeur(fichier, gl_Palier2);
-  VerifiePalier(gl_Palier2, kPaliersParDefaut.second);
-  LitValeur(fichier, gl_Palier3);
-  LitValeur(fichier, gl_Palier3);
-  VerifiePalier(gl_Palier3, kPaliersParDefaut.third);
+  read_value(file, gl_Nombre);
+  read_value(file, gl_Nombre);
+  check_number();
+  read_value(file, gl_Base);
+  read_value(file, gl_Base);
+  read_value(file, ll_AleaLimInf);
+  read_value(file, ll_AleaLimInf);
+  check_random_low();
+  read_value(file, ll_AleaLong);
+  read_value(file, ll_AleaLong);
+  check_random_length();
+  read_value(file, gl_Palier1);
+  read_value(file, gl_Palier1);
+  check_threshold(gl_Palier1, kDefaultThresholds.first);
+  read_value(file, gl_Palier2);
+  read_value(file, gl_Palier2);
+  check_threshold(gl_Palier2, kDefaultThresholds.second);
+  read_value(file, gl_Palier3);
+  read_value(file, gl_Palier3);
+  check_threshold(gl_Palier3, kDefaultThresholds.third);
 }
 
 std::string init_text() {
   // The labels are ISO-8859-1, as the file has always been written; DOS text
   // lines end with CR LF on every system.
-  std::string texte;
-  const auto ligne = [&texte](const std::string& t) { texte += t + "\r\n"; };
-  const auto valeur = [&ligne](std::int32_t v) { ligne(strprintf("%d", v)); };
-  ligne("Au d\xE9marrage on affiche le nombre:");
-  valeur(gl_Nombre);
-  ligne("En base:");
-  valeur(gl_Base);
-  ligne("D\xE9" "but al\xE9" "atoire:");
-  valeur(ll_AleaLimInf);
-  ligne("Longueur al\xE9" "atoire:");
-  valeur(ll_AleaLong);
-  ligne("Couleurs :Palier1:");
-  valeur(gl_Palier1);
-  ligne("Couleurs :Palier2:");
-  valeur(gl_Palier2);
-  ligne("Couleurs :Palier3:");
-  valeur(gl_Palier3);
-  ligne("");
-  ligne("Si vous trafiquez ces lignes, gardez leurs leur place.");
-  ligne("Le nombre doit \xEAtre en ligne 2, la base en ligne 4 etc..");
-  ligne("Les lignes impaires sont ignor\xE9" "es.");
-  return texte;
+  std::string text;
+  const auto line = [&text](const std::string& t) { text += t + "\r\n"; };
+  const auto value = [&line](std::int32_t v) { line(strprintf("%d", v)); };
+  line("Au d\xE9marrage on affiche le nombre:");
+  value(gl_Nombre);
+  line("En base:");
+  value(gl_Base);
+  line("D\xE9" "but al\xE9" "atoire:");
+  value(ll_AleaLimInf);
+  line("Longueur al\xE9" "atoire:");
+  value(ll_AleaLong);
+  line("Couleurs :Palier1:");
+  value(gl_Palier1);
+  line("Couleurs :Palier2:");
+  value(gl_Palier2);
+  line("Couleurs :Palier3:");
+  value(gl_Palier3);
+  line("");
+  line("Si vous trafiquez ces lignes, gardez leurs leur place.");
+  line("Le nombre doit \xEAtre en ligne 2, la base en ligne 4 etc..");
+  line("Les lignes impaires sont ignor\xE9" "es.");
+  return text;
 }
 
 void write_init() { gfx::replace_file(gfx::data_file_path(kInitFile), init_text()); }

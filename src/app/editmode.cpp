@@ -18,117 +18,117 @@ namespace {
 // The program's own range of numbers. Nothing outside it leaves the dialogue:
 // the figure's period tables hold 5550 entries, and a number below 2 has no
 // base to draw.
-constexpr std::int32_t kNombreMin = 2;
+constexpr std::int32_t kMinNumber = 2;
 
 // The line buffer is 128 bytes with its terminator: a longer line is cut at
 // 127 characters as it is typed.
-constexpr std::size_t kLongueurLigne = 127;
+constexpr std::size_t kLineLength = 127;
 
 // The list of single-period bases stops there; a large prime has up to 2000
 // of them and the console keeps only 30 rows.
-constexpr int kMaxBasesListees = 450;
+constexpr int kMaxListedBases = 450;
 
-std::string LitLigne() {
-  std::string ligne = gfx::console_gets(kLongueurLigne);
-  if (ligne.size() > kLongueurLigne) ligne.resize(kLongueurLigne);
-  return ligne;
+std::string read_typed_line() {
+  std::string line = gfx::console_gets(kLineLength);
+  if (line.size() > kLineLength) line.resize(kLineLength);
+  return line;
 }
 
-bool EstRelative(const std::string& ligne) {
-  return !ligne.empty() && (ligne[0] == '+' || ligne[0] == '-');
+bool is_relative(const std::string& line) {
+  return !line.empty() && (line[0] == '+' || line[0] == '-');
 }
 
 // The sums are taken in 64 bits, so that a huge typed offset cannot wrap
 // round into an acceptable-looking value.
-std::int32_t Sature(std::int64_t v) {
+std::int32_t saturate(std::int64_t v) {
   if (v > INT32_MAX) return INT32_MAX;
   if (v < INT32_MIN) return INT32_MIN;
   return static_cast<std::int32_t>(v);
 }
 
 
-std::int32_t EntreNombre(std::int32_t nombre) {
+std::int32_t enter_number(std::int32_t number) {
   gfx::console_printf(
       "Entrez un nombre entre 2 et %d \nou <Entr\x82"
       "e> pour garder l'ancien (%d):",
-      kNumberLimit, nombre);
-  const std::string ligne = LitLigne();
+      kNumberLimit, number);
+  const std::string line = read_typed_line();
 
   std::int64_t t;
-  if (EstRelative(ligne)) {
-    const std::int32_t v = gfx::dos_atol(std::string_view(ligne).substr(1));
+  if (is_relative(line)) {
+    const std::int32_t v = gfx::dos_atol(std::string_view(line).substr(1));
     if (v == 0) {
       t = 0;
     } else {
-      t = ligne[0] == '+' ? std::int64_t{nombre} + v : std::int64_t{nombre} - v;
+      t = line[0] == '+' ? std::int64_t{number} + v : std::int64_t{number} - v;
     }
     if (t < 0) t = 0;
   } else {
-    t = gfx::dos_atol(ligne);
+    t = gfx::dos_atol(line);
   }
 
   // An empty line, a 0, a word, a relative entry that falls to 1 or less, and
   // any number below 2 all keep the current number.
-  if (t < kNombreMin) {
-    if (ligne.empty()) {
-      gfx::console_printf("\nNombre = %d", nombre);
+  if (t < kMinNumber) {
+    if (line.empty()) {
+      gfx::console_printf("\nNombre = %d", number);
     } else {
-      gfx::console_printf("\nLe nombre '%s' sera remplac\x82 par : %d", ligne.c_str(), nombre);
+      gfx::console_printf("\nLe nombre '%s' sera remplac\x82 par : %d", line.c_str(), number);
     }
-    t = nombre;
+    t = number;
   }
   if (t > kNumberLimit) {
     t = kNumberLimit;
-    gfx::console_printf("\nLe nombre '%s' sera remplac\x82 par : %d", ligne.c_str(), kNumberLimit);
+    gfx::console_printf("\nLe nombre '%s' sera remplac\x82 par : %d", line.c_str(), kNumberLimit);
   }
   // Only a current number already below the range gets here.
-  if (t < kNombreMin) {
-    t = kNombreMin;
-    gfx::console_printf("\nLe nombre '%s' sera remplac\x82 par : %d", ligne.c_str(), kNombreMin);
+  if (t < kMinNumber) {
+    t = kMinNumber;
+    gfx::console_printf("\nLe nombre '%s' sera remplac\x82 par : %d", line.c_str(), kMinNumber);
   }
   return static_cast<std::int32_t>(t);
 }
 
-void AfficheNature(std::int32_t t) {
+void show_kind(std::int32_t t) {
   if (of_getpremdiv(t) == t) {
     gfx::console_printf("\nPremier :%d", t);
     gfx::console_write("\nListe de bases g\x82n\x82rant des p\x82riodes uniques: ");
-    std::string liste;
-    int nb = 0;
-    for (std::int32_t b = 2; b <= t - 1 && nb < kMaxBasesListees; ++b) {
+    std::string listed;
+    int count = 0;
+    for (std::int32_t b = 2; b <= t - 1 && count < kMaxListedBases; ++b) {
       if (of_getperiode(t, b) == t - 1) {
-        liste += std::to_string(b);
-        liste += '-';
-        ++nb;
+        listed += std::to_string(b);
+        listed += '-';
+        ++count;
       }
     }
-    gfx::console_write(liste);
+    gfx::console_write(listed);
   } else {
     gfx::console_printf("\n%d = %s", t, of_getdecomposition(t));
   }
 }
 
-void AttendEntree() {
+void wait_for_enter() {
   gfx::console_write("\n<Entr\x82" "e> pour continuer");
-  LitLigne();
+  read_typed_line();
 }
 
-std::int32_t EntreBase(std::int32_t t, std::int32_t base) {
+std::int32_t enter_base(std::int32_t t, std::int32_t base) {
   gfx::console_printf("\nEntrez une base entre 2 et %d (ou <Entr\x82" "e> pour %d):", t - 1, base);
-  const std::string ligne = LitLigne();
+  const std::string line = read_typed_line();
 
   std::int64_t tb;
-  if (EstRelative(ligne)) {
-    const std::int32_t v = gfx::dos_atol(std::string_view(ligne).substr(1));
+  if (is_relative(line)) {
+    const std::int32_t v = gfx::dos_atol(std::string_view(line).substr(1));
     if (v == 0) {
       tb = 0;
-    } else if (ligne[0] == '+') {
+    } else if (line[0] == '+') {
       tb = (std::int64_t{base} + v) % t;
     } else {
       tb = (std::int64_t{t} + base - v) % t;
     }
   } else {
-    tb = gfx::dos_atol(ligne);
+    tb = gfx::dos_atol(line);
   }
 
   // A negative base (a blank before the minus sign, or a relative '-' larger
@@ -136,21 +136,21 @@ std::int32_t EntreBase(std::int32_t t, std::int32_t base) {
   if (tb <= 0) {
     // The current base taken into 0 .. t - 1: a negative current base would
     // otherwise keep its sign through the signed remainder.
-    const std::int32_t remplacante = residue_of(t, base);
-    if (ligne.empty()) {
+    const std::int32_t replacement = residue_of(t, base);
+    if (line.empty()) {
       gfx::console_printf("\nBase = %d", base);
     } else {
-      gfx::console_printf("\nLa base '%s' sera remplac\x82" "e par : %d", ligne.c_str(),
-                          remplacante);
+      gfx::console_printf("\nLa base '%s' sera remplac\x82" "e par : %d", line.c_str(),
+                          replacement);
     }
-    AttendEntree();
-    return remplacante;
+    wait_for_enter();
+    return replacement;
   }
   if (tb % t != tb) {
-    const std::int32_t tapee = Sature(tb);
-    gfx::console_printf("\nLa base %d sera remplac\x82" "e par : %d", tapee, tapee % t);
-    AttendEntree();
-    return tapee % t;
+    const std::int32_t typed = saturate(tb);
+    gfx::console_printf("\nLa base %d sera remplac\x82" "e par : %d", typed, typed % t);
+    wait_for_enter();
+    return typed % t;
   }
   return static_cast<std::int32_t>(tb);
 }
@@ -160,9 +160,9 @@ std::int32_t EntreBase(std::int32_t t, std::int32_t base) {
 void GetNbBaseEntree(std::int32_t& number, std::int32_t& base) {
   gfx::clearviewport();
   gfx::gotoxy(1, 1);
-  const std::int32_t t = EntreNombre(number);
-  AfficheNature(t);
-  const std::int32_t tb = EntreBase(t, base);
+  const std::int32_t t = enter_number(number);
+  show_kind(t);
+  const std::int32_t tb = enter_base(t, base);
   number = t;
   base = tb;
 }

@@ -37,9 +37,9 @@ bool character_table(LoopPass& pass, int) {
   gfx::setcolor(15);
   for (int j = 0; j < 256; ++j) {
     // "%3d %c": the character 0 ends the text, so only its number shows.
-    std::string texte = strprintf("%3d ", j);
-    if (j != 0) texte += static_cast<char>(j);
-    gfx::outtextxy((j / 25) * 50 + 1, (j % 25) * 14 + 14, texte);
+    std::string text = strprintf("%3d ", j);
+    if (j != 0) text += static_cast<char>(j);
+    gfx::outtextxy((j / 25) * 50 + 1, (j % 25) * 14 + 14, text);
   }
   gfx::setcolor(13);
   gfx::outtextxy(kPromptX, kPromptY, "Appuyez sur une touche pour continuer");

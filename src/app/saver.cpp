@@ -13,12 +13,12 @@
 namespace {
 
 // The screen saver's pause between two figures, in seconds.
-constexpr double kPauseEconomiseur = 5.0;
+constexpr double kSaverPause = 5.0;
 
-// A draw scaled to a length: trunc(rand() / 32768 * longueur).
-std::int32_t TirageSur(std::int32_t longueur) {
+// A draw scaled to a length: trunc(rand() / 32768 * length).
+std::int32_t draw_over(std::int32_t length) {
   const double f = gfx::rand() / 32768.0;
-  return static_cast<std::int32_t>(f * longueur);
+  return static_cast<std::int32_t>(f * length);
 }
 
 }  // namespace
@@ -31,13 +31,13 @@ void reseed_generator() {
 
 // Start-up keeps ll_AleaLimInf in 2 .. 5500 and ll_AleaLong in
 // 0 .. 5500 - ll_AleaLimInf, so the number stays within 2 .. 5500.
-std::int32_t random_number() { return ll_AleaLimInf + TirageSur(ll_AleaLong); }
+std::int32_t random_number() { return ll_AleaLimInf + draw_over(ll_AleaLong); }
 
 // Bases 2 and 3 come twice as often as the others (t = n - 2 and n - 1 wrap
 // to them). Below 3 there is no base from 2 to n - 1; 2 is taken then, as the
 // gallery does for the number 2, and nothing divides by zero.
 std::int32_t random_base(std::int32_t n) {
-  const std::int32_t t = TirageSur(n);
+  const std::int32_t t = draw_over(n);
   if (n < 3) return 2;
   return t % (n - 2) + 2;
 }
@@ -82,10 +82,10 @@ void draw_random_base() {
 }
 
 bool screen_saver(bool rule816, std::int16_t& last_key) {
-  const std::int32_t nombre_avant = gl_Nombre;
-  const std::int32_t base_avant = gl_Base;
-  bool arret = false;
-  while (!arret) {
+  const std::int32_t number_before = gl_Nombre;
+  const std::int32_t base_before = gl_Base;
+  bool stop = false;
+  while (!stop) {
     reseed_generator();
     std::int32_t n = random_number();
     std::int32_t b = random_base(n);
@@ -94,27 +94,27 @@ bool screen_saver(bool rule816, std::int16_t& last_key) {
     gl_Base = b;
     GraphePremBase(n, b);
     if (gfx::kbhit()) {
-      arret = true;
+      stop = true;
     } else {
       const std::int64_t t0 = gfx::clock_seconds();
       std::int64_t t1 = t0;
-      while (!arret && gfx::difftime(t1, t0) < kPauseEconomiseur) {
+      while (!stop && gfx::difftime(t1, t0) < kSaverPause) {
         t1 = gfx::clock_seconds();
-        if (gfx::kbhit_idle()) arret = true;
+        if (gfx::kbhit_idle()) stop = true;
       }
     }
   }
 
-  std::int16_t touche = LitTouche();
-  last_key = touche;
-  if (touche == dos_key::kEsc) {
+  std::int16_t key = LitTouche();
+  last_key = key;
+  if (key == dos_key::kEsc) {
     // The program ends now; INIT.TXT keeps the pair from before the saver.
-    gl_Nombre = nombre_avant;
-    gl_Base = base_avant;
+    gl_Nombre = number_before;
+    gl_Base = base_before;
     return false;
   }
-  if (touche == dos_key::kIns) touche = dos_key::kEnter;
-  if (touche == dos_key::kEnter) {
+  if (key == dos_key::kIns) key = dos_key::kEnter;
+  if (key == dos_key::kEnter) {
     gfx::clearviewport();
     PortraitNbBse[12][0] = gl_Nombre;
     PortraitNbBse[12][1] = gl_Base;
