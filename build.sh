@@ -68,7 +68,7 @@ case "$cmd" in
     if [ -n "${ROSACE_BUILD_DIR:-}" ]; then
       # A build folder configured before (the tests' own, for instance): only
       # brought up to date, neither reconfigured nor provided with packages.
-      dir=$(cd "$ROSACE_BUILD_DIR" && pwd)
+      dir=$(cd "$caller" && cd "$ROSACE_BUILD_DIR" && pwd)  # named from the caller's folder
       cmake --build "$dir" -j"$(nproc)" --target rosace >/dev/null
     else
       install_missing "${PACKAGES[@]}"
