@@ -120,8 +120,12 @@ class Process {
     return true;
   }
 
-  int pid() const { return pid_; }
   int out_fd() const { return out_fd_; }
+  // Only while the child runs: once it has been waited for, its pid is -1,
+  // which kill would take for every process there is.
+  void signal(int number) const {
+    if (pid_ > 0) kill(pid_, number);
+  }
 
   // The exit status, or nullopt when it has not ended within `limit`.
   std::optional<int> wait(std::chrono::milliseconds limit) {
@@ -370,7 +374,7 @@ class WindowRun {
   }
 
   std::optional<int> wait(std::chrono::milliseconds limit) { return program_.wait(limit); }
-  void signal(int number) const { kill(program_.pid(), number); }
+  void signal(int number) const { program_.signal(number); }
 
   std::vector<std::string> trace() const { return lines_of(read_file(dir_ / "trace.txt")); }
   std::string stderr_text() const { return read_file(dir_ / "stderr.txt"); }
@@ -651,6 +655,7 @@ TEST_F(Window, TerminationSignalsEndThroughTheShutdown) {
     SCOPED_TRACE(strsignal(number));
     run_ = std::make_unique<WindowRun>(VirtualDisplay::get().name(), dir_ = fresh_folder());
     start(13, 2);
+    if (HasFatalFailure()) return;
     run_->keys({"Up"});
     std::this_thread::sleep_for(300ms);
     run_->signal(number);
@@ -678,7 +683,7 @@ TEST(HeadlessSignals, TerminationSignalsEndThroughTheShutdown) {
     const auto deadline = Clock::now() + 10s;
     while (Clock::now() < deadline && traced_keys(lines_of(read_file(dir / "trace.txt"))).empty())
       std::this_thread::sleep_for(10ms);
-    kill(program.pid(), number);
+    program.signal(number);
     EXPECT_EQ(program.wait(10000ms), 0);
     const std::vector<std::string> trace = lines_of(read_file(dir / "trace.txt"));
     EXPECT_EQ(keys_but_esc(trace), std::vector<int>{-72});
