@@ -43,7 +43,7 @@ bool character_table(LoopPass& pass, int) {
   }
   gfx::setcolor(13);
   gfx::outtextxy(kPromptX, kPromptY, "Appuyez sur une touche pour continuer");
-  pass.last_key = AttendTouche();
+  pass.last_key = wait_for_key();
   return true;
 }
 

@@ -139,7 +139,7 @@ bool invert_base(LoopPass& pass, int) {
     EcritCentre(127, strprintf("La base %d est multiple de %d, elle n'admet pas d'inverse", base, gl_Nombre));
   }
   gl_Base = base;
-  pass.last_key = AttendTouche();
+  pass.last_key = wait_for_key();
   return true;
 }
 

@@ -116,7 +116,7 @@ std::int16_t welcome_page() {
   EcritCentre(225, "Vous obtiendrez alors \x85 tout moment l'ecran qui va suivre");
   gfx::setcolor(13);
   gfx::outtextxy(kPromptX, kPromptY, "Appuyez sur une touche pour continuer");
-  return AttendTouche();
+  return wait_for_key();
 }
 
 int rosace_main(int argc, char** argv) {

@@ -138,7 +138,7 @@ void ratio_bar(std::int32_t n, std::int32_t total) {
 
 bool draw_figure_frame(std::int32_t n, std::int32_t b, std::int32_t& reduced_base, Exponents& ex) {
   gfx::clearviewport();
-  AppliquePalette(kPaletteFigure[NiveauPalette(n, g_palette_thresholds)]);
+  apply_palette(kPaletteFigure[NiveauPalette(n, g_palette_thresholds)]);
 
   // The texts name the base as the caller gave it; the arithmetic takes it
   // modulo n, 0 standing for every multiple of n.

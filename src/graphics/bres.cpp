@@ -15,7 +15,7 @@ std::int32_t gl_org_y = 0;
 
 // 0 climbs by 2 to 10 and stays there; 9 (never reached from 0) falls back to
 // 0; the text colours 11 to 15 are never touched.
-const std::int16_t kCouleurSuivante[16] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 10, 11, 12, 13, 14, 15};
+const std::int16_t kNextColour[16] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 10, 11, 12, 13, 14, 15};
 
 namespace {
 
@@ -43,7 +43,7 @@ void bres_moveto(std::int32_t x, std::int32_t y) {
 
 void bres_putpixel(std::int32_t x, std::int32_t y) {
   int old = gfx::getpixel(low16(x), low16(y));
-  gfx::putpixel(low16(x), low16(y), kCouleurSuivante[old & 15]);
+  gfx::putpixel(low16(x), low16(y), kNextColour[old & 15]);
 }
 
 namespace {
@@ -70,7 +70,7 @@ void line_inside(std::int32_t x, std::int32_t y, std::int32_t x2, std::int32_t y
   std::uint8_t* p = screen + static_cast<std::ptrdiff_t>(y) * gfx::kScreenWidth + x;
   std::int32_t e = 2 * dy - dx;
   for (std::int32_t i = 0; i < dx; ++i) {
-    *p = static_cast<std::uint8_t>(kCouleurSuivante[*p & 15]);
+    *p = static_cast<std::uint8_t>(kNextColour[*p & 15]);
     while (e > 0) {
       p += minor;
       e -= 2 * dx;
@@ -79,7 +79,7 @@ void line_inside(std::int32_t x, std::int32_t y, std::int32_t x2, std::int32_t y
     e += 2 * dy;
   }
   std::uint8_t* const end = screen + static_cast<std::ptrdiff_t>(y2) * gfx::kScreenWidth + x2;
-  *end = static_cast<std::uint8_t>(kCouleurSuivante[*end & 15]);
+  *end = static_cast<std::uint8_t>(kNextColour[*end & 15]);
 }
 
 }  // namespace

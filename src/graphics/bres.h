@@ -8,7 +8,7 @@ extern std::int32_t gl_org_x;
 extern std::int32_t gl_org_y;
 
 // Colour a pixel gets when plotted, indexed by its colour before.
-extern const std::int16_t kCouleurSuivante[16];
+extern const std::int16_t kNextColour[16];
 
 void bres_moveto(std::int32_t x, std::int32_t y);
 void bres_putpixel(std::int32_t x, std::int32_t y);

@@ -14,13 +14,13 @@ gfx::PaletteRecord Encre;
 namespace {
 
 // The palette of the pages shown before the first figure.
-constexpr std::array<std::int16_t, 16> kPaletteDemarrage{0, 54, 54, 9, 36, 38, 7, 0,
+constexpr std::array<std::int16_t, 16> kStartPalette{0, 54, 54, 9, 36, 38, 7, 0,
                                                          0, 4,  4,  4, 58, 7,  7, 62};
 // Entry 15 is left out of every record, so it keeps the white of the opened
 // screen: the texts in colour 15 stay white whatever the figure's palette.
 constexpr std::uint8_t kEncreCount = 15;
 constexpr char kFullBlock = '\xdb';
-constexpr std::int32_t kEffaceMax = 127;
+constexpr std::int32_t kEraseMax = 127;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void DebGraph() {
   Maxx = static_cast<std::int16_t>(gfx::getmaxx());
   Maxy = static_cast<std::int16_t>(gfx::getmaxy());
   Encre.size = kEncreCount;
-  AppliquePalette(kPaletteDemarrage);
+  apply_palette(kStartPalette);
   IsInitGraph = 1;
 }
 
@@ -51,14 +51,14 @@ void FinGraph() {
 
 void reset_screen() { IsInitGraph = 0; }
 
-void AppliquePalette(const std::array<std::int16_t, 16>& table) {
+void apply_palette(const std::array<std::int16_t, 16>& table) {
   for (std::size_t i = 0; i < table.size(); ++i) Encre.colors[i + 1] = static_cast<std::int8_t>(table[i]);
   gfx::setallpalette(Encre);
 }
 
 void EffaceTexteXY(std::int16_t x, std::int16_t y, std::int32_t len) {
   gfx::setcolor(0);
-  std::int32_t n = std::clamp<std::int32_t>(len, 0, kEffaceMax);
+  std::int32_t n = std::clamp<std::int32_t>(len, 0, kEraseMax);
   gfx::outtextxy(x, y, std::string(static_cast<std::size_t>(n), kFullBlock));
 }
 
@@ -81,7 +81,7 @@ std::int16_t LitTouche() {
   return value;
 }
 
-std::int16_t AttendTouche() {
+std::int16_t wait_for_key() {
   while (!gfx::kbhit_idle()) {
   }
   return LitTouche();

@@ -31,7 +31,7 @@ void reset_screen();
 // Writes a table of 16 palette values into Encre one place further on
 // (value i into entry i + 1; entry 0 stays 0, values 14 and 15 fall off the
 // count of 15), then applies Encre with setallpalette.
-void AppliquePalette(const std::array<std::int16_t, 16>& table);
+void apply_palette(const std::array<std::int16_t, 16>& table);
 
 void EffaceTexteXY(std::int16_t x, std::int16_t y, std::int32_t len);
 void EcritCentre(std::int16_t y, std::string_view text);
@@ -41,7 +41,7 @@ void EcritDroite(std::int16_t y, std::string_view text);
 // extended key. Traced as "key V".
 std::int16_t LitTouche();
 // Waits for a key with idle polls and reads it with LitTouche.
-std::int16_t AttendTouche();
+std::int16_t wait_for_key();
 
 // printf into a string, bounded by construction.
 std::string strprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));

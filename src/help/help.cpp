@@ -15,22 +15,22 @@ namespace {
 
 // The upper bound of the numbers typed in the edit mode, which the page quotes.
 
-// A piece at x = kCentre is centred on the line by EcritCentre.
-constexpr std::int16_t kCentre = -1;
+// A piece at x = kCentred is centred on the line by EcritCentre.
+constexpr std::int16_t kCentred = -1;
 
-struct Morceau {
+struct Piece {
   std::int16_t x;
   std::int16_t y;
-  std::int8_t couleur;
-  std::string_view texte;
+  std::int8_t colour;
+  std::string_view text;
 };
 
 // Rows are 14 pixels apart; on a row each piece starts one empty cell after
 // the piece before it; key names in 15, explanations in 7, titles in 2.
 // Texts in code page 437; 0x18, 0x19, 0x1B, 0x1A are the arrows up, down,
 // left, right. Piece 35 holds a format for kNumberLimit.
-constexpr std::array<Morceau, 49> kPage{{
-    {kCentre, 1, 2, "G E N E R A L"},
+constexpr std::array<Piece, 49> kPage{{
+    {kCentred, 1, 2, "G E N E R A L"},
     {1, 15, 15, "\x18 \x19"},
     {33, 15, 7, "Variation des nombres en continu"},
     {1, 29, 15, "\x1b \x1a"},
@@ -52,7 +52,7 @@ constexpr std::array<Morceau, 49> kPage{{
     {1, 127, 7, "Les touches ci-dessus permettent alors de situer la base par rapport au nombre"},
     {1, 141, 15, "<Enter>"},
     {65, 141, 7, "Affiche le nombre et la base en cours"},
-    {kCentre, 169, 2, "A L E A T O I R E"},
+    {kCentred, 169, 2, "A L E A T O I R E"},
     {1, 183, 15, "x ou X"},
     {57, 183, 7, "Affichage al\x82" "atoire du nombre et de la base"},
     {1, 197, 15, "c ou C"},
@@ -63,14 +63,14 @@ constexpr std::array<Morceau, 49> kPage{{
     {1, 239, 7, "La base varie entre 2 et le premier moins un"},
     {1, 253, 15, "e ou E"},
     {57, 253, 7, "Economiseur d'ecran:ESC pour sortir, <Enter> pour garder nombre et base"},
-    {kCentre, 281, 2, "E D I T I O N"},
+    {kCentred, 281, 2, "E D I T I O N"},
     {1, 295, 7, "Le point d\x82" "cimal"},
     {137, 295, 15, "[.]"},
     {169, 295, 7, "du pav\x82" " num\x82" "rique passe en mode \x82" "dition"},
     {1, 309, 7, "On entre alors un nombre entre 2 et %d,"},
     {1, 323, 7, "puis une base plus petite que le nombre"},
     {1, 337, 7, "<Entr\x82" "e> est une touche valide (m\x82" "morisation nombre, base)"},
-    {kCentre, 365, 2, "P O R T R A I T S"},
+    {kCentred, 365, 2, "P O R T R A I T S"},
     {1, 379, 15, "F1 \x85" " F12"},
     {73, 379, 7, "associ\x82" "s \x85"},
     {161, 379, 15, "<Shift>"},
@@ -84,25 +84,25 @@ constexpr std::array<Morceau, 49> kPage{{
     {kPromptX, kPromptY, 7, "Appuyez sur une touche pour continuer"},
 }};
 
-constexpr std::size_t kMorceauFormat = 34;
+constexpr std::size_t kFormatPiece = 34;
 
 }  // namespace
 
 void Help() {
   gfx::clearviewport();
   for (std::size_t i = 0; i < kPage.size(); ++i) {
-    const Morceau& m = kPage[i];
-    gfx::setcolor(m.couleur);
+    const Piece& m = kPage[i];
+    gfx::setcolor(m.colour);
     // The table's literals end in a terminator, so data() is a C string.
-    const std::string texte =
-        i == kMorceauFormat ? strprintf(m.texte.data(), kNumberLimit) : std::string(m.texte);
-    if (m.x == kCentre) {
-      EcritCentre(m.y, texte);
+    const std::string text =
+        i == kFormatPiece ? strprintf(m.text.data(), kNumberLimit) : std::string(m.text);
+    if (m.x == kCentred) {
+      EcritCentre(m.y, text);
     } else {
-      gfx::outtextxy(m.x, m.y, texte);
+      gfx::outtextxy(m.x, m.y, text);
     }
   }
   // The key only leaves the page: the caller never sees it, so an Esc here
   // does not end the program.
-  AttendTouche();
+  wait_for_key();
 }

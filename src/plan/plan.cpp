@@ -85,7 +85,7 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
     }
     gfx::setcolor(13);
     gfx::outtextxy(kPromptX, kPromptY, "Appuyez sur une touche");
-    suite = plan_key_action(AttendTouche());
+    suite = plan_key_action(wait_for_key());
   }
 
   g_plan.li_PerUniq = nullptr;

@@ -11,15 +11,15 @@ std::string NomFicPortrait;
 bool portrait_default_name = false;
 
 std::string portrait_file_path() {
-  const std::string chemin = portrait::host_path(NomFicPortrait);
-  return portrait_default_name ? gfx::data_file_path(chemin) : chemin;
+  const std::string path = portrait::host_path(NomFicPortrait);
+  return portrait_default_name ? gfx::data_file_path(path) : path;
 }
 
 int SetPortrait() {
   // Failures are silent: the table stays as it is for this run, and the next
   // write (at the latest the one at the end of the run) tries again.
   if (NomFicPortrait.empty()) return -1;
-  const bool ecrit = gfx::replace_file(portrait_file_path(),
+  const bool written = gfx::replace_file(portrait_file_path(),
                                        portrait::portrait_text(PortraitNbBse));
-  return ecrit ? 0 : -1;
+  return written ? 0 : -1;
 }

@@ -15,27 +15,27 @@ namespace {
 
 using portrait::PortraitReader;
 
-constexpr const char* kSortie = "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>";
-constexpr const char* kContinuer = "Appuyez sur une touche pour continuer";
+constexpr const char* kBreakHint = "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>";
+constexpr const char* kPressAKey = "Appuyez sur une touche pour continuer";
 
-enum class Genre { kNombre, kBase };
+enum class Kind { kNumber, kBase };
 
 // One page for one bad value; returns the replacement, already drawn from a
 // generator seeded by the clock's milliseconds, so that it depends only on
 // the moment the page was reached.
-std::int32_t PageErreur(Genre genre, bool shift, std::int16_t ligne, std::int32_t valeur,
+std::int32_t error_page(Kind kind, bool shift, std::int16_t line, std::int32_t value,
                         std::int32_t n, const RandomRange& range) {
-  const int k = (ligne - 1) / 5 + 1;
+  const int k = (line - 1) / 5 + 1;
   gfx::clearviewport();
   gfx::setcolor(2);
   EcritCentre(71, "E R R E U R  ! ! !");
   gfx::setcolor(13);
-  EcritCentre(99, strprintf("Ligne %d", ligne));
-  if (genre == Genre::kNombre)
-    EcritCentre(127, strprintf("Le nombre %d n'est pas dans la fourchette [2,%d]", valeur,
+  EcritCentre(99, strprintf("Ligne %d", line));
+  if (kind == Kind::kNumber)
+    EcritCentre(127, strprintf("Le nombre %d n'est pas dans la fourchette [2,%d]", value,
                                kNumberLimit));
   else
-    EcritCentre(127, strprintf("La base %d n'est pas dans la fourchette [2,%d]", valeur, n));
+    EcritCentre(127, strprintf("La base %d n'est pas dans la fourchette [2,%d]", value, n));
   gfx::setcolor(2);
   EcritCentre(155, portrait::line_with_name("Revoyez votre fichier ", NomFicPortrait, ""));
   gfx::setcolor(15);
@@ -43,40 +43,40 @@ std::int32_t PageErreur(Genre genre, bool shift, std::int16_t ligne, std::int32_
                          : strprintf("C'est la touche F%d qui est concern\x82" "e", k));
 
   gfx::srand(static_cast<unsigned>(gfx::clock_millis()));
-  std::int32_t remplacement;
-  if (genre == Genre::kNombre)
-    remplacement = portrait::replacement_number(gfx::rand(), range.low, range.length);
+  std::int32_t replacement;
+  if (kind == Kind::kNumber)
+    replacement = portrait::replacement_number(gfx::rand(), range.low, range.length);
   else
-    remplacement = n == 2 ? 2 : portrait::replacement_base(gfx::rand(), n);
+    replacement = n == 2 ? 2 : portrait::replacement_base(gfx::rand(), n);
 
   gfx::setcolor(2);
-  EcritCentre(211, genre == Genre::kNombre
-                       ? strprintf("Un nombre al\x82" "atoire sera choisi : %d", remplacement)
-                       : strprintf("Une base al\x82" "atoire sera choisie : %d", remplacement));
+  EcritCentre(211, kind == Kind::kNumber
+                       ? strprintf("Un nombre al\x82" "atoire sera choisi : %d", replacement)
+                       : strprintf("Une base al\x82" "atoire sera choisie : %d", replacement));
   gfx::setcolor(13);
-  gfx::outtextxy(1, 253, kSortie);
-  gfx::outtextxy(kPromptX, kPromptY, kContinuer);
-  AttendTouche();
-  return remplacement;
+  gfx::outtextxy(1, 253, kBreakHint);
+  gfx::outtextxy(kPromptX, kPromptY, kPressAKey);
+  wait_for_key();
+  return replacement;
 }
 
-void LitNombre(PortraitReader& lecteur, std::int32_t& slot, bool shift, const RandomRange& range) {
-  const std::int32_t valeur = lecteur.read_value();
-  if (valeur >= portrait::kMinNumber && valeur <= kNumberLimit)
-    slot = valeur;
+void read_number(PortraitReader& reader, std::int32_t& slot, bool shift, const RandomRange& range) {
+  const std::int32_t value = reader.read_value();
+  if (value >= portrait::kMinNumber && value <= kNumberLimit)
+    slot = value;
   else
-    slot = PageErreur(Genre::kNombre, shift, lecteur.line, valeur, 0, range);
+    slot = error_page(Kind::kNumber, shift, reader.line, value, 0, range);
 }
 
-void LitBase(PortraitReader& lecteur, std::int32_t& slot, std::int32_t n, bool shift) {
-  const std::int32_t valeur = lecteur.read_value();
-  if (valeur >= portrait::kMinBase && valeur <= n)
-    slot = valeur;
+void read_base(PortraitReader& reader, std::int32_t& slot, std::int32_t n, bool shift) {
+  const std::int32_t value = reader.read_value();
+  if (value >= portrait::kMinBase && value <= n)
+    slot = value;
   else
-    slot = PageErreur(Genre::kBase, shift, lecteur.line, valeur, n, {});
+    slot = error_page(Kind::kBase, shift, reader.line, value, n, {});
 }
 
-void FichierAbsent() {
+void missing_file_page() {
   gfx::clearviewport();
   gfx::setcolor(2);
   EcritCentre(71, "======= A T T E N T I O N =======");
@@ -86,9 +86,9 @@ void FichierAbsent() {
                                          " n'existe pas, il sera cr\x82\x82"));
   EcritCentre(127, strprintf("Les portraits seront initialis\x82s \x85 %d en base %d.",
                              portrait::kInitialNumber, portrait::kInitialBase));
-  gfx::outtextxy(1, 253, kSortie);
-  gfx::outtextxy(kPromptX, kPromptY, kContinuer);
-  AttendTouche();
+  gfx::outtextxy(1, 253, kBreakHint);
+  gfx::outtextxy(kPromptX, kPromptY, kPressAKey);
+  wait_for_key();
 
   for (int k = 1; k <= 12; ++k) {
     PortraitNbBse[k][0] = PortraitNbBse[k][2] = portrait::kInitialNumber;
@@ -101,21 +101,21 @@ void FichierAbsent() {
 
 void GetPortrait(const RandomRange& range) {
   // The table starts each run from zero, as it did at program load.
-  for (auto& rangee : PortraitNbBse)
-    for (auto& valeur : rangee) valeur = 0;
+  for (auto& row : PortraitNbBse)
+    for (auto& value : row) value = 0;
 
-  std::optional<gfx::DosTextReader> fichier =
+  std::optional<gfx::DosTextReader> file =
       gfx::DosTextReader::open(portrait_file_path());
-  if (!fichier) {
-    FichierAbsent();
+  if (!file) {
+    missing_file_page();
     return;
   }
-  PortraitReader lecteur(std::move(*fichier));
+  PortraitReader reader(std::move(*file));
   for (int k = 1; k <= 12; ++k) {
-    lecteur.read_value();  // the group's heading, whatever it says
-    LitNombre(lecteur, PortraitNbBse[k][0], false, range);
-    LitBase(lecteur, PortraitNbBse[k][1], PortraitNbBse[k][0], false);
-    LitNombre(lecteur, PortraitNbBse[k][2], true, range);
-    LitBase(lecteur, PortraitNbBse[k][3], PortraitNbBse[k][2], true);
+    reader.read_value();  // the group's heading, whatever it says
+    read_number(reader, PortraitNbBse[k][0], false, range);
+    read_base(reader, PortraitNbBse[k][1], PortraitNbBse[k][0], false);
+    read_number(reader, PortraitNbBse[k][2], true, range);
+    read_base(reader, PortraitNbBse[k][3], PortraitNbBse[k][2], true);
   }
 }

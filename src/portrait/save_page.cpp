@@ -34,10 +34,10 @@ void EnregistrePortrait(int type, int k, std::int32_t n, std::int32_t b) {
   gfx::outtextxy(kPromptX, kPromptY, "Appuyez sur une touche (o) pour continuer");
 
   // An extended key comes back negated, so End (scan 0x4F) is no 'O'.
-  const std::int16_t touche = AttendTouche();
-  if (touche != 'o' && touche != 'O') return;
-  const int colonne = alt ? 2 : 0;
-  PortraitNbBse[k][colonne] = n;
-  PortraitNbBse[k][colonne + 1] = b;
+  const std::int16_t key = wait_for_key();
+  if (key != 'o' && key != 'O') return;
+  const int column = alt ? 2 : 0;
+  PortraitNbBse[k][column] = n;
+  PortraitNbBse[k][column + 1] = b;
   SetPortrait();
 }

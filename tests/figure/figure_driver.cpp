@@ -39,7 +39,7 @@ int driver_main(int argc, char** argv) {
   Nb_Periode = periods.data();
   gl_Deja = stored.data();
 
-  AttendTouche();
+  wait_for_key();
   std::int32_t returned = 0;
   if (divnb) {
     gfx::clearviewport();
@@ -55,7 +55,7 @@ int driver_main(int argc, char** argv) {
     std::fprintf(f, "\n");
     std::fclose(f);
   }
-  AttendTouche();
+  wait_for_key();
   Nb_PeriodeEntiere = nullptr;
   Nb_Periode = nullptr;
   gl_Deja = nullptr;

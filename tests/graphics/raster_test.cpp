@@ -97,7 +97,7 @@ TEST_F(Raster, EveryPassStepsThroughTheColourTable) {
     gfx::putpixel(5, 5, c);
     bres_putpixel(5, 5);
     EXPECT_EQ(gfx::getpixel(5, 5), after[c]) << "colour " << c;
-    EXPECT_EQ(kCouleurSuivante[c], after[c]);
+    EXPECT_EQ(kNextColour[c], after[c]);
   }
   // A black pixel crossed by n lines.
   const int crossed[] = {0, 2, 4, 6, 8, 10, 10, 10};

@@ -61,9 +61,9 @@ TEST(Palette, RecordEntriesNegativeKeepsAndCountBounds) {
   InProcessRun r = run_headless_in_process("", [] {
     DebGraph();
     // Values 14 and 15 of a table never reach the screen.
-    AppliquePalette({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 40, 41});
+    apply_palette({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 40, 41});
     // A negative value keeps its entry.
-    AppliquePalette({-1, 1, 2, -5, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    apply_palette({-1, 1, 2, -5, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     gfx::PaletteRecord record;
     record.size = 3;
     record.colors[0] = 9;
@@ -148,7 +148,7 @@ TEST(Keys, LitToucheGivesCharactersAndNegatedScanCodes) {
   std::vector<int> got;
   InProcessRun r = run_headless_in_process("Up a Enter F1 Alt-F12 Shift-F11 Ctrl-Z Del \\", [&got] {
     DebGraph();
-    for (int i = 0; i < 9; ++i) got.push_back(AttendTouche());
+    for (int i = 0; i < 9; ++i) got.push_back(wait_for_key());
     return 0;
   });
   EXPECT_EQ(got, (std::vector<int>{-72, 97, 13, -59, -140, -135, 26, -83, '\\'}));
@@ -182,7 +182,7 @@ TEST(Keys, WithoutAScriptTheRunEndsAtTheFirstWait) {
   int reads = 0;
   InProcessRun r = run_headless_in_process("", [&reads] {
     DebGraph();
-    while (AttendTouche() != 27) ++reads;
+    while (wait_for_key() != 27) ++reads;
     return 4;
   });
   EXPECT_EQ(reads, 0);
@@ -209,7 +209,7 @@ TEST(Console, TextBellsAndQuoting) {
 TEST(Console, CellsAreOpaqueWhiteOnBlackAndGotoxyPlacesThem) {
   InProcessRun r = run_headless_in_process("", [] {
     DebGraph();
-    AppliquePalette({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    apply_palette({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
     for (int x = 0; x < 640; ++x)
       for (int y = 16; y < 32; ++y) gfx::putpixel(x, y, 3);
     gfx::gotoxy(3, 2);
@@ -292,8 +292,8 @@ TEST(Console, ABreakEndsTheRunAtOnceWithStatus130) {
     DebGraph();
     gfx::setcolor(15);
     gfx::outtextxy(0, 0, "\xdb");
-    AttendTouche();
-    AttendTouche();
+    wait_for_key();
+    wait_for_key();
     ++after;
     return 0;
   });
@@ -312,7 +312,7 @@ TEST(Clock, VirtualMillisecondsAndTheGenerator) {
     seen.push_back(gfx::clock_seconds());
     seen.push_back(gfx::clock_millis());
     for (int i = 0; i < 1500; ++i) gfx::kbhit();  // busy polls take no time
-    AttendTouche();                               // one idle poll releases x
+    wait_for_key();                               // one idle poll releases x
     seen.push_back(gfx::clock_millis());
     for (int i = 0; i < 1500; ++i) gfx::kbhit_idle();  // Escs pile up after the script
     seen.push_back(gfx::clock_seconds());

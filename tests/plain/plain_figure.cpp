@@ -20,7 +20,7 @@ int low16(std::int32_t v) { return static_cast<std::int16_t>(static_cast<std::ui
 
 void plain_bres_putpixel(std::int32_t x, std::int32_t y) {
   const int old = gfx::getpixel(low16(x), low16(y));
-  gfx::putpixel(low16(x), low16(y), kCouleurSuivante[old & 15]);
+  gfx::putpixel(low16(x), low16(y), kNextColour[old & 15]);
 }
 
 void plain_cycles(std::int32_t n, std::int32_t b, std::int32_t b_shown, const Exponents& ex) {

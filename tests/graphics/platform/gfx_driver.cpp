@@ -69,7 +69,7 @@ int driver_main(int argc, char** argv) {
   say(0, strprintf("argc %d", argc));
   for (int i = 1; i < argc; ++i) say(8 * i, strprintf("arg %d %s", i, argv[i]));
   while (true) {
-    std::int16_t key = AttendTouche();
+    std::int16_t key = wait_for_key();
     switch (key) {
       case 27:
         FinGraph();
@@ -103,7 +103,7 @@ int driver_main(int argc, char** argv) {
         EcritCentre(43, "P\x82riode \"q\" \\ \x01");
         break;
       case 'p':
-        AppliquePalette({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+        apply_palette({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
         break;
       case 'r':
         gfx::srand(42);

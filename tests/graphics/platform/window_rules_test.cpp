@@ -68,7 +68,7 @@ TEST(Window, AClosedWindowStopsADrawingAtOnceAndGivesEscForEveryRead) {
     DebGraph();
     while (!gfx::kbhit() && steps < 1000) ++steps;  // busy polls of a drawing
     keys.push_back(LitTouche());
-    keys.push_back(AttendTouche());
+    keys.push_back(wait_for_key());
     line = gfx::console_gets(10);
     keys.push_back(gfx::getch());
     FinGraph();
@@ -88,7 +88,7 @@ TEST(Window, TheScriptIsTypedBeforeTheRealKeysAndTheKeyboardStaysLive) {
   int quiet_polls = 0;
   run_window({"--keys", "a !b c"}, {{1, Event::kKey, 'z'}, {2, Event::kKey, -72}, {300, Event::kClose}}, log, [&] {
     DebGraph();
-    for (int i = 0; i < 5; ++i) keys.push_back(AttendTouche());
+    for (int i = 0; i < 5; ++i) keys.push_back(wait_for_key());
     // No Esc after the script in a window: the keyboard is the user's.
     while (!gfx::kbhit_idle()) ++quiet_polls;
     keys.push_back(LitTouche());
@@ -104,7 +104,7 @@ TEST(Window, AConsoleBreakEndsTheRunWithoutReadingMore) {
   int status = run_window({}, {{3, Event::kKey, 'x'}, {4, Event::kBreak}}, log, [&] {
     DebGraph();
     while (true) {
-      AttendTouche();
+      wait_for_key();
       ++reads;
     }
     return 0;
@@ -119,7 +119,7 @@ TEST(Window, ABreakKeyWaitingAheadOfOthersEndsTheRun) {
   std::vector<int> keys;
   int status = run_window({}, {{2, Event::kKey, 'x'}, {2, Event::kKey, 3}, {2, Event::kKey, 'y'}}, log, [&] {
     DebGraph();
-    while (true) keys.push_back(AttendTouche());
+    while (true) keys.push_back(wait_for_key());
     return 0;
   });
   EXPECT_EQ(status, 130);
