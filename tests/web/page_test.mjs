@@ -163,6 +163,25 @@ test('waiting for a key sleeps: the program wakes a few times a second, it does 
   await ctx.close();
 });
 
+test('on a slow processor a drawing shows its progress and still ends on the headless picture', async () => {
+  const expected = runHeadless('Esc Right', { 'INIT.TXT': initFor(5443, 2) });
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=5443&b=2`);
+  await settle(page);
+  await page.keyboard.press('Escape');
+  await settle(page);
+  const cdp = await ctx.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 40 });
+  const before = await page.evaluate(() => window.Module.rosaceWeb.presents);
+  await page.keyboard.press('ArrowRight');
+  await settle(page, 120000);
+  const presents = await page.evaluate(() => window.Module.rosaceWeb.presents) - before;
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  assert.ok(presents >= 2, `${presents} pictures during the drawing`);
+  await expectScreen(assert, page, expected.end, 'the figure drawn slowly');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
 test('Esc ends the program: the files are stored, the page says so and starts it again', async () => {
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
   await settle(page);

@@ -4,14 +4,14 @@
 import { execFileSync, spawnSync } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, join } from 'node:path';
+import { delimiter, join, resolve } from 'node:path';
 import { inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 import { serve } from '../../tools/web/serve.mjs';
 
 export const kSite = process.env.ROSACE_WEB_SITE;
-export const kBinary = process.env.ROSACE_BINARY;
+export const kBinary = process.env.ROSACE_BINARY && resolve(process.env.ROSACE_BINARY);
 if (!kSite) throw new Error('ROSACE_WEB_SITE must name the folder of the built page');
 
 function findOnPath(names) {

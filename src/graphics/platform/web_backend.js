@@ -19,6 +19,7 @@ var LibraryRosaceWeb = {
     shownPalette: 0,
     idleStreak: 0,       // idle waits in a row that ran out with nothing new
     idleWaits: 0,        // idle waits that ran out, all told
+    presents: 0,         // pictures put on the canvas, all told
     firstSettledAt: 0,   // performance.now() when the first screen stood still
     audio: null,
     bellFreeAt: 0,
@@ -505,6 +506,7 @@ var LibraryRosaceWeb = {
     R.image.data.set(HEAPU8.subarray(rgba, rgba + 4 * R.kScreenSize));
     R.context.putImageData(R.image, 0, 0);
     R.idleStreak = 0;
+    ++R.presents;
   },
 
   rosace_web_yield: function() {
