@@ -7,5 +7,5 @@ build=$(realpath -m "$2")
 cd "$(dirname "$0")/../.."
 # Debian's emscripten finds its JavaScript modules there.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DROSACE_WEB_SITE="$site" >/dev/null
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DROSACE_WEB_SITE="$site" >/dev/null
 cmake --build "$build" -j"$(nproc)"
