@@ -28,7 +28,7 @@ class Residues {
     n_ = n;
     b_ = b;
     for (std::int32_t v = 0; v < n; ++v) {
-      points_[v] = PointResidu(n, v);
+      points_[v] = residue_point(n, v);
       cycle_length_[v] = 0;
       chord_drawn_[v] = 0;
     }
@@ -42,7 +42,7 @@ class Residues {
   }
 
   std::int32_t next(std::int32_t r) const { return r * b_ % n_; }
-  const PointEcran& point(std::int32_t v) const { return points_[v]; }
+  const ScreenPoint& point(std::int32_t v) const { return points_[v]; }
 
   // The residue the remainders of k/n stand on after n - 1 steps: the last
   // entry of the remainder table, and the first of its cycle.
@@ -75,7 +75,7 @@ class Residues {
   std::int32_t n_ = 0;
   std::int32_t b_ = 0;
   std::int32_t power_ = 1;
-  std::array<PointEcran, kTableCapacity> points_{};
+  std::array<ScreenPoint, kTableCapacity> points_{};
   std::array<std::int16_t, kTableCapacity> cycle_length_{};
   std::array<std::uint8_t, kTableCapacity> chord_drawn_{};
 };
@@ -109,7 +109,7 @@ std::int32_t draw_fraction(Residues& residues, const FractionCycle& cycle) {
       v = cycle.start;
       ++gl_CompteurPeriode;
     }
-    const PointEcran& p = residues.point(v);
+    const ScreenPoint& p = residues.point(v);
     gfx::putpixel(p.x, p.y, 15);
     return lng;
   }
@@ -119,12 +119,12 @@ std::int32_t draw_fraction(Residues& residues, const FractionCycle& cycle) {
   std::int32_t v = cycle.start;
   for (std::int32_t j = 0; j <= lng; ++j) {
     if (j > 0) v = residues.next(previous);
-    const PointEcran& p = residues.point(v);
+    const ScreenPoint& p = residues.point(v);
     if (j == 0) {
       bres_moveto(p.x, p.y);
     } else if (!residues.chord_known(previous, v)) {
       if (gl_NbDeja < kTableCapacity) {
-        gl_Deja[gl_NbDeja++] = CleCorde(previous, v);
+        gl_Deja[gl_NbDeja++] = chord_key(previous, v);
         residues.mark_chord(previous);
       }
       drew = true;

@@ -35,7 +35,7 @@ std::int32_t GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int32_t k)
       v = Nb_Periode[0];
       ++gl_CompteurPeriode;
     }
-    const PointEcran p = PointResidu(n, v);
+    const ScreenPoint p = residue_point(n, v);
     gfx::putpixel(p.x, p.y, 15);
     return lng;
   }
@@ -46,11 +46,11 @@ std::int32_t GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int32_t k)
   std::int32_t precedent = 0;
   for (std::int32_t j = 0; j <= lng; ++j) {
     const std::int32_t v = Nb_Periode[j];
-    const PointEcran p = PointResidu(n, v);
+    const ScreenPoint p = residue_point(n, v);
     if (j == 0) {
       bres_moveto(p.x, p.y);
     } else {
-      const std::int32_t cle = CleCorde(precedent, v);
+      const std::int32_t cle = chord_key(precedent, v);
       std::int32_t i = 0;
       while (i < gl_NbDeja && gl_Deja[i] != cle) ++i;
       if (i == gl_NbDeja) {

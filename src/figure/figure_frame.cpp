@@ -138,7 +138,7 @@ void ratio_bar(std::int32_t n, std::int32_t total) {
 
 bool draw_figure_frame(std::int32_t n, std::int32_t b, std::int32_t& reduced_base, Exponents& ex) {
   gfx::clearviewport();
-  apply_palette(kPaletteFigure[NiveauPalette(n, g_palette_thresholds)]);
+  apply_palette(kFigurePalettes[palette_level(n, g_palette_thresholds)]);
 
   // The texts name the base as the caller gave it; the arithmetic takes it
   // modulo n, 0 standing for every multiple of n.
@@ -159,12 +159,12 @@ bool draw_figure_frame(std::int32_t n, std::int32_t b, std::int32_t& reduced_bas
   }
   const std::int32_t bm = residue_of(n, b);
 
-  if (n < kNombreEtiquettes) {
+  if (n < kLabelLimit) {
     gfx::setcolor(14);
     gfx::outtextxy(316, 0, "0");
     gfx::setcolor(7);
     for (std::int32_t k = 1; k <= n - 1; ++k) {
-      const PointEcran p = PositionEtiquette(n, k);
+      const ScreenPoint p = label_position(n, k);
       gfx::outtextxy(p.x, p.y, strprintf("%d", k));
     }
   }
@@ -185,7 +185,7 @@ bool draw_figure_frame(std::int32_t n, std::int32_t b, std::int32_t& reduced_bas
   write_right(463, 12, "Ru.Dalvennec");
 
   if (bm == 0) {
-    gfx::putpixel(319, n < kNombreEtiquettes ? 20 : 1, 15);
+    gfx::putpixel(319, n < kLabelLimit ? 20 : 1, 15);
     write_left(239, 15, "Fin");
     gfx::setcolor(15);
     EcritCentre(43, "Toujours juste");

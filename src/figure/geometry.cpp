@@ -4,14 +4,14 @@
 #include <cmath>
 #include <numbers>
 
-const std::array<std::array<std::int16_t, 16>, 4> kPaletteFigure = {{
+const std::array<std::array<std::int16_t, 16>, 4> kFigurePalettes = {{
     {0, 54, 9, 9, 9, 9, 7, 0, 0, 4, 4, 24, 52, 36, 63, 62},
     {0, 54, 54, 9, 9, 9, 7, 0, 0, 4, 4, 24, 52, 36, 63, 62},
     {0, 54, 54, 54, 9, 9, 7, 7, 0, 0, 4, 24, 52, 36, 63, 62},
     {0, 54, 0, 54, 0, 9, 7, 54, 9, 0, 36, 24, 52, 36, 63, 62},
 }};
 
-int NiveauPalette(std::int32_t n, const PaletteThresholds& thresholds) {
+int palette_level(std::int32_t n, const PaletteThresholds& thresholds) {
   // Each test that holds overrides the one before, so thresholds given out
   // of order still pick the level of the last one that n stays below.
   int niveau = 3;
@@ -21,7 +21,7 @@ int NiveauPalette(std::int32_t n, const PaletteThresholds& thresholds) {
   return niveau;
 }
 
-std::int32_t RayonPoints(std::int32_t n) { return n < kNombreEtiquettes ? 220 : 239; }
+std::int32_t points_radius(std::int32_t n) { return n < kLabelLimit ? 220 : 239; }
 
 // The angle of residue v, computed in this order so that every point lands
 // on the same pixel wherever the figure is drawn.
@@ -29,14 +29,14 @@ static double Angle(std::int32_t n, std::int32_t v) {
   return (v * 2.0 / n) * std::numbers::pi;
 }
 
-PointEcran PointResidu(std::int32_t n, std::int32_t v) {
+ScreenPoint residue_point(std::int32_t n, std::int32_t v) {
   const double theta = Angle(n, v);
-  const double r = RayonPoints(n);
+  const double r = points_radius(n);
   return {static_cast<std::int32_t>(std::sin(theta) * r + 319.0),
           static_cast<std::int32_t>(240.0 - std::cos(theta) * r)};
 }
 
-PointEcran PositionEtiquette(std::int32_t n, std::int32_t k) {
+ScreenPoint label_position(std::int32_t n, std::int32_t k) {
   // The corner moves left by about a character on the right half and up by
   // about a line on the bottom half, where the 8 x 8 text would otherwise run
   // off the screen or into the circle.

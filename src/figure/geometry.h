@@ -10,11 +10,11 @@
 
 // Below this number the residues carry their labels and the points stand on
 // a smaller circle to leave them room.
-inline constexpr std::int32_t kNombreEtiquettes = 62;
+inline constexpr std::int32_t kLabelLimit = 62;
 
 // The figure's palette table, one row a level (entry i of a row goes into
 // palette entry i + 1).
-extern const std::array<std::array<std::int16_t, 16>, 4> kPaletteFigure;
+extern const std::array<std::array<std::int16_t, 16>, 4> kFigurePalettes;
 
 // The three thresholds of the palette levels (INIT.TXT's gl_Palier1..3),
 // with their built-in values.
@@ -26,24 +26,24 @@ struct PaletteThresholds {
 
 // The palette level of n under the thresholds: 3 at the top, each threshold
 // that n stays below lowering it in turn.
-int NiveauPalette(std::int32_t n, const PaletteThresholds& thresholds);
+int palette_level(std::int32_t n, const PaletteThresholds& thresholds);
 
-struct PointEcran {
+struct ScreenPoint {
   std::int32_t x = 0;
   std::int32_t y = 0;
-  bool operator==(const PointEcran&) const = default;
+  bool operator==(const ScreenPoint&) const = default;
 };
 
 // Radius of the circle of points: 220 with labels, 239 without.
-std::int32_t RayonPoints(std::int32_t n);
+std::int32_t points_radius(std::int32_t n);
 // The point of residue v: 0 at the top, the residues running clockwise.
-PointEcran PointResidu(std::int32_t n, std::int32_t v);
+ScreenPoint residue_point(std::int32_t n, std::int32_t v);
 // Top-left corner of the label of residue k, on a circle of radius 240.
-PointEcran PositionEtiquette(std::int32_t n, std::int32_t k);
+ScreenPoint label_position(std::int32_t n, std::int32_t k);
 
 // The key of the chord between residues u and v, the same both ways: the
 // smaller residue in the bits above 13, the larger below.
-constexpr std::int32_t CleCorde(std::int32_t u, std::int32_t v) {
+constexpr std::int32_t chord_key(std::int32_t u, std::int32_t v) {
   return u < v ? u * 8192 + v : v * 8192 + u;
 }
 

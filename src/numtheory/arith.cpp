@@ -29,7 +29,7 @@ const std::int16_t Premier[200] = {
 };
 
 namespace {
-constexpr int kPremiersConnus = 191;  // the non-zero entries of Premier
+constexpr int kKnownPrimes = 191;  // the non-zero entries of Premier
 }  // namespace
 
 std::int32_t of_getpgcd(std::int32_t a, std::int32_t b) {
@@ -49,9 +49,9 @@ std::int32_t of_getPuissance(std::int32_t n, std::int32_t b, std::int32_t t) {
   if (n <= 0) return 0;  // no residues modulo n: none (and no division by zero)
   // The powers b, b^2, ... take at most 2n - 1 values (residues carry the
   // sign of the product), so a t not met within 2n steps is never met: none.
-  const std::int64_t limite = 2 * static_cast<std::int64_t>(n);
+  const std::int64_t limit = 2 * static_cast<std::int64_t>(n);
   std::int64_t acc = 1;
-  for (std::int64_t k = 1; k <= limite; ++k) {
+  for (std::int64_t k = 1; k <= limit; ++k) {
     acc = (acc * b) % n;
     if (acc == t) return static_cast<std::int32_t>(k);
   }
@@ -76,7 +76,7 @@ std::int32_t of_getinverse(std::int32_t n, std::int32_t b) {
 std::int32_t of_getpremdiv(std::int32_t n) {
   if (n < 0) return 0;  // a negative number has no prime divisor here: none
   const std::int32_t lim = static_cast<std::int32_t>(std::sqrt(static_cast<double>(n))) + 1;
-  for (int i = 0; i < kPremiersConnus; ++i) {
+  for (int i = 0; i < kKnownPrimes; ++i) {
     const std::int32_t p = Premier[i];
     if (n % p == 0) return p;
     if (p > lim) return n;
@@ -84,7 +84,7 @@ std::int32_t of_getpremdiv(std::int32_t n) {
   // Past the table (n >= 1152^2 with no factor up to 1153): go on with the
   // odd numbers, which still finds the smallest prime divisor; lim <= 46342
   // bounds the loop.
-  for (std::int32_t p = Premier[kPremiersConnus - 1] + 2;; p += 2) {
+  for (std::int32_t p = Premier[kKnownPrimes - 1] + 2;; p += 2) {
     if (n % p == 0) return p;
     if (p > lim) return n;
   }
@@ -93,14 +93,14 @@ std::int32_t of_getpremdiv(std::int32_t n) {
 bool is_prime(std::int32_t n) { return of_getpremdiv(n) == n; }
 
 const char* of_getdecomposition(std::int32_t n) {
-  static char texte[128];
+  static char text[128];
   // n <= 0 has no factorisation (and 0 would divide by 2 forever): the text
   // is the number itself.
   if (n <= 0) {
-    std::snprintf(texte, sizeof texte, "%d", n);
-    return texte;
+    std::snprintf(text, sizeof text, "%d", n);
+    return text;
   }
-  std::int32_t premiers[20] = {};
+  std::int32_t primes[20] = {};
   std::int32_t exposants[20] = {};
   int nb = 0;
   std::int32_t dernier = 0;
@@ -111,7 +111,7 @@ const char* of_getdecomposition(std::int32_t n) {
       ++exposants[nb];
     } else if (nb < 19) {  // slots 1..19; a 32-bit number has at most 9 primes
       ++nb;
-      premiers[nb] = p;
+      primes[nb] = p;
       exposants[nb] = 1;
       dernier = p;
     }
@@ -119,19 +119,19 @@ const char* of_getdecomposition(std::int32_t n) {
   } while (m != 1);
 
   std::size_t lg = 0;
-  texte[0] = '\0';
-  for (int i = 1; i <= nb && lg < sizeof texte; ++i) {
+  text[0] = '\0';
+  for (int i = 1; i <= nb && lg < sizeof text; ++i) {
     int ecrit;
     if (exposants[i] != 1) {
-      ecrit = std::snprintf(texte + lg, sizeof texte - lg, "%d^%d%s", premiers[i], exposants[i],
+      ecrit = std::snprintf(text + lg, sizeof text - lg, "%d^%d%s", primes[i], exposants[i],
                             i != nb ? "x" : "");
     } else {
-      ecrit = std::snprintf(texte + lg, sizeof texte - lg, "%d%s", premiers[i], i != nb ? "x" : "");
+      ecrit = std::snprintf(text + lg, sizeof text - lg, "%d%s", primes[i], i != nb ? "x" : "");
     }
     if (ecrit < 0) break;
     lg += static_cast<std::size_t>(ecrit);
   }
-  return texte;
+  return text;
 }
 
 std::int32_t of_getNbBase(std::int32_t n) {

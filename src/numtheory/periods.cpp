@@ -17,30 +17,30 @@ std::int32_t Nb_LongPeriode = 0;
 
 std::int32_t of_getperiode(std::int32_t n, std::int32_t b) {
   if (n <= 0) return 0;  // no residues modulo n: none (and no division by zero)
-  const std::int32_t reste = b % n;
-  if (reste == 0) return 0;
+  const std::int32_t remainder = b % n;
+  if (remainder == 0) return 0;
   // A base sharing a factor with n never brings the remainder back to 1.
-  if (of_getpgcd(n, std::abs(reste)) != 1) return 0;
+  if (of_getpgcd(n, std::abs(remainder)) != 1) return 0;
   // Products run in 64 bits: b + n and rem * b pass 2^31 for large bases.
   std::int64_t base = b;
-  if (reste == 1) base += n;
+  if (remainder == 1) base += n;
   std::int64_t r = 1;
   std::int64_t q = 0;
-  std::int64_t premier = 0;
+  std::int64_t first = 0;
   std::int64_t rem;
-  std::int64_t compteur = 0;
+  std::int64_t count = 0;
   // Coprime: the remainder is back at 1 within 2(n - 1) steps (a negative
   // base alternates the sign); the bound only guards against a slip.
-  const std::int64_t limite = 2 * static_cast<std::int64_t>(n) + 1;
+  const std::int64_t limit = 2 * static_cast<std::int64_t>(n) + 1;
   do {
     rem = r - n * q;
     r = rem * base;
     q = r / n;
-    if (compteur == 0) premier = rem;
-    ++compteur;
-    if (compteur > limite) return 0;
-  } while (compteur == 1 || rem != premier);
-  return static_cast<std::int32_t>(compteur - 1);
+    if (count == 0) first = rem;
+    ++count;
+    if (count > limit) return 0;
+  } while (count == 1 || rem != first);
+  return static_cast<std::int32_t>(count - 1);
 }
 
 std::int32_t of_getgraine(std::int32_t n) {

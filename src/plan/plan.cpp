@@ -26,7 +26,7 @@ struct LibereMemoire {
 
 }  // namespace
 
-void DessinePlan() {
+void draw_plan() {
   if (is_prime(g_plan.number)) {
     DessinePlanPremier();
   } else {
@@ -34,7 +34,7 @@ void DessinePlan() {
   }
 }
 
-void MajBase() {
+void update_base_panel() {
   if (is_prime(g_plan.number)) {
     MajBasePremier();
   } else {
@@ -72,10 +72,10 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
   while (suite != KeyOutcome::kLeave) {
     switch (suite) {
       case KeyOutcome::kFullDrawing:
-        DessinePlan();
+        draw_plan();
         break;
       case KeyOutcome::kBasePanel:
-        MajBase();
+        update_base_panel();
         break;
       case KeyOutcome::kPrimeBasePanel:
         MajBasePremier();

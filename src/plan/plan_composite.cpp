@@ -11,7 +11,7 @@
 namespace {
 
 // The share r of the way, from x = 399 to the right edge, on rows 1 to 3.
-void DessineBarres(double r) {
+void draw_bars(double r) {
   for (std::int32_t y = 1; y <= 3; ++y) {
     gfx::setcolor(2);
     gfx::moveto(399, y);
@@ -29,20 +29,20 @@ void DessinePlanCompose() {
   const std::int32_t b = g_plan.base;
 
   gfx::clearviewport();
-  EcritXY(2, 1, 1, strprintf("Nombre=%d", n));
-  EcritXY(13, 1, 15, strprintf("n=%s", of_getdecomposition(n)));
+  write_xy(2, 1, 1, strprintf("Nombre=%d", n));
+  write_xy(13, 1, 15, strprintf("n=%s", of_getdecomposition(n)));
 
   // Drawn before the strokes, which pass over them; MajBaseCompose draws
   // them again at the end.
   const std::int32_t inv = of_getinverse(n, b);
   if (inv != 0) {
     gfx::setcolor(15);
-    TraitRadial(b, kRayonBase);
+    TraitRadial(b, kBaseRadius);
     gfx::setcolor(b == inv ? 5 : 2);
-    TraitRadial(inv, kRayonBase);
+    TraitRadial(inv, kBaseRadius);
   } else {
     gfx::setcolor(14);
-    TraitRadial(b, kRayonBase);
+    TraitRadial(b, kBaseRadius);
   }
 
   gfx::setcolor(12);
@@ -56,14 +56,14 @@ void DessinePlanCompose() {
     // Its own inverse: of_getinverse(n, i) == i, i.e. i * i = 1 mod n.
     if (i * i % n == 1) {
       gfx::setcolor(13);
-      TraitRadial(i, kRayonMarque);
+      TraitRadial(i, kMarkRadius);
     }
     if (gfx::kbhit()) break;
   }
 
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     const std::int32_t ti = of_gettotalperiode(n, i);
-    const PointCadran bord = PointDeValeur(n, i, kRayon);
+    const DialPoint bord = point_of_value(n, i, kRadius);
     bres_moveto(bord.x, bord.y);
     bres_partlineto(kCentreX, kCentreY, static_cast<double>(ti) / static_cast<double>(n - 1));
     if (gfx::kbhit()) break;
@@ -76,33 +76,33 @@ void MajBaseCompose() {
   const std::int32_t n = g_plan.number;
   const std::int32_t b = g_plan.base;
 
-  EffaceLigneGauche(29);
-  EcritXY(2, 1, 29, strprintf("Base=%d", b));
+  erase_left_line(29);
+  write_xy(2, 1, 29, strprintf("Base=%d", b));
   // Both old marks go before either new one is drawn: with no inverse, the
   // old inverse (0 at entry) would otherwise cut the mark of base 0.
   gfx::setcolor(0);
-  TraitRadial(g_plan.previous_base, kRayonBase);
+  TraitRadial(g_plan.previous_base, kBaseRadius);
   g_plan.previous_base = b;
 
-  EffaceLigneGauche(43);
+  erase_left_line(43);
   const std::int32_t inv = of_getinverse(n, b);
   gfx::setcolor(0);
-  TraitRadial(g_plan.previous_inverse, kRayonBase);
+  TraitRadial(g_plan.previous_inverse, kBaseRadius);
   g_plan.previous_inverse = inv;
   if (inv != 0) {
     gfx::setcolor(15);
-    TraitRadial(b, kRayonBase);
-    EcritXY(b == inv ? 15 : (b >= inv ? 7 : 13), 1, 43, strprintf("BaseInv=%d", inv));
+    TraitRadial(b, kBaseRadius);
+    write_xy(b == inv ? 15 : (b >= inv ? 7 : 13), 1, 43, strprintf("BaseInv=%d", inv));
     gfx::setcolor(b == inv ? 5 : 2);
-    TraitRadial(inv, kRayonBase);
+    TraitRadial(inv, kBaseRadius);
   } else {
     gfx::setcolor(14);
-    TraitRadial(b, kRayonBase);
-    EcritXY(7, 1, 43, "Pas d'inverse");
+    TraitRadial(b, kBaseRadius);
+    write_xy(7, 1, 43, "Pas d'inverse");
   }
 
   const std::int32_t tp = of_gettotalperiode(n, b);
-  EffaceLigneGauche(57);
-  EcritXY(13, 1, 57, strprintf("TotPer=%d", tp));
-  DessineBarres(static_cast<double>(tp) / static_cast<double>(n - 1));
+  erase_left_line(57);
+  write_xy(13, 1, 57, strprintf("TotPer=%d", tp));
+  draw_bars(static_cast<double>(tp) / static_cast<double>(n - 1));
 }

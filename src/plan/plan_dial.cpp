@@ -18,7 +18,7 @@ std::int16_t& PerUniq(std::int32_t i) {
   return g_plan.li_PerUniq[i];
 }
 
-PointCadran PointDeValeur(std::int32_t n, std::int32_t v, std::int32_t r) {
+DialPoint point_of_value(std::int32_t n, std::int32_t v, std::int32_t r) {
   // The angle is rounded to a double in this order (times 2, over n, times
   // pi); the point is then worked out with the 64-bit mantissa of long double
   // and truncated, which puts base 1 of n = 4 at y = 239: its cosine is a
@@ -27,20 +27,20 @@ PointCadran PointDeValeur(std::int32_t n, std::int32_t v, std::int32_t r) {
   const long double t = theta;
   const long double x = std::sin(t) * static_cast<long double>(r) + 319.0L;
   const long double y = 240.0L - std::cos(t) * static_cast<long double>(r);
-  return PointCadran{static_cast<std::int16_t>(static_cast<std::int32_t>(x)),
+  return DialPoint{static_cast<std::int16_t>(static_cast<std::int32_t>(x)),
                      static_cast<std::int16_t>(static_cast<std::int32_t>(y))};
 }
 
 void TraitRadial(std::int32_t v, std::int32_t r) {
-  const PointCadran dehors = PointDeValeur(g_plan.number, v, r);
-  const PointCadran dedans = PointDeValeur(g_plan.number, v, kRayonInterieur);
+  const DialPoint dehors = point_of_value(g_plan.number, v, r);
+  const DialPoint dedans = point_of_value(g_plan.number, v, kInnerRadius);
   gfx::moveto(dehors.x, dehors.y);
   gfx::lineto(dedans.x, dedans.y);
 }
 
-void EffaceLigneGauche(std::int16_t y) { EffaceTexteXY(1, y, 15); }
+void erase_left_line(std::int16_t y) { EffaceTexteXY(1, y, 15); }
 
-void EcritXY(int colour, std::int16_t x, std::int16_t y, const std::string& text) {
+void write_xy(int colour, std::int16_t x, std::int16_t y, const std::string& text) {
   gfx::setcolor(colour);
   gfx::outtextxy(x, y, text);
 }

@@ -57,27 +57,27 @@ std::int16_t& PerUniq(std::int32_t i);
 
 // ---------------------------------------------------------------- the dial
 
-inline constexpr std::int32_t kRayon = 220;                   // R
-inline constexpr std::int32_t kRayonInterieur = kRayon - 5;   // inner end of every mark
-inline constexpr std::int32_t kRayonBase = kRayon + 17;       // marks of the base and its inverse
-inline constexpr std::int32_t kRayonMarque = kRayon + 19;     // every other mark
+inline constexpr std::int32_t kRadius = 220;                   // R
+inline constexpr std::int32_t kInnerRadius = kRadius - 5;   // inner end of every mark
+inline constexpr std::int32_t kBaseRadius = kRadius + 17;       // marks of the base and its inverse
+inline constexpr std::int32_t kMarkRadius = kRadius + 19;     // every other mark
 inline constexpr std::int32_t kCentreX = 319;
 inline constexpr std::int32_t kCentreY = 240;
 
-struct PointCadran {
+struct DialPoint {
   std::int16_t x = 0;
   std::int16_t y = 0;
 };
 
 // The point of value v at radius r on the dial of n: v = 0 straight up,
 // growing clockwise, values above n wrapping round.
-PointCadran PointDeValeur(std::int32_t n, std::int32_t v, std::int32_t r);
+DialPoint point_of_value(std::int32_t n, std::int32_t v, std::int32_t r);
 // The radial mark of v from radius r in to radius R - 5, in the current colour.
 void TraitRadial(std::int32_t v, std::int32_t r);
 // Colour 0 over the 15 first character cells of left row y.
-void EffaceLigneGauche(std::int16_t y);
+void erase_left_line(std::int16_t y);
 // Text of the view at (x, y) in colour `colour`.
-void EcritXY(int colour, std::int16_t x, std::int16_t y, const std::string& text);
+void write_xy(int colour, std::int16_t x, std::int16_t y, const std::string& text);
 
 // ---------------------------------------------------------------- the plans
 
@@ -86,14 +86,14 @@ void MajBasePremier();
 void DessinePlanCompose();
 void MajBaseCompose();
 // The full drawing of the current kind.
-void DessinePlan();
+void draw_plan();
 // The base panel update of the current kind.
-void MajBase();
+void update_base_panel();
 
 // ---------------------------------------------------------------- multiples
 
 void AjouteMultiple(std::int32_t i);
-void AfficheIndicationMultiples();
+void show_multiples_hint();
 void AfficheSymetrie();
 
 // The symmetry verdict as the screen shows it: each step a text in a colour

@@ -13,9 +13,9 @@ namespace {
 
 // The keys move the number within 2 .. 5500 (the searches may reach 5501).
 
-KeyOutcome Sortie(std::int16_t) { return KeyOutcome::kLeave; }
+KeyOutcome leave(std::int16_t) { return KeyOutcome::kLeave; }
 
-KeyOutcome SortieRestaure(std::int16_t) {
+KeyOutcome leave_restoring(std::int16_t) {
   g_plan.number = g_plan.entry_number;
   g_plan.base = g_plan.entry_base;
   return KeyOutcome::kLeave;
@@ -23,70 +23,70 @@ KeyOutcome SortieRestaure(std::int16_t) {
 
 // F1 .. F10: on the plan of a prime, take the listed multiple (if there is
 // one at that place) and leave; on a composite number, only redraw.
-KeyOutcome ChoixMultiple(std::int16_t key) {
+KeyOutcome choose_multiple(std::int16_t key) {
   if (!is_prime(g_plan.number)) return KeyOutcome::kFullDrawing;
   const std::int32_t k = std::abs(key - dos_key::kF1);
   if (k < g_plan.multiple_count) g_plan.base = g_plan.ll_Multiples[k].base;
   return KeyOutcome::kLeave;
 }
 
-KeyOutcome BaseSuivante(std::int16_t) {
+KeyOutcome base_up(std::int16_t) {
   g_plan.base = (g_plan.base + 1) % g_plan.number;
   return KeyOutcome::kBasePanel;
 }
 
-KeyOutcome BasePrecedente(std::int16_t) {
+KeyOutcome base_down(std::int16_t) {
   g_plan.base = (g_plan.base + g_plan.number - 1) % g_plan.number;
   return KeyOutcome::kBasePanel;
 }
 
-KeyOutcome BaseGrandPasAvant(std::int16_t) {
+KeyOutcome base_coarse_up(std::int16_t) {
   g_plan.base = (g_plan.base + coarse_step(g_plan.number)) % g_plan.number;
   return KeyOutcome::kBasePanel;
 }
 
-KeyOutcome BaseGrandPasArriere(std::int16_t) {
+KeyOutcome base_coarse_down(std::int16_t) {
   g_plan.base = (g_plan.base - coarse_step(g_plan.number) + g_plan.number) % g_plan.number;
   return KeyOutcome::kBasePanel;
 }
 
 // '+' and '-' walk the base and carry into the number when it wraps to 0.
-KeyOutcome Plus(std::int16_t) {
-  const std::int32_t avant = g_plan.number;
+KeyOutcome plus(std::int16_t) {
+  const std::int32_t before = g_plan.number;
   g_plan.base = (g_plan.base + 1) % g_plan.number;
   if (g_plan.base == 0 && g_plan.number < kNumberLimit) {
     ++g_plan.number;
     gfx::console_write("\a");
   }
-  return g_plan.number != avant ? KeyOutcome::kFullDrawing : KeyOutcome::kBasePanel;
+  return g_plan.number != before ? KeyOutcome::kFullDrawing : KeyOutcome::kBasePanel;
 }
 
-KeyOutcome Moins(std::int16_t) {
-  const std::int32_t avant = g_plan.number;
+KeyOutcome minus(std::int16_t) {
+  const std::int32_t before = g_plan.number;
   g_plan.base = (g_plan.base + g_plan.number - 1) % g_plan.number;
   if (g_plan.base == 0 && g_plan.number > 2) {
     --g_plan.number;
     gfx::console_write("\a");
   }
-  return g_plan.number != avant ? KeyOutcome::kFullDrawing : KeyOutcome::kBasePanel;
+  return g_plan.number != before ? KeyOutcome::kFullDrawing : KeyOutcome::kBasePanel;
 }
 
-KeyOutcome NombreSuivant(std::int16_t) {
+KeyOutcome number_up(std::int16_t) {
   if (g_plan.number < kNumberLimit) ++g_plan.number;
   return KeyOutcome::kFullDrawing;
 }
 
-KeyOutcome NombrePrecedent(std::int16_t) {
+KeyOutcome number_down(std::int16_t) {
   if (g_plan.number > 2) --g_plan.number;
   return KeyOutcome::kFullDrawing;
 }
 
-KeyOutcome PremierSuivant(std::int16_t) {
+KeyOutcome next_prime(std::int16_t) {
   g_plan.number = of_getpremproche(g_plan.number + 1, +1);
   return KeyOutcome::kFullDrawing;
 }
 
-KeyOutcome PremierPrecedent(std::int16_t) {
+KeyOutcome previous_prime(std::int16_t) {
   g_plan.number = of_getpremproche(g_plan.number - 1, -1);
   return KeyOutcome::kFullDrawing;
 }
@@ -94,77 +94,77 @@ KeyOutcome PremierPrecedent(std::int16_t) {
 // Alt-Right / Alt-Left: to the nearest prime (the number itself when it is
 // one), then to the next single-period base of it. Only the base panel is
 // redrawn when the number did not move.
-KeyOutcome BaseUniqueSuivante(std::int16_t) {
-  const std::int32_t avant = g_plan.number;
+KeyOutcome next_single_period_base(std::int16_t) {
+  const std::int32_t before = g_plan.number;
   g_plan.number = of_getpremproche(g_plan.number, +1);
   g_plan.base = of_getprembaseproche(g_plan.number, g_plan.base + 1, +1);
-  return g_plan.number == avant ? KeyOutcome::kPrimeBasePanel : KeyOutcome::kFullDrawing;
+  return g_plan.number == before ? KeyOutcome::kPrimeBasePanel : KeyOutcome::kFullDrawing;
 }
 
-KeyOutcome BaseUniquePrecedente(std::int16_t) {
-  const std::int32_t avant = g_plan.number;
+KeyOutcome previous_single_period_base(std::int16_t) {
+  const std::int32_t before = g_plan.number;
   g_plan.number = of_getpremproche(g_plan.number, -1);
   g_plan.base = of_getprembaseproche(g_plan.number, g_plan.base - 1, -1);
-  return g_plan.number == avant ? KeyOutcome::kPrimeBasePanel : KeyOutcome::kFullDrawing;
+  return g_plan.number == before ? KeyOutcome::kPrimeBasePanel : KeyOutcome::kFullDrawing;
 }
 
 // Several primes up (or down) at once; the base becomes the nearest smaller
 // member of a pair of single-period bases, searched the other way.
-KeyOutcome PremiersPlus(int fois) {
-  for (int k = 0; k < fois; ++k) g_plan.number = of_getpremproche(g_plan.number + 1, +1);
+KeyOutcome primes_up(int times) {
+  for (int k = 0; k < times; ++k) g_plan.number = of_getpremproche(g_plan.number + 1, +1);
   g_plan.base = of_getprempetitebaseproche(g_plan.number, g_plan.base - 1, -1);
   return KeyOutcome::kFullDrawing;
 }
 
-KeyOutcome PremiersMoins(int fois) {
-  for (int k = 0; k < fois; ++k) g_plan.number = of_getpremproche(g_plan.number - 1, -1);
+KeyOutcome primes_down(int times) {
+  for (int k = 0; k < times; ++k) g_plan.number = of_getpremproche(g_plan.number - 1, -1);
   g_plan.base = of_getprempetitebaseproche(g_plan.number, g_plan.base + 1, +1);
   return KeyOutcome::kFullDrawing;
 }
 
-KeyOutcome DixPremiersPlus(std::int16_t) { return PremiersPlus(10); }
-KeyOutcome DixPremiersMoins(std::int16_t) { return PremiersMoins(10); }
-KeyOutcome CinquantePremiersPlus(std::int16_t) { return PremiersPlus(50); }
-KeyOutcome CinquantePremiersMoins(std::int16_t) { return PremiersMoins(50); }
+KeyOutcome ten_primes_up(std::int16_t) { return primes_up(10); }
+KeyOutcome ten_primes_down(std::int16_t) { return primes_down(10); }
+KeyOutcome fifty_primes_up(std::int16_t) { return primes_up(50); }
+KeyOutcome fifty_primes_down(std::int16_t) { return primes_down(50); }
 
-KeyOutcome Aide(std::int16_t) {
+KeyOutcome help_page(std::int16_t) {
   Help();
   return KeyOutcome::kFullDrawing;
 }
 
 // F1 .. F10 choose a listed multiple.
 constexpr PlanKey kPlanKeys[] = {
-    {dos_key::kEnter, Sortie},
-    {dos_key::kEnd, Sortie},
-    {dos_key::kEsc, SortieRestaure},
-    {dos_key::function_key(dos_key::Modifier::kNone, 1), ChoixMultiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 2), ChoixMultiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 3), ChoixMultiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 4), ChoixMultiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 5), ChoixMultiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 6), ChoixMultiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 7), ChoixMultiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 8), ChoixMultiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 9), ChoixMultiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 10), ChoixMultiple},
-    {dos_key::kRight, BaseSuivante},
-    {dos_key::kLeft, BasePrecedente},
-    {dos_key::kCtrlRight, BaseGrandPasAvant},
-    {dos_key::kCtrlLeft, BaseGrandPasArriere},
-    {'+', Plus},
-    {'-', Moins},
-    {dos_key::kUp, NombreSuivant},
-    {dos_key::kDown, NombrePrecedent},
-    {dos_key::kAltUp, PremierSuivant},
-    {dos_key::kAltDown, PremierPrecedent},
-    {dos_key::kAltRight, BaseUniqueSuivante},
-    {dos_key::kAltLeft, BaseUniquePrecedente},
-    {dos_key::kCtrlUp, DixPremiersPlus},
-    {dos_key::kCtrlDown, DixPremiersMoins},
-    {dos_key::kPgUp, CinquantePremiersPlus},
-    {dos_key::kPgDn, CinquantePremiersMoins},
-    {'H', Aide},
-    {'h', Aide},
+    {dos_key::kEnter, leave},
+    {dos_key::kEnd, leave},
+    {dos_key::kEsc, leave_restoring},
+    {dos_key::function_key(dos_key::Modifier::kNone, 1), choose_multiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 2), choose_multiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 3), choose_multiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 4), choose_multiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 5), choose_multiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 6), choose_multiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 7), choose_multiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 8), choose_multiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 9), choose_multiple},
+    {dos_key::function_key(dos_key::Modifier::kNone, 10), choose_multiple},
+    {dos_key::kRight, base_up},
+    {dos_key::kLeft, base_down},
+    {dos_key::kCtrlRight, base_coarse_up},
+    {dos_key::kCtrlLeft, base_coarse_down},
+    {'+', plus},
+    {'-', minus},
+    {dos_key::kUp, number_up},
+    {dos_key::kDown, number_down},
+    {dos_key::kAltUp, next_prime},
+    {dos_key::kAltDown, previous_prime},
+    {dos_key::kAltRight, next_single_period_base},
+    {dos_key::kAltLeft, previous_single_period_base},
+    {dos_key::kCtrlUp, ten_primes_up},
+    {dos_key::kCtrlDown, ten_primes_down},
+    {dos_key::kPgUp, fifty_primes_up},
+    {dos_key::kPgDn, fifty_primes_down},
+    {'H', help_page},
+    {'h', help_page},
 };
 static_assert(dos_key::values_unique(kPlanKeys, [](const PlanKey& t) { return t.value; }),
               "a key value has two rows");

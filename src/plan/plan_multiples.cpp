@@ -12,16 +12,16 @@ void AjouteMultiple(std::int32_t i) {
   if (g_plan.multiple_count == kMaxMultiples) {
     // Only ten fit on the screen and on F1 .. F10: the rest say so on the
     // tenth line, in the colour of the last marks, and are not kept.
-    EcritXY(g_plan.multiple_colour, 1, 225, "Et d'autre...");
+    write_xy(g_plan.multiple_colour, 1, 225, "Et d'autre...");
   } else {
-    bool deja = false;
+    bool seen = false;
     for (std::int32_t k = 0; k < g_plan.multiple_count; ++k) {
-      if (g_plan.ll_Multiples[k].base == i || g_plan.ll_Multiples[k].inverse == i) deja = true;
+      if (g_plan.ll_Multiples[k].base == i || g_plan.ll_Multiples[k].inverse == i) seen = true;
     }
-    if (!deja) {
-      if (g_plan.multiple_count == 0) EcritXY(15, 1, 85, "Multiples:");
+    if (!seen) {
+      if (g_plan.multiple_count == 0) write_xy(15, 1, 85, "Multiples:");
       g_plan.ll_Multiples[g_plan.multiple_count] = Multiple{i, inv};
-      EcritXY(inv <= i ? 14 : 15, 1, static_cast<std::int16_t>(99 + 14 * g_plan.multiple_count),
+      write_xy(inv <= i ? 14 : 15, 1, static_cast<std::int16_t>(99 + 14 * g_plan.multiple_count),
               strprintf("%d/%d", i, inv));
       ++g_plan.multiple_count;
     }
@@ -29,16 +29,16 @@ void AjouteMultiple(std::int32_t i) {
 
   g_plan.multiple_colour = inv <= i ? 5 : 13;
   gfx::setcolor(g_plan.multiple_colour);
-  TraitRadial(i, kRayonMarque);
-  TraitRadial(inv, kRayonMarque);
+  TraitRadial(i, kMarkRadius);
+  TraitRadial(inv, kMarkRadius);
 }
 
-void AfficheIndicationMultiples() {
+void show_multiples_hint() {
   if (g_plan.multiple_count == 0) return;
   if (g_plan.multiple_count == 1) {
-    EcritXY(15, 1, 449, strprintf("F1 => %d", g_plan.ll_Multiples[0].base));
+    write_xy(15, 1, 449, strprintf("F1 => %d", g_plan.ll_Multiples[0].base));
   } else {
-    EcritXY(15, 1, 449, strprintf("F1 \x85" " F%d => multiples", g_plan.multiple_count));
+    write_xy(15, 1, 449, strprintf("F1 \x85" " F%d => multiples", g_plan.multiple_count));
   }
 }
 
@@ -65,13 +65,13 @@ std::vector<VerdictStep> verdict_steps(std::int32_t n, bool sym, bool anti) {
   // A verdict that the residue of n - 1 modulo 4 predicts (0: symmetric,
   // 2: antisymmetric) is white; one that it does not is red, with a bell.
   std::vector<VerdictStep> etapes;
-  const std::int32_t reste = (n - 1) % 4;
+  const std::int32_t remainder = (n - 1) % 4;
   if (sym) {
-    const bool attendu = reste == 0;
+    const bool attendu = remainder == 0;
     etapes.push_back({attendu ? 15 : 5, 71, "Sym\x82" "trique", Cloches(!attendu)});
   }
   if (anti) {
-    const bool attendu = reste == 2;
+    const bool attendu = remainder == 2;
     if (sym) {
       // Both at once: only an empty set of single-period bases gives it. The
       // bell of an unexpected antisymmetry, then three at once.

@@ -15,18 +15,18 @@ void DessinePlanPremier() {
   const std::int32_t b = g_plan.base;
 
   gfx::clearviewport();
-  EcritXY(2, 1, 1, strprintf("Premier=%d", n));
+  write_xy(2, 1, 1, strprintf("Premier=%d", n));
   gfx::setcolor(13);
   EcritDroite(435, strprintf("p-1=%s", of_getdecomposition(n - 1)));
 
   // The marks of the base and its inverse go down before the spokes, which
   // pass over them; MajBasePremier draws them again at the end.
   gfx::setcolor(15);
-  TraitRadial(b, kRayonBase);
+  TraitRadial(b, kBaseRadius);
   const std::int32_t inv = of_getinverse(n, b);
   if (inv != 0) {
     gfx::setcolor(b == inv ? 5 : 2);
-    TraitRadial(inv, kRayonBase);
+    TraitRadial(inv, kBaseRadius);
   }
 
   gfx::setcolor(14);
@@ -55,7 +55,7 @@ void DessinePlanPremier() {
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     if (single[i] != 0) {
       PerUniq(i) = 1;
-      const PointCadran bout = PointDeValeur(n, i, kRayon);
+      const DialPoint bout = point_of_value(n, i, kRadius);
       bres_moveto(kCentreX, kCentreY);
       bres_lineto(bout.x, bout.y);
       if (((n - 1) / i) * i == n - 1) {
@@ -70,7 +70,7 @@ void DessinePlanPremier() {
     }
   }
 
-  AfficheIndicationMultiples();
+  show_multiples_hint();
   // The verdict needs every entry of li_PerUniq.
   if (!g_plan.interrupted) {
     AfficheSymetrie();
@@ -83,35 +83,35 @@ void MajBasePremier() {
   const std::int32_t n = g_plan.number;
   const std::int32_t b = g_plan.base;
 
-  EffaceLigneGauche(15);
-  EffaceLigneGauche(29);
-  EffaceLigneGauche(43);
-  EffaceLigneGauche(57);
-  EcritXY(2, 1, 15, strprintf("Base   =%d", b));
+  erase_left_line(15);
+  erase_left_line(29);
+  erase_left_line(43);
+  erase_left_line(57);
+  write_xy(2, 1, 15, strprintf("Base   =%d", b));
 
   // Both old marks go before either new one is drawn, so that the blanking
   // of the old inverse cannot cut the new base mark when they share an angle
   // (Alt-Right onto the old inverse, say).
   const std::int32_t inv = of_getinverse(n, b);
   gfx::setcolor(0);
-  TraitRadial(g_plan.previous_base, kRayonBase);
-  TraitRadial(g_plan.previous_inverse, kRayonBase);
+  TraitRadial(g_plan.previous_base, kBaseRadius);
+  TraitRadial(g_plan.previous_inverse, kBaseRadius);
   g_plan.previous_base = b;
   g_plan.previous_inverse = inv;
   gfx::setcolor(15);
-  TraitRadial(b, kRayonBase);
+  TraitRadial(b, kBaseRadius);
 
   // A multiple of n (0 after '+' wrapped, or n after Down) has inverse 0.
-  const int couleur_inv = b == inv ? 5 : (b >= inv ? 7 : 13);
-  EcritXY(couleur_inv, 1, 29, strprintf("BaseInv=%d", inv));
+  const int inverse_colour = b == inv ? 5 : (b >= inv ? 7 : 13);
+  write_xy(inverse_colour, 1, 29, strprintf("BaseInv=%d", inv));
   gfx::setcolor(b == inv ? 5 : 2);
-  TraitRadial(inv, kRayonBase);
+  TraitRadial(inv, kBaseRadius);
 
   if (b != 0) {
     // b is coprime to the prime n or a multiple of it (period 0): the period
     // search always ends.
     if (of_getperiode(n, b) == n - 1) {
-      EcritXY(14, 1, 43, "P\x82" "riode unique");
+      write_xy(14, 1, 43, "P\x82" "riode unique");
       gfx::setcolor(15);
     } else {
       gfx::setcolor(14);

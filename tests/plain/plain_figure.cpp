@@ -193,7 +193,7 @@ std::int32_t plain_GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int3
       v = Nb_Periode[0];
       gl_CompteurPeriode = gl_CompteurPeriode + 1;
     }
-    const PointEcran p = PointResidu(n, v);
+    const ScreenPoint p = residue_point(n, v);
     gfx::putpixel(p.x, p.y, 15);
     return L;
   }
@@ -201,11 +201,11 @@ std::int32_t plain_GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int3
   std::int32_t p = 0;
   for (std::int32_t j = 0; j <= L; ++j) {
     const std::int32_t v = Nb_Periode[j];
-    const PointEcran point = PointResidu(n, v);
+    const ScreenPoint point = residue_point(n, v);
     if (j == 0) {
       bres_moveto(point.x, point.y);
     } else {
-      const std::int32_t key = CleCorde(p, v);
+      const std::int32_t key = chord_key(p, v);
       std::int32_t i = 0;
       while (i < gl_NbDeja && gl_Deja[i] != key) i = i + 1;
       if (i == gl_NbDeja) {

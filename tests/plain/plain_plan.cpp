@@ -29,15 +29,15 @@ void plain_DessinePlanPremier() {
   const std::int32_t b = g_plan.base;
 
   gfx::clearviewport();
-  EcritXY(2, 1, 1, strprintf("Premier=%d", n));
+  write_xy(2, 1, 1, strprintf("Premier=%d", n));
   gfx::setcolor(13);
   EcritDroite(435, strprintf("p-1=%s", of_getdecomposition(n - 1)));
   gfx::setcolor(15);
-  TraitRadial(b, kRayonBase);
+  TraitRadial(b, kBaseRadius);
   const std::int32_t inv = of_getinverse(n, b);
   if (inv != 0) {
     gfx::setcolor(b == inv ? 5 : 2);
-    TraitRadial(inv, kRayonBase);
+    TraitRadial(inv, kBaseRadius);
   }
   gfx::setcolor(14);
   EcritDroite(57, strprintf("Graine = %d", of_getgraine(n)));
@@ -57,7 +57,7 @@ void plain_DessinePlanPremier() {
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     if (plain_of_getperiode(n, i) == n - 1) {
       PerUniq(i) = 1;
-      const PointCadran end = PointDeValeur(n, i, kRayon);
+      const DialPoint end = point_of_value(n, i, kRadius);
       bres_moveto(kCentreX, kCentreY);
       plain_bres_lineto(end.x, end.y);
       if (((n - 1) / i) * i == n - 1) AjouteMultiple(i);
@@ -69,7 +69,7 @@ void plain_DessinePlanPremier() {
       i = n;
     }
   }
-  AfficheIndicationMultiples();
+  show_multiples_hint();
   if (!g_plan.interrupted) AfficheSymetrie();
   MajBasePremier();
 }
@@ -79,17 +79,17 @@ void plain_DessinePlanCompose() {
   const std::int32_t b = g_plan.base;
 
   gfx::clearviewport();
-  EcritXY(2, 1, 1, strprintf("Nombre=%d", n));
-  EcritXY(13, 1, 15, strprintf("n=%s", of_getdecomposition(n)));
+  write_xy(2, 1, 1, strprintf("Nombre=%d", n));
+  write_xy(13, 1, 15, strprintf("n=%s", of_getdecomposition(n)));
   const std::int32_t inv = of_getinverse(n, b);
   if (inv != 0) {
     gfx::setcolor(15);
-    TraitRadial(b, kRayonBase);
+    TraitRadial(b, kBaseRadius);
     gfx::setcolor(b == inv ? 5 : 2);
-    TraitRadial(inv, kRayonBase);
+    TraitRadial(inv, kBaseRadius);
   } else {
     gfx::setcolor(14);
-    TraitRadial(b, kRayonBase);
+    TraitRadial(b, kBaseRadius);
   }
   gfx::setcolor(12);
   EcritDroite(449, strprintf("%c Morvel", 1));
@@ -98,13 +98,13 @@ void plain_DessinePlanCompose() {
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     if (of_getinverse(n, i) == i) {
       gfx::setcolor(13);
-      TraitRadial(i, kRayonMarque);
+      TraitRadial(i, kMarkRadius);
     }
     if (gfx::kbhit()) i = n;
   }
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     const std::int32_t ti = of_gettotalperiode(n, i);
-    const PointCadran rim = PointDeValeur(n, i, kRayon);
+    const DialPoint rim = point_of_value(n, i, kRadius);
     bres_moveto(rim.x, rim.y);
     plain_bres_partlineto(kCentreX, kCentreY, static_cast<double>(ti) / static_cast<double>(n - 1));
     if (gfx::kbhit()) i = n;
