@@ -46,7 +46,7 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
   // li_PerUniq and the period tables hold kTableCapacity entries; a number
   // outside 2 .. capacity (or a negative base, for which the period search
   // never ends) cannot be drawn, so the view does not open and the pair stays.
-  if (number < 2 || number > kTaillePerUniq || base < 0 || base > kTaillePerUniq) {
+  if (number < 2 || number > kTableCapacity || base < 0 || base > kTableCapacity) {
     return;
   }
 
@@ -59,7 +59,7 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
 
   std::unique_ptr<std::int16_t, LibereMemoire> table;
   if (!AllocationRefusee()) {
-    table.reset(static_cast<std::int16_t*>(std::calloc(kTaillePerUniq, sizeof(std::int16_t))));
+    table.reset(static_cast<std::int16_t*>(std::calloc(kTableCapacity, sizeof(std::int16_t))));
   }
   if (!table) {
     gfx::clearviewport();

@@ -11,7 +11,7 @@
 std::int16_t& PerUniq(std::int32_t i) {
   // Entry 0 and entries from n on are never part of the plan; reaching them
   // is a fault of the view itself, checked in every build.
-  if (g_plan.li_PerUniq == nullptr || i < 1 || i >= g_plan.number || i >= kTaillePerUniq) {
+  if (g_plan.li_PerUniq == nullptr || i < 1 || i >= g_plan.number || i >= kTableCapacity) {
     std::fprintf(stderr, "rosace: li_PerUniq[%d] outside 1..%d\n", i, g_plan.number - 1);
     std::abort();
   }

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "numtheory/limits.h"
 #include "numtheory/periods.h"
 
 // ---------------------------------------------------------------- the visit
-
-inline constexpr std::int32_t kTaillePerUniq = kTableCapacity;
 
 // The single-period bases that divide n - 1, with their inverses, as listed
 // on the screen: F1 .. F10 pick from them.
@@ -35,8 +34,8 @@ struct PlanView {
   std::int32_t previous_base = 0;
   std::int32_t previous_inverse = 0;
   // li_PerUniq[i] is 1 when base i has a single period modulo the current
-  // prime. Taken from the heap for one visit: only entries 1 .. n - 1 are
-  // ever used, through PerUniq.
+  // prime. Taken from the heap for one visit (kTableCapacity entries): only
+  // entries 1 .. n - 1 are ever used, through PerUniq.
   std::int16_t* li_PerUniq = nullptr;
   std::array<Multiple, kMaxMultiples> ll_Multiples{};
   std::int32_t multiple_count = 0;

@@ -33,7 +33,7 @@ Drawing draw(const std::function<void()>& plan, std::int32_t n, std::int32_t b, 
              bool keep_pixels) {
   // The view's state as a visit with a few moves behind it leaves it, and
   // a table of stale entries.
-  std::vector<std::int16_t> table(kTaillePerUniq, 7);
+  std::vector<std::int16_t> table(kTableCapacity, 7);
   g_plan = PlanView{};
   g_plan.number = n;
   g_plan.base = b;
