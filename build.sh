@@ -8,6 +8,8 @@
 #   ./build.sh package                         a release build made into a .deb, checked by lintian
 #   ./build.sh web                             build the web page into build-web/
 #   ./build.sh web-serve [PORT]                build it and serve it on 127.0.0.1
+#   ./build.sh format [--check] [FILE...]      lay the sources out by .clang-format (tools/format.sh)
+#   ./build.sh tidy                            run clang-tidy's checks (.clang-tidy) over every source
 #   ./build.sh deps                            only install the build dependencies
 set -euo pipefail
 # The program runs in the caller's folder (its INIT.TXT, gallery and
@@ -24,6 +26,8 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # Chromium with playwright-core from npm.
 WEB_PACKAGES=(emscripten)
 WEB_TEST_PACKAGES=(chromium)
+FORMAT_PACKAGES=(clang-format)
+TIDY_PACKAGES=(clang-tidy)
 
 install_missing() {
   local missing=()
@@ -115,5 +119,12 @@ case "$cmd" in
     tools/web/build_page.sh build-web build-web-cmake
     echo "rosace: the page is in build-web/ (index.html, rosace.js, rosace.wasm)" >&2
     if [ "$cmd" = web-serve ]; then exec node tools/web/serve.mjs build-web "${1:-8000}"; fi ;;
-  *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | deps" >&2; exit 2 ;;
+  format)
+    install_missing "${FORMAT_PACKAGES[@]}"
+    tools/format.sh "$@" ;;
+  tidy)
+    install_missing "${PACKAGES[@]}" "${TIDY_PACKAGES[@]}"
+    tools/tidy.sh build-tidy ;;
+  *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | format [--check] | tidy | deps" >&2
+     exit 2 ;;
 esac

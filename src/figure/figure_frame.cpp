@@ -49,7 +49,8 @@ void exponent_lines(std::int32_t n, std::int32_t b, Exponents& ex) {
 
   const std::int32_t lo = b < ex.inv ? b : ex.inv;
   const std::int32_t hi = b < ex.inv ? ex.inv : b;
-  const std::int32_t q = (n - 1) / lo;
+  // n is prime and b in 1..n-1: the inverse is too, so lo >= 1.
+  const std::int32_t q = (n - 1) / lo;  // NOLINT(clang-analyzer-core.DivideZero)
   if (lo * q == n - 1 && full) {
     colour = 15;
     if (q % 4 == 0 || q % 4 == 3) {

@@ -115,7 +115,8 @@ const char* of_getdecomposition(std::int32_t n) {
       exposants[nb] = 1;
       dernier = p;
     }
-    m /= p;
+    // p >= 2, or p == m: the smallest divisor of m >= 1 is never 0.
+    m /= p;  // NOLINT(clang-analyzer-core.DivideZero)
   } while (m != 1);
 
   std::size_t lg = 0;

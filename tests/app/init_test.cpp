@@ -99,7 +99,7 @@ std::string number_message(const std::string& read, const std::string& by) {
 }
 
 // INIT.TXT with its lines replaced: {line number (1-based), text}.
-std::string edited(std::vector<std::pair<int, std::string>> changes,
+std::string edited(const std::vector<std::pair<int, std::string>>& changes,
                    const std::string& base = init_txt(1013, 170)) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -114,7 +114,7 @@ std::string edited(std::vector<std::pair<int, std::string>> changes,
   return out;
 }
 
-std::string lf_only(std::string s) {
+std::string lf_only(const std::string& s) {
   std::string out;
   for (char c : s)
     if (c != '\r') out += c;

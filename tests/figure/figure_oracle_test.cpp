@@ -108,7 +108,8 @@ bool in_sample(std::int32_t n, std::int32_t b) {
 class EveryBase : public ::testing::TestWithParam<std::pair<std::int32_t, std::int32_t>> {};
 
 TEST_P(EveryBase, OfEveryNumberInTheRange) {
-  const auto [low, high] = GetParam();
+  // Plain copies: clang 14 cannot capture a structured binding in a lambda.
+  const std::int32_t low = GetParam().first, high = GetParam().second;
   oracle::under_screen([low, high] {
     for (std::int32_t n = low; n <= high; ++n) {
       for (std::int32_t b = 0; b <= n; ++b) {

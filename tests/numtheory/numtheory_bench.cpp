@@ -13,7 +13,7 @@ void BM_PeriodeNb5501(benchmark::State& state) {
   Nb_PeriodeEntiere = whole.data();
   Nb_Periode = period.data();
   std::int32_t m = 1;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own counter
     benchmark::DoNotOptimize(of_getperiodeNb(5501, 2, m));
     m = m % 5500 + 1;
   }
@@ -24,7 +24,7 @@ BENCHMARK(BM_PeriodeNb5501);
 
 void BM_Periode5501(benchmark::State& state) {
   std::int32_t b = 2;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own counter
     benchmark::DoNotOptimize(of_getperiode(5501, b));
     b = b % 5499 + 2;
   }

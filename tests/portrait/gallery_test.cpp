@@ -18,6 +18,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using rosace_test::RunResult;
 using rosace_test::RunSpec;
 using Table = std::array<std::array<std::int32_t, 4>, 15>;
@@ -380,7 +381,7 @@ TEST(Loading, OtherToolsFilesLoadAsTheirValues) {
       {"LF", lines("\n", false)},
       {"LF and 0x1A", lines("\n", false) + "\x1a"},
       {"CR LF and 0x1A", lines("\r\n", false) + "\x1a"},
-      {"CR LF, legend, 0x1A, garbage", gallery_text(t) + "\x1a" "n'importe quoi\n\x00\xff"},
+      {"CR LF, legend, 0x1A, garbage", gallery_text(t) + "\x1a" "n'importe quoi\n\x00\xff"s},
       {"blanks, signs and words", lines("\r\n", true)},
       {"blanks, LF, more lines", lines("\n", true) + "ligne 61\n-5\nabc"},
   };

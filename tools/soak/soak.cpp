@@ -468,7 +468,7 @@ std::string one_run(const Options& o, std::int64_t i, Tally& tally, fs::path& fo
   if (shows(two, "Erreur fichier INIT.TXT")) return "the INIT.TXT written gives a message";
   if (init_file && shows(two, "B I E N V E N U E")) return "the INIT.TXT written is not found";
   if (writable) {
-    const std::string failure = check_gallery(*gallery, two, read_file(cwd / portrait).value_or(""));
+    std::string failure = check_gallery(*gallery, two, read_file(cwd / portrait).value_or(""));
     if (!failure.empty()) return failure;
   }
   if (writable && shows(two, "F I C H I E R   P O R T R A I T")) return "the portrait file written is not found";

@@ -95,7 +95,7 @@ std::string user_data_folder(const FolderEnvironment& env) {
 }
 
 std::string pictures_folder(const FolderEnvironment& env, const std::string& fallback) {
-  const std::string named = user_dirs_pictures(env);
+  std::string named = user_dirs_pictures(env);
   if (is_folder(named) && !(!env.home.empty() && same_folder(named, env.home))) return named;
   if (!env.home.empty() && is_folder(env.home + "/Pictures")) return env.home + "/Pictures";
   return fallback;
