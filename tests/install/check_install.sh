@@ -11,6 +11,9 @@ work=$(mktemp -d "$build/test-runs/install-$mode-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# grep -q on a command's whole output: with pipefail, a pipe into grep -q
+# fails whenever grep stops reading before the command is done.
+has() { grep -q -- "$1" <<<"$2"; }
 need() {
   for tool; do
     command -v "$tool" >/dev/null && continue
@@ -74,7 +77,7 @@ desktop)
   [ -n "$(desktop_value "$entry" Comment)" ] && [ -n "$(desktop_value "$entry" 'Comment\[fr\]')" ] ||
     fail "a French and an English comment"
   [ -n "$(desktop_value "$entry" Keywords)" ] || fail "Keywords"
-  desktop_value "$entry" Categories | grep -q "Education;Math;" || fail "Categories"
+  has "Education;Math;" "$(desktop_value "$entry" Categories)" || fail "Categories"
   ;;
 metainfo)
   need appstreamcli
@@ -106,10 +109,10 @@ package)
   [ "$(dpkg-deb -f "$deb" Package)" = rosace ] || fail "Package"
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version $(dpkg-deb -f "$deb" Version)"
   [ "$(dpkg-deb -f "$deb" Section)" = math ] || fail "Section"
-  dpkg-deb -f "$deb" Depends | grep -q "libsdl2-2.0-0" || fail "Depends: $(dpkg-deb -f "$deb" Depends)"
-  dpkg-deb -f "$deb" Depends | grep -q "libpng16-16" || fail "Depends: $(dpkg-deb -f "$deb" Depends)"
+  depends=$(dpkg-deb -f "$deb" Depends)
+  has "libsdl2-2.0-0" "$depends" && has "libpng16-16" "$depends" || fail "Depends: $depends"
   [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "Maintainer"
-  dpkg-deb -c "$deb" | grep "./usr/share/doc/rosace/copyright$" >/dev/null || fail "no copyright file"
+  has "./usr/share/doc/rosace/copyright$" "$(dpkg-deb -c "$deb")" || fail "no copyright file"
   lintian --fail-on error "$deb" || fail "lintian"
   ;;
 *) fail "unknown mode $mode" ;;
