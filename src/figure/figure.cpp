@@ -43,19 +43,19 @@ std::int32_t GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int32_t k)
   // A chord already stored means the whole cycle was drawn from another
   // fraction: its chords always come together.
   bool trace = false;
-  std::int32_t precedent = 0;
+  std::int32_t previous = 0;
   for (std::int32_t j = 0; j <= lng; ++j) {
     const std::int32_t v = Nb_Periode[j];
     const ScreenPoint p = residue_point(n, v);
     if (j == 0) {
       bres_moveto(p.x, p.y);
     } else {
-      const std::int32_t cle = chord_key(precedent, v);
+      const std::int32_t key = chord_key(previous, v);
       std::int32_t i = 0;
-      while (i < gl_NbDeja && gl_Deja[i] != cle) ++i;
+      while (i < gl_NbDeja && gl_Deja[i] != key) ++i;
       if (i == gl_NbDeja) {
         // At most n - 1 chords exist; the bound only guards the table.
-        if (gl_NbDeja < kTableCapacity) gl_Deja[gl_NbDeja++] = cle;
+        if (gl_NbDeja < kTableCapacity) gl_Deja[gl_NbDeja++] = key;
         trace = true;
         bres_lineto(p.x, p.y);
       } else {
@@ -63,7 +63,7 @@ std::int32_t GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int32_t k)
         j = lng + 1;
       }
     }
-    precedent = v;
+    previous = v;
     if (gfx::kbhit()) j = lng + 1;
   }
   if (trace) ++gl_CompteurPeriode;

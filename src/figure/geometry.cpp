@@ -14,11 +14,11 @@ const std::array<std::array<std::int16_t, 16>, 4> kFigurePalettes = {{
 int palette_level(std::int32_t n, const PaletteThresholds& thresholds) {
   // Each test that holds overrides the one before, so thresholds given out
   // of order still pick the level of the last one that n stays below.
-  int niveau = 3;
-  if (n < thresholds.third) niveau = 2;
-  if (n < thresholds.second) niveau = 1;
-  if (n < thresholds.first) niveau = 0;
-  return niveau;
+  int level = 3;
+  if (n < thresholds.third) level = 2;
+  if (n < thresholds.second) level = 1;
+  if (n < thresholds.first) level = 0;
+  return level;
 }
 
 std::int32_t points_radius(std::int32_t n) { return n < kLabelLimit ? 220 : 239; }

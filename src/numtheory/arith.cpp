@@ -101,19 +101,19 @@ const char* of_getdecomposition(std::int32_t n) {
     return text;
   }
   std::int32_t primes[20] = {};
-  std::int32_t exposants[20] = {};
+  std::int32_t exponents[20] = {};
   int nb = 0;
-  std::int32_t dernier = 0;
+  std::int32_t last = 0;
   std::int32_t m = n;
   do {
     const std::int32_t p = of_getpremdiv(m);
-    if (p == dernier) {
-      ++exposants[nb];
+    if (p == last) {
+      ++exponents[nb];
     } else if (nb < 19) {  // slots 1..19; a 32-bit number has at most 9 primes
       ++nb;
       primes[nb] = p;
-      exposants[nb] = 1;
-      dernier = p;
+      exponents[nb] = 1;
+      last = p;
     }
     // p >= 2, or p == m: the smallest divisor of m >= 1 is never 0.
     m /= p;  // NOLINT(clang-analyzer-core.DivideZero)
@@ -122,15 +122,15 @@ const char* of_getdecomposition(std::int32_t n) {
   std::size_t lg = 0;
   text[0] = '\0';
   for (int i = 1; i <= nb && lg < sizeof text; ++i) {
-    int ecrit;
-    if (exposants[i] != 1) {
-      ecrit = std::snprintf(text + lg, sizeof text - lg, "%d^%d%s", primes[i], exposants[i],
+    int written;
+    if (exponents[i] != 1) {
+      written = std::snprintf(text + lg, sizeof text - lg, "%d^%d%s", primes[i], exponents[i],
                             i != nb ? "x" : "");
     } else {
-      ecrit = std::snprintf(text + lg, sizeof text - lg, "%d%s", primes[i], i != nb ? "x" : "");
+      written = std::snprintf(text + lg, sizeof text - lg, "%d%s", primes[i], i != nb ? "x" : "");
     }
-    if (ecrit < 0) break;
-    lg += static_cast<std::size_t>(ecrit);
+    if (written < 0) break;
+    lg += static_cast<std::size_t>(written);
   }
   return text;
 }

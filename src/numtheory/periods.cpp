@@ -75,9 +75,9 @@ std::int32_t of_getperiodeNb(std::int32_t n, std::int32_t b, std::int32_t m) {
   const std::uint64_t inverse = UINT64_C(0xFFFFFFFFFFFFFFFF) / static_cast<std::uint32_t>(n) + 1;
   const auto modulo_n = [inverse, n](std::uint32_t a) {
     const std::uint64_t fraction = inverse * a;  // the fractional part of a / n, in 2^-64 units
-    const std::uint64_t haut = (fraction >> 32) * static_cast<std::uint32_t>(n);
-    const std::uint64_t bas = ((fraction & 0xFFFFFFFFu) * static_cast<std::uint32_t>(n)) >> 32;
-    return static_cast<std::int32_t>((haut + bas) >> 32);
+    const std::uint64_t high = (fraction >> 32) * static_cast<std::uint32_t>(n);
+    const std::uint64_t low = ((fraction & 0xFFFFFFFFu) * static_cast<std::uint32_t>(n)) >> 32;
+    return static_cast<std::int32_t>((high + low) >> 32);
   };
   std::int32_t rem = m;
   for (std::int32_t i = 0; i < n; ++i) {
@@ -87,7 +87,7 @@ std::int32_t of_getperiodeNb(std::int32_t n, std::int32_t b, std::int32_t m) {
 
   std::int32_t L = 0;
   std::int32_t j = n - 1;
-  const std::int16_t dernier = Nb_PeriodeEntiere[n - 1];
+  const std::int16_t last = Nb_PeriodeEntiere[n - 1];
   do {
     // No earlier entry equals the last (n = 2 with an even base: 1, 0): the
     // expansion terminates; stop before reading below the table.
@@ -97,7 +97,7 @@ std::int32_t of_getperiodeNb(std::int32_t n, std::int32_t b, std::int32_t m) {
     }
     --j;
     ++L;
-  } while (Nb_PeriodeEntiere[j] != dernier);
+  } while (Nb_PeriodeEntiere[j] != last);
 
   for (std::int32_t k = 0; k <= L; ++k) Nb_Periode[k] = Nb_PeriodeEntiere[n - 1 - L + k];
   if (L == 1 && Nb_PeriodeEntiere[n - 1] == 0) L = 0;

@@ -23,15 +23,15 @@ std::int32_t find_base(std::int32_t n, std::int32_t b, std::int32_t d, Test test
   // n <= 0 has no residues; a composite n has no single-period base (its
   // periods stay below n - 1), so the cyclic search would never end.
   if (n <= 0 || !is_prime(n)) return 0;
-  const std::int32_t pas = step_of(d);
+  const std::int32_t step = step_of(d);
   // The residue of the start, also for starts below -n.
   std::int64_t s = b % n;
   if (s < 0) s += n;
   // Every residue is visited once within n steps (only the start for d = 0).
-  for (std::int64_t essai = 0; essai < n; ++essai) {
+  for (std::int64_t candidate = 0; candidate < n; ++candidate) {
     if (test(static_cast<std::int32_t>(s))) return static_cast<std::int32_t>(s);
-    if (pas == 0) return 0;
-    s = (s + pas + n) % n;
+    if (step == 0) return 0;
+    s = (s + step + n) % n;
   }
   return 0;
 }
@@ -48,9 +48,9 @@ std::int32_t of_getpremproche(std::int32_t n, std::int32_t d) {
   if (d == 0) return is_prime(s) ? s : 0;  // no direction: only the start; else none
   // Upwards from below 1 the first value passing the test is 1.
   if (d > 0 && s < 1) return 1;
-  const std::int32_t pas = step_of(d);
+  const std::int32_t step = step_of(d);
   // Upwards from below 5500 ends by 5501; downwards from above 2 ends by 2.
-  while (!is_prime(s)) s += pas;
+  while (!is_prime(s)) s += step;
   return s;
 }
 

@@ -15,12 +15,12 @@ namespace {
 
 // Lets the tests see the failure path of the allocation, which a real heap
 // of this size never takes.
-bool AllocationRefusee() {
+bool allocation_refused() {
   const char* v = std::getenv("ROSACE_FAIL_PLAN_ALLOC");
   return v != nullptr && v[0] == '1' && v[1] == '\0';
 }
 
-struct LibereMemoire {
+struct FreeMemory {
   void operator()(std::int16_t* p) const { std::free(p); }
 };
 
@@ -57,8 +57,8 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
   g_plan.number = number;
   g_plan.base = base;
 
-  std::unique_ptr<std::int16_t, LibereMemoire> table;
-  if (!AllocationRefusee()) {
+  std::unique_ptr<std::int16_t, FreeMemory> table;
+  if (!allocation_refused()) {
     table.reset(static_cast<std::int16_t*>(std::calloc(kTableCapacity, sizeof(std::int16_t))));
   }
   if (!table) {
@@ -68,9 +68,9 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
   }
   g_plan.li_PerUniq = table.get();
 
-  KeyOutcome suite = KeyOutcome::kFullDrawing;
-  while (suite != KeyOutcome::kLeave) {
-    switch (suite) {
+  KeyOutcome outcome = KeyOutcome::kFullDrawing;
+  while (outcome != KeyOutcome::kLeave) {
+    switch (outcome) {
       case KeyOutcome::kFullDrawing:
         draw_plan();
         break;
@@ -85,7 +85,7 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
     }
     gfx::setcolor(13);
     gfx::outtextxy(kPromptX, kPromptY, "Appuyez sur une touche");
-    suite = plan_key_action(wait_for_key());
+    outcome = plan_key_action(wait_for_key());
   }
 
   g_plan.li_PerUniq = nullptr;

@@ -63,8 +63,8 @@ void DessinePlanCompose() {
 
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     const std::int32_t ti = of_gettotalperiode(n, i);
-    const DialPoint bord = point_of_value(n, i, kRadius);
-    bres_moveto(bord.x, bord.y);
+    const DialPoint edge = point_of_value(n, i, kRadius);
+    bres_moveto(edge.x, edge.y);
     bres_partlineto(kCentreX, kCentreY, static_cast<double>(ti) / static_cast<double>(n - 1));
     if (gfx::kbhit()) break;
   }

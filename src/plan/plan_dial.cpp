@@ -32,10 +32,10 @@ DialPoint point_of_value(std::int32_t n, std::int32_t v, std::int32_t r) {
 }
 
 void TraitRadial(std::int32_t v, std::int32_t r) {
-  const DialPoint dehors = point_of_value(g_plan.number, v, r);
-  const DialPoint dedans = point_of_value(g_plan.number, v, kInnerRadius);
-  gfx::moveto(dehors.x, dehors.y);
-  gfx::lineto(dedans.x, dedans.y);
+  const DialPoint outside = point_of_value(g_plan.number, v, r);
+  const DialPoint inside = point_of_value(g_plan.number, v, kInnerRadius);
+  gfx::moveto(outside.x, outside.y);
+  gfx::lineto(inside.x, inside.y);
 }
 
 void erase_left_line(std::int16_t y) { EffaceTexteXY(1, y, 15); }

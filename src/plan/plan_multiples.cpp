@@ -55,8 +55,8 @@ void symmetry_verdict(std::int32_t n, bool& sym, bool& anti) {
 
 namespace {
 
-std::vector<std::string> Cloches(bool une) {
-  return une ? std::vector<std::string>{"\a"} : std::vector<std::string>{};
+std::vector<std::string> bells_for(bool one) {
+  return one ? std::vector<std::string>{"\a"} : std::vector<std::string>{};
 }
 
 }  // namespace
@@ -64,28 +64,28 @@ std::vector<std::string> Cloches(bool une) {
 std::vector<VerdictStep> verdict_steps(std::int32_t n, bool sym, bool anti) {
   // A verdict that the residue of n - 1 modulo 4 predicts (0: symmetric,
   // 2: antisymmetric) is white; one that it does not is red, with a bell.
-  std::vector<VerdictStep> etapes;
+  std::vector<VerdictStep> steps;
   const std::int32_t remainder = (n - 1) % 4;
   if (sym) {
-    const bool attendu = remainder == 0;
-    etapes.push_back({attendu ? 15 : 5, 71, "Sym\x82" "trique", Cloches(!attendu)});
+    const bool expected = remainder == 0;
+    steps.push_back({expected ? 15 : 5, 71, "Sym\x82" "trique", bells_for(!expected)});
   }
   if (anti) {
-    const bool attendu = remainder == 2;
+    const bool expected = remainder == 2;
     if (sym) {
       // Both at once: only an empty set of single-period bases gives it. The
       // bell of an unexpected antisymmetry, then three at once.
-      std::vector<std::string> bells = Cloches(!attendu);
+      std::vector<std::string> bells = bells_for(!expected);
       bells.push_back("\a\a\a");
-      etapes.push_back({14, 71, "AntiSym et Sym!", bells});
+      steps.push_back({14, 71, "AntiSym et Sym!", bells});
     } else {
-      etapes.push_back({attendu ? 15 : 5, 71, "AntiSym\x82" "trique", Cloches(!attendu)});
+      steps.push_back({expected ? 15 : 5, 71, "AntiSym\x82" "trique", bells_for(!expected)});
     }
   }
   if (!sym && !anti) {
-    etapes.push_back({5, 85, "ASym\x82" "trique", Cloches(true)});
+    steps.push_back({5, 85, "ASym\x82" "trique", bells_for(true)});
   }
-  return etapes;
+  return steps;
 }
 
 void AfficheSymetrie() {

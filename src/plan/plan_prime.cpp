@@ -33,8 +33,8 @@ void DessinePlanPremier() {
   EcritDroite(57, strprintf("Graine = %d", of_getgraine(n)));
   const std::int32_t nb = of_getNbBase(n);
   EcritDroite(15, strprintf("Nb bases = %d", nb));
-  const double abondance = static_cast<double>(nb) / static_cast<double>(n - 1) * 100.0;
-  EcritDroite(1, strprintf("Abondance=%10.7f%%", abondance));
+  const double abundance = static_cast<double>(nb) / static_cast<double>(n - 1) * 100.0;
+  EcritDroite(1, strprintf("Abondance=%10.7f%%", abundance));
 
   gfx::setcolor(13);
   EcritDroite(29, strprintf("Abond.=%d/%d", nb, n - 1));
@@ -55,9 +55,9 @@ void DessinePlanPremier() {
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     if (single[i] != 0) {
       PerUniq(i) = 1;
-      const DialPoint bout = point_of_value(n, i, kRadius);
+      const DialPoint end = point_of_value(n, i, kRadius);
       bres_moveto(kCentreX, kCentreY);
-      bres_lineto(bout.x, bout.y);
+      bres_lineto(end.x, end.y);
       if (((n - 1) / i) * i == n - 1) {
         AjouteMultiple(i);
       }
