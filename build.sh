@@ -49,6 +49,9 @@ install_node() {
   command -v node >/dev/null || missing+=(nodejs)
   command -v npm >/dev/null || missing+=(npm)
   [ ${#missing[@]} -eq 0 ] || install_missing "${missing[@]}"
+  local major
+  major=$(node -p 'process.versions.node.split(".")[0]')
+  [ "$major" -ge 20 ] || echo "rosace: playwright-core, the web page's test driver, needs Node.js 20 or later (this one is $major)" >&2
 }
 
 # The test driver of the web page, as tests/web/package-lock.json pins it.

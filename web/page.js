@@ -56,7 +56,8 @@
       M.rosaceWeb.mountFolder(pair, function() { M.removeRunDependency('rosace-folder'); });
     }],
     print: function(text) { console.log(text); },
-    printErr: function(text) { console.warn(text); },
+    // The program's own complaints (a bad key script, ...) are the page's too.
+    printErr: function(text) { console.warn(text); say(text); },
     onExit: function(code) { ended(code); },
     onAbort: function(what) { ended(null, what); },
   };

@@ -53,6 +53,14 @@ test('a key script in the address comes before the keyboard, as --keys does', as
   await ctx.close();
 });
 
+test('a bad key script in the address ends the program, and the page says why', async () => {
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&keys=Up%20Hyper-Q`);
+  assert.equal(await ended(page), '2');
+  assert.match(await page.textContent('#status'), /Hyper-Q/);
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
 test('the touch buttons send the keys they name', async () => {
   // The last word only makes the snapshot of the edit mode's prompt.
   const expected = runHeadless('Esc Alt-Up PgDn . Enter', { 'INIT.TXT': initFor(1013, 170) });

@@ -5,7 +5,6 @@
 // the program's stack and resumes it when the page calls back).
 #include <emscripten.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
