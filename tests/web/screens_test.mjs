@@ -65,3 +65,21 @@ test('a key pressed during a drawing cuts it short, as in the window', async () 
   await expectScreen(assert, page, expected.end, 'after Up Up Up');
   assert.deepEqual(problems, []);
 });
+
+test('the random pairs, the character table, the inverse and the screen saver run in the page', async () => {
+  const { page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  await settle(page);
+  for (const key of ['Escape', 'x', 'c', 'v', 'a', 'Enter', 'i', 'i']) {
+    await page.keyboard.press(key);
+    await settle(page);
+  }
+  // The saver draws pair after pair with its timed pauses; Esc there ends
+  // the program.
+  const before = await page.evaluate(() => window.Module.rosaceWeb.presents);
+  await page.keyboard.press('e');
+  await page.waitForTimeout(2500);
+  assert.ok(await page.evaluate(() => window.Module.rosaceWeb.presents) > before, 'the saver draws');
+  await page.keyboard.press('Escape');
+  assert.equal(await ended(page), '0');
+  assert.deepEqual(problems, []);
+});
