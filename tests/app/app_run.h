@@ -36,7 +36,7 @@ inline std::optional<Config> written_config(const RunResult& r) {
   }
   if (lines.size() != 18) return std::nullopt;
   Config c{};
-  for (int i = 0; i < 7; ++i) c[i] = static_cast<std::int32_t>(std::stoll(lines[2 * i + 1]));
+  for (int i = 0; i < 7; ++i) c[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(std::stoll(lines[static_cast<std::size_t>(2 * i + 1)]));
   if (*text != rosace_test::init_txt(c[0], c[1], c[2], c[3], c[4], c[5], c[6])) return std::nullopt;
   return c;
 }
@@ -113,7 +113,7 @@ inline std::pair<std::int32_t, std::int32_t> gallery_pair(const std::string& fil
     lines.push_back(l);
     start = end + 1;
   }
-  const std::size_t first = 5 * (k - 1) + 1 + (shift ? 2 : 0);
+  const std::size_t first = static_cast<std::size_t>(5 * (k - 1) + 1 + (shift ? 2 : 0));
   if (lines.size() < first + 2) return {0, 0};
   return {std::stoi(lines[first]), std::stoi(lines[first + 1])};
 }

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"Entrez un nombre entre 2 et 5500 \nou <Entr\x82" "e> pour garder l'ancien (5512):",
               "\nNombre = 5512", number_replaced("", 5500)},
              5500, 7}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& param_info) { return std::string(param_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Base, EditMode,
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
              {number_replaced("6000", 5500), prompt_base(5500, 5), base_replaced(5600, 100),
               kContinue},
              5500, 100}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& param_info) { return std::string(param_info.param.name); });
 
 // The smallest k >= 1 with b^k = 1 modulo the prime p, by repeated
 // multiplication.

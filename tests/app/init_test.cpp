@@ -108,7 +108,7 @@ std::string edited(const std::vector<std::pair<int, std::string>>& changes,
     lines.push_back(base.substr(start, end - start));
     start = end + 2;
   }
-  for (const auto& [line, text] : changes) lines[line - 1] = text;
+  for (const auto& [line, text] : changes) lines[static_cast<std::size_t>(line - 1)] = text;
   std::string out;
   for (const std::string& l : lines) out += l + "\r\n";
   return out;
@@ -218,7 +218,7 @@ const CheckCase kChecks[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, InitChecks, ::testing::ValuesIn(kChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---------------------------------------------------------------- first start
 
@@ -319,6 +319,6 @@ TEST_P(AllocationFailure, EndsWithStatusOneAndItsMessage) {
 INSTANTIATE_TEST_SUITE_P(Tables, AllocationFailure,
                          ::testing::Values(AllocCase{"1", "Nb_PeriodeEntiere"}, AllocCase{"2", "Nb_Periode"},
                                            AllocCase{"3", "gl_Deja"}),
-                         [](const auto& info) { return std::string(info.param.table); });
+                         [](const auto& param_info) { return std::string(param_info.param.table); });
 
 }  // namespace

@@ -115,7 +115,7 @@ const KeyCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyTable, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // A base far outside 0 .. n - 1 (INIT.TXT does not bound it) still moves as
 // a residue: the searches start from its remainder.

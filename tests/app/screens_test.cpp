@@ -94,7 +94,7 @@ const NoInverseCase kNoInverse[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, NoInverse, ::testing::ValuesIn(kNoInverse),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Inverse, WithAnInverseNoPage) {
   const auto r = run_from(13, 5, "I");
@@ -143,7 +143,7 @@ TEST(LastKey, EscInThePlanViewGoesOn) {
 TEST(UnhandledKeys, DrawNothing) {
   const auto r = run_from(13, 5, "Home Tab 3 Del Ctrl-Home Ctrl-End Space z Backspace");
   ASSERT_EQ(r.status, 0) << describe(r);
-  for (int i = 0; i < 9; ++i) EXPECT_TRUE(r.trace.after_key(i).empty()) << r.trace.keys_read()[i];
+  for (int i = 0; i < 9; ++i) EXPECT_TRUE(r.trace.after_key(i).empty()) << r.trace.keys_read()[static_cast<std::size_t>(i)];
 }
 
 TEST(HandledKeys, EnterDrawsTheFigureAgain) {

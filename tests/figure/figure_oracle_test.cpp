@@ -138,7 +138,7 @@ TEST(FigureOracle, TheSlowPairsOfTheLargestNumbers) {
 class RandomPairs : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomPairs, ToTheCapacity) {
-  std::mt19937 random(20010101 + GetParam());
+  std::mt19937 random(static_cast<std::size_t>(20010101 + GetParam()));
   oracle::under_screen([&] {
     for (int i = 0; i < kRandomPairs / 6; ++i) {
       const std::int32_t n = std::uniform_int_distribution<std::int32_t>(2, kTableCapacity)(random);

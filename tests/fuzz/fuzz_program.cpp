@@ -205,7 +205,7 @@ Table read_table(const std::string& text) {
   check(portrait::portrait_text(table) == text, "a portrait file written is not in the writer's layout");
   Table t{};
   for (int k = 1; k <= 12; ++k)
-    for (int c = 0; c < 4; ++c) t[k][c] = table[k][c];
+    for (int c = 0; c < 4; ++c) t[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)] = table[k][c];
   return t;
 }
 
@@ -220,7 +220,7 @@ void check_gallery(const std::string& text, const std::vector<std::string>& trac
   std::set<int> refused;  // 2k + 0 for Fk, 2k + 1 for Shift-Fk
   for (int k = 1; k <= 12; ++k) {
     for (int half = 0; half < 2; ++half) {
-      const std::int32_t n = table[k][2 * half], b = table[k][2 * half + 1];
+      const std::int32_t n = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)], b = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)];
       const std::string where = "F" + std::to_string(k) + (half ? " shifted" : "") + ": " + std::to_string(n) +
                                 " in base " + std::to_string(b);
       check(n >= 2 && n <= kTableCapacity, "a number no screen holds in the portrait file, " + where);
@@ -238,8 +238,8 @@ void check_gallery(const std::string& text, const std::vector<std::string>& trac
   const Table again = read_table(after);
   for (int k = 1; k <= 12; ++k)
     for (int half = 0; half < 2; ++half)
-      check(refused.count(2 * k + half) == 1 || (table[k][2 * half] == again[k][2 * half] &&
-                                                 table[k][2 * half + 1] == again[k][2 * half + 1]),
+      check(refused.count(2 * k + half) == 1 || (table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)] == again[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)] &&
+                                                 table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)] == again[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)]),
             "a pair of PORTRAIT.GAL changed in a run without keys");
 }
 

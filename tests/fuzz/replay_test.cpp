@@ -38,8 +38,8 @@ TEST_P(Corpus, InputPasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Corpus, ::testing::ValuesIn(inputs()),
-                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
-                           std::string name = info.param.filename().string();
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& param_info) {
+                           std::string name = param_info.param.filename().string();
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;

@@ -152,7 +152,7 @@ TEST_F(TempDir, KilledWriterLeavesOldFileWhole) {
       gfx::replace_file(target, huge);
       _exit(0);
     }
-    usleep(2000 + attempt * 3000);
+    usleep(static_cast<unsigned>(2000 + attempt * 3000));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);

@@ -30,9 +30,9 @@ class FontTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(FontTest, FullBlockAndBlanks) {
   const int h = GetParam();
-  EXPECT_EQ(Glyph(h, 0xDB), std::vector<std::uint8_t>(h, 0xFF));
+  EXPECT_EQ(Glyph(h, 0xDB), std::vector<std::uint8_t>(static_cast<std::size_t>(h), 0xFF));
   for (int code : {0x00, 0x20, 0xFF}) {
-    EXPECT_EQ(Glyph(h, code), std::vector<std::uint8_t>(h, 0x00)) << "code " << code;
+    EXPECT_EQ(Glyph(h, code), std::vector<std::uint8_t>(static_cast<std::size_t>(h), 0x00)) << "code " << code;
   }
 }
 
@@ -45,9 +45,9 @@ TEST_P(FontTest, BoxLinesTouchTheCellEdges) {
     full += row == 0xFF;
   }
   EXPECT_EQ(full, 1);
-  EXPECT_EQ(Glyph(h, 0xB3), std::vector<std::uint8_t>(h, 0x18));
+  EXPECT_EQ(Glyph(h, 0xB3), std::vector<std::uint8_t>(static_cast<std::size_t>(h), 0x18));
   EXPECT_EQ(Glyph(h, 0xC5)[0], 0x18);
-  EXPECT_EQ(Glyph(h, 0xC5)[h - 1], 0x18);
+  EXPECT_EQ(Glyph(h, 0xC5)[static_cast<std::size_t>(h - 1)], 0x18);
 }
 
 // The French texts use these; each must show its accent over the plain letter.
@@ -63,7 +63,7 @@ TEST_P(FontTest, AccentedLettersCarryTheirAccent) {
     EXPECT_NE(acc, plain) << std::hex << p.accented;
     if (p.contains) {
       for (int y = 0; y < h; ++y) {
-        EXPECT_EQ(plain[y] & ~acc[y], 0) << std::hex << p.accented << " row " << y;
+        EXPECT_EQ(plain[static_cast<std::size_t>(y)] & ~acc[static_cast<std::size_t>(y)], 0) << std::hex << p.accented << " row " << y;
       }
     }
   }
@@ -81,7 +81,7 @@ TEST_P(FontTest, PrintableAndGraphicGlyphsAreDistinct) {
   for (int code = 0x01; code <= 0xFE; ++code) {
     if (code == 0x20) continue;
     const auto g = Glyph(h, code);
-    EXPECT_NE(g, std::vector<std::uint8_t>(h, 0x00)) << "blank glyph " << code;
+    EXPECT_NE(g, std::vector<std::uint8_t>(static_cast<std::size_t>(h), 0x00)) << "blank glyph " << code;
     if (code < 0x7F) {
       EXPECT_TRUE(seen.insert(g).second) << "repeated glyph " << code;
     }

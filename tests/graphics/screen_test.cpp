@@ -361,7 +361,8 @@ TEST(Trace, QuotingOfBytes) {
 TEST(Png, RoundTripKeepsIndicesAndPaletteAndIsByteStable) {
   gfx::Screen screen;
   for (int y = 0; y < gfx::kScreenHeight; ++y)
-    for (int x = 0; x < gfx::kScreenWidth; ++x) screen.pixels[y * gfx::kScreenWidth + x] = (x * 7 + y * 3) % 16;
+    for (int x = 0; x < gfx::kScreenWidth; ++x) screen.pixels[static_cast<std::size_t>(y * gfx::kScreenWidth + x)] =
+        static_cast<std::uint8_t>((x * 7 + y * 3) % 16);
   screen.palette = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
   fs::path dir = fs::path(::testing::TempDir()) / ("gfx-png-" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -374,7 +375,7 @@ TEST(Png, RoundTripKeepsIndicesAndPaletteAndIsByteStable) {
   EXPECT_EQ(image->height, 480);
   EXPECT_TRUE(std::equal(screen.pixels.begin(), screen.pixels.end(), image->pixels.begin(), image->pixels.end()));
   ASSERT_EQ(image->palette.size(), 16u);
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(image->palette[i], gfx::ega_rgb(screen.palette[i])) << i;
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(image->palette[static_cast<std::size_t>(i)], gfx::ega_rgb(screen.palette[static_cast<std::size_t>(i)])) << i;
   EXPECT_EQ(gfx::ega_rgb(20), 0xAA5500u);  // brown
   EXPECT_EQ(gfx::ega_rgb(56), 0x555555u);
   EXPECT_EQ(gfx::ega_rgb(63), 0xFFFFFFu);

@@ -207,6 +207,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LeavingKey{"F1", "F1", -59}, LeavingKey{"AltF12", "Alt-F12", -140},
                     LeavingKey{"CtrlPgUp", "Ctrl-PgUp", -132}, LeavingKey{"End", "End", -79},
                     LeavingKey{"Dot", ".", 46}, LeavingKey{"H", "H", 72}),
-    [](const testing::TestParamInfo<LeavingKey>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LeavingKey>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

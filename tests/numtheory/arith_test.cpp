@@ -66,14 +66,14 @@ TEST(Puissance, DocumentedCases) {
 TEST(Puissance, MatchesFirstPowerForSmallNumbers) {
   for (std::int32_t n = 1; n <= 60; ++n) {
     for (std::int32_t b = 0; b <= n + 1; ++b) {
-      std::vector<std::int32_t> first(n, 0);
+      std::vector<std::int32_t> first(static_cast<std::size_t>(n), 0);
       std::int64_t x = 1;
       for (std::int32_t k = 1; k <= n; ++k) {
         x = x * b % n;
-        if (first[x] == 0) first[x] = k;
+        if (first[static_cast<std::size_t>(x)] == 0) first[static_cast<std::size_t>(x)] = k;
       }
       for (std::int32_t t = 0; t < n; ++t) {
-        ASSERT_EQ(of_getPuissance(n, b, t), first[t]) << n << "," << b << "," << t;
+        ASSERT_EQ(of_getPuissance(n, b, t), first[static_cast<std::size_t>(t)]) << n << "," << b << "," << t;
       }
     }
   }

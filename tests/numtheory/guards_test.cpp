@@ -188,8 +188,8 @@ TEST_F(GuardTables, PeriodeNbWithAnyBase) {
         ASSERT_GE(L, 0);
         ASSERT_LE(L, n - 1);
         for (std::int32_t i = 0; i < n; ++i) {
-          ASSERT_GE(whole_[i], 0) << n << "," << b << "," << m;
-          ASSERT_LT(whole_[i], n) << n << "," << b << "," << m;
+          ASSERT_GE(whole_[static_cast<std::size_t>(i)], 0) << n << "," << b << "," << m;
+          ASSERT_LT(whole_[static_cast<std::size_t>(i)], n) << n << "," << b << "," << m;
         }
         if (n != 2 || residue % 2 != 0) {
           // Same answer as for the residue itself.

@@ -82,10 +82,10 @@ TEST(SinglePeriodBases, AreTheBasesOfPeriodNMinusOneForEveryPrime) {
     single_period_bases(p, flags.data());
     ASSERT_EQ(flags[0], 0) << p;
     for (std::int32_t b = 1; b < p; ++b) {
-      ASSERT_EQ(flags[b] == 1, of_getperiode(p, b) == p - 1) << p << "," << b;
-      ASSERT_LE(flags[b], 1) << p << "," << b;
+      ASSERT_EQ(flags[static_cast<std::size_t>(b)] == 1, of_getperiode(p, b) == p - 1) << p << "," << b;
+      ASSERT_LE(flags[static_cast<std::size_t>(b)], 1) << p << "," << b;
     }
-    ASSERT_EQ(flags[p], 9) << "written past its n entries, for " << p;
+    ASSERT_EQ(flags[static_cast<std::size_t>(p)], 9) << "written past its n entries, for " << p;
   }
 }
 
@@ -194,7 +194,7 @@ struct LongDivision {
   std::vector<std::int16_t> remainders, cycle;
   std::int32_t L = 0;
 
-  LongDivision(std::int32_t n, std::int32_t b, std::int32_t m) : remainders(n), cycle(n + 1) {
+  LongDivision(std::int32_t n, std::int32_t b, std::int32_t m) : remainders(static_cast<std::size_t>(n)), cycle(static_cast<std::size_t>(n + 1)) {
     std::int32_t B = b % n;
     if (B == 1) B = n + 1;
     const std::int32_t B2 = B + n;
@@ -206,16 +206,16 @@ struct LongDivision {
       const std::int32_t rem2 = r2 - n * q2;
       r2 = rem2 * B2;
       q2 = r2 / n;
-      remainders[i] = static_cast<std::int16_t>(q2 - q1);
+      remainders[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(q2 - q1);
     }
     std::int32_t j = n - 1;
     do {
       --j;
       ++L;
-    } while (remainders[j] != remainders[n - 1]);
-    cycle.resize(L + 1);
-    for (std::int32_t k = 0; k <= L; ++k) cycle[k] = remainders[n - 1 - L + k];
-    if (L == 1 && remainders[n - 1] == 0) L = 0;
+    } while (remainders[static_cast<std::size_t>(j)] != remainders[static_cast<std::size_t>(n - 1)]);
+    cycle.resize(static_cast<std::size_t>(L + 1));
+    for (std::int32_t k = 0; k <= L; ++k) cycle[static_cast<std::size_t>(k)] = remainders[static_cast<std::size_t>(n - 1 - L + k)];
+    if (L == 1 && remainders[static_cast<std::size_t>(n - 1)] == 0) L = 0;
   }
 };
 
@@ -227,7 +227,7 @@ TEST_F(PeriodeNb, SameAsTheTwoDivisionsForEveryFraction) {
         const LongDivision ref(n, b, m);
         ASSERT_EQ(of_getperiodeNb(n, b, m), ref.L) << n << "," << b << "," << m;
         ASSERT_EQ(std::vector<std::int16_t>(whole_.begin(), whole_.begin() + n), ref.remainders);
-        ASSERT_EQ(std::vector<std::int16_t>(period_.begin(), period_.begin() + ref.cycle.size()),
+        ASSERT_EQ(std::vector<std::int16_t>(period_.begin(), period_.begin() + static_cast<std::ptrdiff_t>(ref.cycle.size())),
                   ref.cycle);
       }
     }
@@ -238,7 +238,7 @@ TEST_F(PeriodeNb, SameAsTheTwoDivisionsForEveryFraction) {
         const LongDivision ref(n, b, m);
         ASSERT_EQ(of_getperiodeNb(n, b, m), ref.L) << n << "," << b << "," << m;
         ASSERT_EQ(std::vector<std::int16_t>(whole_.begin(), whole_.begin() + n), ref.remainders);
-        ASSERT_EQ(std::vector<std::int16_t>(period_.begin(), period_.begin() + ref.cycle.size()),
+        ASSERT_EQ(std::vector<std::int16_t>(period_.begin(), period_.begin() + static_cast<std::ptrdiff_t>(ref.cycle.size())),
                   ref.cycle);
       }
     }
@@ -262,27 +262,27 @@ TEST_F(PeriodeNb, RemaindersAndTheirCycleMatchTheLongDivision) {
       // Remainders.
       std::int64_t x = m;
       for (std::int32_t i = 0; i < n; ++i) {
-        ASSERT_EQ(whole_[i], x) << n << "," << b << "," << m << " entry " << i;
+        ASSERT_EQ(whole_[static_cast<std::size_t>(i)], x) << n << "," << b << "," << m << " entry " << i;
         x = x * b % n;
       }
       // The cycle length: where the walk first meets a value seen before.
       std::fill(seen.begin(), seen.begin() + n, -1);
       x = m;
       std::int32_t step = 0;
-      while (seen[x] < 0) {
-        seen[x] = step++;
+      while (seen[static_cast<std::size_t>(x)] < 0) {
+        seen[static_cast<std::size_t>(x)] = step++;
         x = x * b % n;
       }
-      const std::int32_t expected = x == 0 ? 0 : step - seen[x];
+      const std::int32_t expected = x == 0 ? 0 : step - seen[static_cast<std::size_t>(x)];
       ASSERT_EQ(L, expected) << n << "," << b << "," << m;
       if (L == 0) continue;
       // The cycle closes, steps by the base, and visits L distinct values.
-      ASSERT_EQ(period_[L], period_[0]) << n << "," << b << "," << m;
+      ASSERT_EQ(period_[static_cast<std::size_t>(L)], period_[0]) << n << "," << b << "," << m;
       std::fill(seen.begin(), seen.begin() + n, -1);
       for (std::int32_t j = 0; j < L; ++j) {
-        ASSERT_EQ(period_[j + 1], static_cast<std::int64_t>(period_[j]) * b % n);
-        ASSERT_LT(seen[period_[j]], 0) << n << "," << b << "," << m << " repeats at " << j;
-        seen[period_[j]] = j;
+        ASSERT_EQ(period_[static_cast<std::size_t>(j + 1)], static_cast<std::int64_t>(period_[static_cast<std::size_t>(j)]) * b % n);
+        ASSERT_LT(seen[static_cast<std::size_t>(period_[static_cast<std::size_t>(j)])], 0) << n << "," << b << "," << m << " repeats at " << j;
+        seen[static_cast<std::size_t>(period_[static_cast<std::size_t>(j)])] = j;
       }
     }
   }

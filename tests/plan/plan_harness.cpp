@@ -18,7 +18,7 @@ PlanVisit open_plan(std::int32_t n, std::int32_t b, const std::string& script) {
     v.screen.resize(640 * 480);
     for (int y = 0; y < 480; ++y) {
       for (int x = 0; x < 640; ++x) {
-        v.screen[static_cast<std::size_t>(y) * 640 + x] = static_cast<std::uint8_t>(gfx::getpixel(x, y));
+        v.screen[static_cast<std::size_t>(y * 640 + x)] = static_cast<std::uint8_t>(gfx::getpixel(x, y));
       }
     }
     v.screen_read = true;

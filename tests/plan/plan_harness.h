@@ -19,7 +19,7 @@ struct PlanVisit {
   std::int32_t base = 0;
   bool screen_read = false;
 
-  int at(int x, int y) const { return screen[static_cast<std::size_t>(y) * 640 + x]; }
+  int at(int x, int y) const { return screen[static_cast<std::size_t>(y * 640 + x)]; }
 };
 
 // The view opened on (n, b) with the keys of `script` (headless script

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"SecondMultiple", 13, 1, "End F2", 13, 6},
         PairCase{"CompositeFunctionKeyRedraws", 8, 3, "End F1 Right Enter", 8, 4},
         PairCase{"PlusCarriesIntoTheNumber", 7, 6, "End + Enter", 8, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(PlanInProgram, EndOpensThePlanAndItsTexts) {
   const RunResult r = run_plan(7, 3, "End Enter");

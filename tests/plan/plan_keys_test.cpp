@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                   small_base(primes_from(13, 50, +1), -1, -1), true, 0},
         KeyCase{"PgDnStopsAtTwo", 101, 7, "PgDn", 2, 1, true, 1},
         KeyCase{"UnknownKey", 13, 5, "Space", 13, 5, true, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(PlanKeys, HelpThenAFullDrawing) {
   for (const char* help_key : {"h", "H"}) {

@@ -52,8 +52,8 @@ Drawing draw(const std::function<void()>& plan, std::int32_t n, std::int32_t b, 
   }
   d.per_uniq = table;
   for (std::int32_t i = 0; i < g_plan.multiple_count; ++i) {
-    d.multiples.push_back(g_plan.ll_Multiples[i].base);
-    d.multiples.push_back(g_plan.ll_Multiples[i].inverse);
+    d.multiples.push_back(g_plan.ll_Multiples[static_cast<std::size_t>(i)].base);
+    d.multiples.push_back(g_plan.ll_Multiples[static_cast<std::size_t>(i)].inverse);
   }
   d.previous_base = g_plan.previous_base;
   d.previous_inverse = g_plan.previous_inverse;

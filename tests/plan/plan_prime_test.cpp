@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "198/" + std::to_string(inverse_of(4951, 198)), "275/" + std::to_string(inverse_of(4951, 275)),
                       "495/" + std::to_string(inverse_of(4951, 495)), "990/" + std::to_string(inverse_of(4951, 990))},
                      "F1 \x85 F10 => multiples", true}),
-    [](const auto& info) { return "p" + std::to_string(info.param.p); });
+    [](const auto& param_info) { return "p" + std::to_string(param_info.param.p); });
 
 TEST(PlanPrime, TwoThousandTwoHundredSixtyNineFillsTheListExactly) {
   const PlanVisit v = open_plan(2269, 1, "Enter");

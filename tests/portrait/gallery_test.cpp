@@ -28,14 +28,14 @@ constexpr const char* kName = "G.GAL";
 // A gallery whose every pair is valid and told apart from the others.
 Table valid_table() {
   Table t{};
-  for (int k = 1; k <= 12; ++k) t[k] = {10 + k, 2 + k, 30 + k, 3 + k};
+  for (int k = 1; k <= 12; ++k) t[static_cast<std::size_t>(k)] = {10 + k, 2 + k, 30 + k, 3 + k};
   return t;
 }
 
 std::string gallery_text(const Table& t) {
   std::int32_t raw[15][4];
   for (int r = 0; r < 15; ++r)
-    for (int c = 0; c < 4; ++c) raw[r][c] = t[r][c];
+    for (int c = 0; c < 4; ++c) raw[r][c] = t[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
   return portrait::portrait_text(raw);
 }
 
@@ -45,7 +45,7 @@ Table table_of(const std::string& bytes) {
   Table t{};
   for (int k = 1; k <= 12; ++k) {
     reader.read_value();
-    for (int c = 0; c < 4; ++c) t[k][c] = reader.read_value();
+    for (int c = 0; c < 4; ++c) t[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)] = reader.read_value();
   }
   return t;
 }
@@ -211,9 +211,9 @@ TEST(Loading, ErrorPageLayout) {
 void expect_replacements(const std::vector<ErrorPage>& errors, const Table& last) {
   for (const ErrorPage& e : errors) {
     const int column = (e.base ? 1 : 0) + (e.shift ? 2 : 0);
-    EXPECT_EQ(last[e.k][column], e.replacement) << "line " << e.line;
+    EXPECT_EQ(last[static_cast<std::size_t>(e.k)][static_cast<std::size_t>(column)], e.replacement) << "line " << e.line;
     if (e.base) {
-      const std::int32_t n = last[e.k][column - 1];
+      const std::int32_t n = last[static_cast<std::size_t>(e.k)][static_cast<std::size_t>(column - 1)];
       EXPECT_EQ(e.bound, n);
       EXPECT_GE(e.replacement, 2);
       EXPECT_LE(e.replacement, n == 2 ? 2 : n - 1);
@@ -263,7 +263,7 @@ TEST(Loading, ThirtyLinesLoadTheFirstSixKeys) {
   EXPECT_EQ(e.back().line, 60);
   EXPECT_EQ(e.back().k, 12);
   const Table read_back = table_of(*r.file(kName));
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(read_back[k], t[k]) << k;
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(read_back[static_cast<std::size_t>(k)], t[static_cast<std::size_t>(k)]) << k;
   expect_replacements(e, read_back);
 }
 
@@ -286,7 +286,7 @@ TEST(Loading, LastLineWithoutItsEndReadsAsZero) {
 // one read late, and the pages count the pieces.
 TEST(Loading, LongLineShiftsTheRestOfTheFile) {
   Table t{};
-  for (int k = 1; k <= 12; ++k) t[k] = {2, 2, 2, 2};
+  for (int k = 1; k <= 12; ++k) t[static_cast<std::size_t>(k)] = {2, 2, 2, 2};
   std::string bytes = gallery_text(t);
   bytes.replace(bytes.find("\r\n2\r\n") + 2, 1, "2" + std::string(99, ' '));
   const RunResult r = run_gallery("", bytes);
@@ -299,7 +299,7 @@ TEST(Loading, LongLineShiftsTheRestOfTheFile) {
   EXPECT_EQ(e[0].replacement, 2);
   // Then each heading "touche Fk" is read as the number of Fk.
   for (int k = 2; k <= 12; ++k) {
-    const ErrorPage& p = e[k - 1];
+    const ErrorPage& p = e[static_cast<std::size_t>(k - 1)];
     EXPECT_EQ(p.line, 5 * k - 3);
     EXPECT_EQ(p.k, k);
     EXPECT_FALSE(p.base);
@@ -307,10 +307,10 @@ TEST(Loading, LongLineShiftsTheRestOfTheFile) {
   }
   const Table read_back = table_of(*r.file(kName));
   for (int k = 1; k <= 12; ++k) {
-    EXPECT_EQ(read_back[k][0], k == 1 ? 2 : e[k - 1].replacement);
-    EXPECT_EQ(read_back[k][1], 2);
-    EXPECT_EQ(read_back[k][2], 2);
-    EXPECT_EQ(read_back[k][3], 2);
+    EXPECT_EQ(read_back[static_cast<std::size_t>(k)][0], k == 1 ? 2 : e[static_cast<std::size_t>(k - 1)].replacement);
+    EXPECT_EQ(read_back[static_cast<std::size_t>(k)][1], 2);
+    EXPECT_EQ(read_back[static_cast<std::size_t>(k)][2], 2);
+    EXPECT_EQ(read_back[static_cast<std::size_t>(k)][3], 2);
   }
 }
 
@@ -370,7 +370,7 @@ TEST(Loading, OtherToolsFilesLoadAsTheirValues) {
       s += decorated ? "== cl\xe9 " + std::to_string(k) + " ==" : "touche F" + std::to_string(k);
       s += last;
       for (int c = 0; c < 4; ++c) {
-        const std::string v = std::to_string(t[k][c]);
+        const std::string v = std::to_string(t[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)]);
         s += decorated ? (c % 2 ? "\t+" + v + "   " : "  " + v + " portrait") : v;
         s += last;
       }
@@ -404,7 +404,7 @@ TEST(Loading, EndByteInTheMiddleEndsTheFile) {
   EXPECT_EQ(e.front().line, 42);
   EXPECT_EQ(e.back().line, 60);
   const Table read_back = table_of(*r.file(kName));
-  for (int k = 1; k <= 8; ++k) EXPECT_EQ(read_back[k], valid_table()[k]) << k;
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(read_back[static_cast<std::size_t>(k)], valid_table()[static_cast<std::size_t>(k)]) << k;
 }
 
 // Random damage to the program's own file: the load always ends, every page
@@ -439,10 +439,10 @@ TEST(Loading, DamagedFilesNeverBreakTheLoad) {
     const Table read_back = table_of(*last);
     for (int k = 1; k <= 12; ++k)
       for (int c = 0; c < 4; c += 2) {
-        EXPECT_GE(read_back[k][c], 2) << attempt;
-        EXPECT_LE(read_back[k][c], 5500) << attempt;
-        EXPECT_GE(read_back[k][c + 1], 2) << attempt;
-        EXPECT_LE(read_back[k][c + 1], read_back[k][c]) << attempt;
+        EXPECT_GE(read_back[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)], 2) << attempt;
+        EXPECT_LE(read_back[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)], 5500) << attempt;
+        EXPECT_GE(read_back[static_cast<std::size_t>(k)][static_cast<std::size_t>(c + 1)], 2) << attempt;
+        EXPECT_LE(read_back[static_cast<std::size_t>(k)][static_cast<std::size_t>(c + 1)], read_back[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)]) << attempt;
       }
   }
 }
@@ -473,7 +473,7 @@ TEST(MissingFile, PageThenTheFileIsCreatedWithSevenInBaseThree) {
   }
   EXPECT_TRUE(error_pages(r).empty());
   Table seven{};
-  for (int k = 1; k <= 12; ++k) seven[k] = {7, 3, 7, 3};
+  for (int k = 1; k <= 12; ++k) seven[static_cast<std::size_t>(k)] = {7, 3, 7, 3};
   EXPECT_EQ(r.file(kName), gallery_text(seven));
 
   // The next start finds it and says nothing; F9 recalls the pair.
@@ -497,7 +497,7 @@ TEST(MissingFile, DefaultNameIsFoundBesideTheProgram) {
   const RunResult missing = run_rosace(setup);
   EXPECT_TRUE(has_page(missing, "======= A T T E N T I O N ======="));
   Table seven{};
-  for (int k = 1; k <= 12; ++k) seven[k] = {7, 3, 7, 3};
+  for (int k = 1; k <= 12; ++k) seven[static_cast<std::size_t>(k)] = {7, 3, 7, 3};
   EXPECT_EQ(missing.file("PORTRAIT.GAL"), gallery_text(seven));
 }
 
@@ -616,8 +616,8 @@ TEST(Saving, ConfirmedSaveFillsOneHalfOfTheRowAndWritesAtOnce) {
     // was written by the dialog.
     const RunResult r = run_gallery(cases.keys + " Ctrl-C", gallery_text_lf(t), {kName}, 1013, 170);
     Table expected = t;
-    expected[5][cases.column] = 1013;
-    expected[5][cases.column + 1] = 170;
+    expected[5][static_cast<std::size_t>(cases.column)] = 1013;
+    expected[5][static_cast<std::size_t>(cases.column + 1)] = 170;
     EXPECT_EQ(r.file(kName), gallery_text(expected)) << cases.keys;
   }
 }

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {4, 12345, 6, 0}},
         // A read that fills the buffer stops before the end of the file.
         CasLecture{"FullReadAtTheEnd", std::string(76, ' ') + "123", {123, 0}}),
-    [](const ::testing::TestParamInfo<CasLecture>& info) { return info.param.nom; });
+    [](const ::testing::TestParamInfo<CasLecture>& param_info) { return param_info.param.nom; });
 
 TEST(LectureValeur, CountsEveryReadAlsoPastTheEnd) {
   PortraitReader lecteur{

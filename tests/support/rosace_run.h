@@ -21,7 +21,7 @@ struct Image {
   int width = 0, height = 0;
   std::vector<std::uint8_t> pixels;            // palette indices, row by row
   std::vector<std::uint32_t> palette;          // 0xRRGGBB per PLTE entry
-  int at(int x, int y) const { return pixels[y * width + x]; }
+  int at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
 // Reads an indexed PNG as the snapshots are written.

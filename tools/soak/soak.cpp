@@ -73,7 +73,7 @@ class Random {
 
 // A number of the program's range, small ones most often (they draw fast).
 std::int64_t number(Random& a) {
-  const double p = a.between(0, 99);
+  const auto p = a.between(0, 99);
   if (p < 80) return a.between(2, 800);
   if (p < 95) return a.between(800, 2500);
   return a.between(2500, 5550);
@@ -357,7 +357,7 @@ std::optional<std::array<std::array<std::int32_t, 4>, 13>> table_of(const std::s
   if (portrait::portrait_text(table) != text) return std::nullopt;
   std::array<std::array<std::int32_t, 4>, 13> t{};
   for (int k = 1; k <= 12; ++k)
-    for (int c = 0; c < 4; ++c) t[k][c] = table[k][c];
+    for (int c = 0; c < 4; ++c) t[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)] = table[k][c];
   return t;
 }
 
@@ -373,7 +373,7 @@ std::string check_gallery(const std::string& text, const Outcome& read_back, con
   std::set<int> refused, pages;
   for (int k = 1; k <= 12; ++k) {
     for (int half = 0; half < 2; ++half) {
-      const std::int32_t n = table[k][2 * half], b = table[k][2 * half + 1];
+      const std::int32_t n = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)], b = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)];
       if (n < 2 || n > 5550)
         return "a number no screen holds in the portrait file: " + std::to_string(n) + " in base " + std::to_string(b);
       if (n > kNumberLimit || b < portrait::kMinBase || b > n) refused.insert(2 * k + half);
@@ -390,8 +390,8 @@ std::string check_gallery(const std::string& text, const Outcome& read_back, con
   if (!t1) return "the portrait file rewritten is not in the writer's layout";
   for (int k = 1; k <= 12; ++k)
     for (int half = 0; half < 2; ++half)
-      if (!refused.count(2 * k + half) && ((*t0)[k][2 * half] != (*t1)[k][2 * half] ||
-                                              (*t0)[k][2 * half + 1] != (*t1)[k][2 * half + 1]))
+      if (!refused.count(2 * k + half) && ((*t0)[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)] != (*t1)[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)] ||
+                                              (*t0)[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)] != (*t1)[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)]))
         return "a pair of the portrait file changed in a run without keys";
   return "";
 }

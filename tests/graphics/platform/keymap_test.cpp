@@ -157,15 +157,15 @@ TEST_P(KeyTable, GivesTheDosValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyTable, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) {
+                         [](const testing::TestParamInfo<Case>& param_info) {
                            std::string name;
-                           for (const char* p = info.param.name; *p != '\0'; ++p) {
+                           for (const char* p = param_info.param.name; *p != '\0'; ++p) {
                              const char c = *p;
                              const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                                                (c >= '0' && c <= '9');
                              name += word ? c : '_';
                            }
-                           return name + "_" + std::to_string(info.index);
+                           return name + "_" + std::to_string(param_info.index);
                          });
 
 // Every function key with every modifier: the scan codes run in four blocks

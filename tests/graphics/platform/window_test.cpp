@@ -261,7 +261,7 @@ struct Geometry {
 struct Picture {
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;
-  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
 std::optional<Picture> read_ppm(const fs::path& path) {
@@ -272,7 +272,7 @@ std::optional<Picture> read_ppm(const fs::path& path) {
       max != 255)
     return std::nullopt;
   const std::size_t start = static_cast<std::size_t>(used) + 1;
-  const std::size_t count = static_cast<std::size_t>(picture.width) * picture.height;
+  const std::size_t count = static_cast<std::size_t>(picture.width * picture.height);
   if (bytes.size() < start + 3 * count) return std::nullopt;
   for (std::size_t i = 0; i < count; ++i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[start + 3 * i + k]); };
