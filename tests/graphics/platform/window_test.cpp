@@ -207,8 +207,10 @@ class VirtualDisplay {
     }
     int fds[2];
     if (pipe(fds) != 0) return;
+    // -noreset: an X server resets when its last client leaves, and refuses
+    // the connections that come meanwhile, such as the next run's.
     const std::vector<std::string> argv = {*xvfb, "-displayfd", std::to_string(fds[1]), "-nolisten",
-                                           "tcp", "-screen", "0", "1920x1200x24"};
+                                           "tcp", "-noreset", "-screen", "0", "1920x1200x24"};
     std::vector<std::string> words = argv;
     std::vector<char*> args;
     for (std::string& w : words) args.push_back(w.data());
