@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 namespace gfx {
@@ -66,11 +66,21 @@ std::string user_dirs_pictures(const FolderEnvironment& env) {
     if (env.home.empty()) return "";
     config = env.home + "/.config";
   }
-  std::ifstream in(config + "/user-dirs.dirs");
-  std::string line, found;
-  while (std::getline(in, line)) {
+  // Read through stdio: the iostreams would make the web page's program a
+  // third larger.
+  std::FILE* in = std::fopen((config + "/user-dirs.dirs").c_str(), "r");
+  if (in == nullptr) return "";
+  std::string text;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, got);
+  std::fclose(in);
+  std::string found;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
     // The last entry counts, as when the shell reads the file.
-    if (auto value = user_dirs_value(line, "XDG_PICTURES_DIR", env.home)) found = *value;
+    if (auto value = user_dirs_value(text.substr(start, end - start), "XDG_PICTURES_DIR", env.home)) found = *value;
+    start = end + 1;
   }
   return found;
 }
