@@ -10,10 +10,10 @@ TEST(PaletteLevel, BuiltInThresholdsBoundEachLevelFromBelow) {
   const PaletteThresholds built_in;
   const struct {
     std::int32_t n;
-    int niveau;
+    int level;
   } cases[] = {{2, 0},    {2499, 0}, {2500, 1}, {3199, 1}, {3200, 2},
                {4999, 2}, {5000, 3}, {5501, 3}, {5550, 3}};
-  for (const auto& c : cases) EXPECT_EQ(palette_level(c.n, built_in), c.niveau) << "n = " << c.n;
+  for (const auto& c : cases) EXPECT_EQ(palette_level(c.n, built_in), c.level) << "n = " << c.n;
 }
 
 TEST(PaletteLevel, LaterTestsOverrideEarlierOnesWhenThresholdsAreOutOfOrder) {

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // One glyph as a vector of rows, whatever the font's height.
-std::vector<std::uint8_t> Glyph(int height, int code) {
+std::vector<std::uint8_t> glyph(int height, int code) {
   const std::uint8_t* rows = height == 8 ? gfx::kFont8x8[code] : gfx::kFont8x16[code];
   return {rows, rows + height};
 }
@@ -30,9 +30,9 @@ class FontTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(FontTest, FullBlockAndBlanks) {
   const int h = GetParam();
-  EXPECT_EQ(Glyph(h, 0xDB), std::vector<std::uint8_t>(static_cast<std::size_t>(h), 0xFF));
+  EXPECT_EQ(glyph(h, 0xDB), std::vector<std::uint8_t>(static_cast<std::size_t>(h), 0xFF));
   for (int code : {0x00, 0x20, 0xFF}) {
-    EXPECT_EQ(Glyph(h, code), std::vector<std::uint8_t>(static_cast<std::size_t>(h), 0x00)) << "code " << code;
+    EXPECT_EQ(glyph(h, code), std::vector<std::uint8_t>(static_cast<std::size_t>(h), 0x00)) << "code " << code;
   }
 }
 
@@ -40,14 +40,14 @@ TEST_P(FontTest, FullBlockAndBlanks) {
 TEST_P(FontTest, BoxLinesTouchTheCellEdges) {
   const int h = GetParam();
   int full = 0;
-  for (std::uint8_t row : Glyph(h, 0xC4)) {
+  for (std::uint8_t row : glyph(h, 0xC4)) {
     EXPECT_TRUE(row == 0x00 || row == 0xFF);
     full += row == 0xFF;
   }
   EXPECT_EQ(full, 1);
-  EXPECT_EQ(Glyph(h, 0xB3), std::vector<std::uint8_t>(static_cast<std::size_t>(h), 0x18));
-  EXPECT_EQ(Glyph(h, 0xC5)[0], 0x18);
-  EXPECT_EQ(Glyph(h, 0xC5)[static_cast<std::size_t>(h - 1)], 0x18);
+  EXPECT_EQ(glyph(h, 0xB3), std::vector<std::uint8_t>(static_cast<std::size_t>(h), 0x18));
+  EXPECT_EQ(glyph(h, 0xC5)[0], 0x18);
+  EXPECT_EQ(glyph(h, 0xC5)[static_cast<std::size_t>(h - 1)], 0x18);
 }
 
 // The French texts use these; each must show its accent over the plain letter.
@@ -59,7 +59,7 @@ TEST_P(FontTest, AccentedLettersCarryTheirAccent) {
       {0x87, 'c', false}, {0x93, 'o', false}, {0x97, 'u', false}, {0x90, 'E', false},
   };
   for (const Pair& p : pairs) {
-    const auto acc = Glyph(h, p.accented), plain = Glyph(h, p.plain);
+    const auto acc = glyph(h, p.accented), plain = glyph(h, p.plain);
     EXPECT_NE(acc, plain) << std::hex << p.accented;
     if (p.contains) {
       for (int y = 0; y < h; ++y) {
@@ -68,8 +68,8 @@ TEST_P(FontTest, AccentedLettersCarryTheirAccent) {
     }
   }
   // 0xE9 is Theta in code page 437, not an e acute.
-  EXPECT_NE(Glyph(h, 0xE9), Glyph(h, 0x82));
-  EXPECT_NE(Glyph(h, 0xE9), Glyph(h, 'e'));
+  EXPECT_NE(glyph(h, 0xE9), glyph(h, 0x82));
+  EXPECT_NE(glyph(h, 0xE9), glyph(h, 'e'));
 }
 
 // A wrong code point table (or glyphs missing from the font) shows as blank
@@ -80,7 +80,7 @@ TEST_P(FontTest, PrintableAndGraphicGlyphsAreDistinct) {
   std::set<std::vector<std::uint8_t>> seen;
   for (int code = 0x01; code <= 0xFE; ++code) {
     if (code == 0x20) continue;
-    const auto g = Glyph(h, code);
+    const auto g = glyph(h, code);
     EXPECT_NE(g, std::vector<std::uint8_t>(static_cast<std::size_t>(h), 0x00)) << "blank glyph " << code;
     if (code < 0x7F) {
       EXPECT_TRUE(seen.insert(g).second) << "repeated glyph " << code;

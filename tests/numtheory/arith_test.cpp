@@ -39,13 +39,13 @@ TEST(Inverse, DocumentedCases) {
 TEST(Inverse, MatchesExtendedEuclid) {
   for (std::int32_t n = 2; n <= 400; ++n) {
     for (std::int32_t b = 0; b < 2 * n; ++b) {
-      ASSERT_EQ(of_getinverse(n, b), brute::Inverse(b, n)) << n << "," << b;
+      ASSERT_EQ(of_getinverse(n, b), brute::inverse(b, n)) << n << "," << b;
     }
   }
   for (std::int32_t n = 401; n <= 5501; ++n) {
     for (std::int32_t b : {2, 3, 10, n / 2 + 1, n / 3 + 2, (n * 7) / 11, n - 2, n - 1, n + 5}) {
       const std::int32_t inv = of_getinverse(n, b);
-      ASSERT_EQ(inv, brute::Inverse(b, n)) << n << "," << b;
+      ASSERT_EQ(inv, brute::inverse(b, n)) << n << "," << b;
       if (inv != 0) {
         ASSERT_EQ(static_cast<std::int64_t>(inv) * b % n, 1) << n << "," << b;
       }

@@ -83,7 +83,7 @@ inline bool is_primitive_root(std::int64_t g, std::int64_t p) {
 }
 
 // Inverse of b modulo n by extended Euclid, in 1..n-1, or 0 when none.
-inline std::int64_t Inverse(std::int64_t b, std::int64_t n) {
+inline std::int64_t inverse(std::int64_t b, std::int64_t n) {
   b %= n;
   if (b < 0) b += n;
   std::int64_t r0 = n, r1 = b, s0 = 0, s1 = 1;

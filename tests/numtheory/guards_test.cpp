@@ -66,8 +66,8 @@ TEST(Guards, PuissanceNeverReachedIsNone) {
 TEST(Guards, InverseOutsideItsDomain) {
   const struct { std::int32_t n, b, inv; } cases[] = {
       {0, 5, 0},   {-7, 3, 0}, {kMin, 3, 0}, {1, 5, 0}, {13, -1, 0}, {13, kMin, 0},
-      {13, kMax, static_cast<std::int32_t>(brute::Inverse(kMax, 13))},
-      {13, (1 << 30) + 7, static_cast<std::int32_t>(brute::Inverse((1 << 30) + 7, 13))},
+      {13, kMax, static_cast<std::int32_t>(brute::inverse(kMax, 13))},
+      {13, (1 << 30) + 7, static_cast<std::int32_t>(brute::inverse((1 << 30) + 7, 13))},
   };
   for (const auto& c : cases) EXPECT_EQ(of_getinverse(c.n, c.b), c.inv) << c.n << "," << c.b;
 }

@@ -79,7 +79,7 @@ TEST(BaseProche, FindsTheNearestPrimitiveRootOfEveryPrime) {
     if (!brute::is_prime(p)) continue;
     const auto single = [p](std::int64_t s) { return brute::is_primitive_root(s, p); };
     const auto small = [p](std::int64_t s) {
-      return brute::is_primitive_root(s, p) && brute::Inverse(s, p) >= s;
+      return brute::is_primitive_root(s, p) && brute::inverse(s, p) >= s;
     };
     // One start a prime, in turn -1 (wrapping), the middle and the top.
     const std::int32_t starts[] = {-1, p / 2 + 1, p - 1};
