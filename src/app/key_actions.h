@@ -19,25 +19,25 @@ using KeyAction = bool (*)(LoopPass& pass, int k);
 
 // ---------------------------------------------------------------- pair_actions.cpp
 
-bool base_plus(LoopPass&, int);    // '+': the base up, the number at the wrap
-bool base_minus(LoopPass&, int);   // '-': the base down, the number at the wrap
-bool number_up(LoopPass&, int);    // Up
-bool number_down(LoopPass&, int);  // Down
-bool base_up(LoopPass&, int);      // Right
-bool base_down(LoopPass&, int);    // Left
-bool base_coarse_up(LoopPass&, int);    // Ctrl-Right
-bool base_coarse_down(LoopPass&, int);  // Ctrl-Left
-bool next_prime(LoopPass&, int);        // Alt-Up
-bool previous_prime(LoopPass&, int);    // Alt-Down
+bool base_plus(LoopPass&, int);                    // '+': the base up, the number at the wrap
+bool base_minus(LoopPass&, int);                   // '-': the base down, the number at the wrap
+bool number_up(LoopPass&, int);                    // Up
+bool number_down(LoopPass&, int);                  // Down
+bool base_up(LoopPass&, int);                      // Right
+bool base_down(LoopPass&, int);                    // Left
+bool base_coarse_up(LoopPass&, int);               // Ctrl-Right
+bool base_coarse_down(LoopPass&, int);             // Ctrl-Left
+bool next_prime(LoopPass&, int);                   // Alt-Up
+bool previous_prime(LoopPass&, int);               // Alt-Down
 bool next_single_period_base(LoopPass&, int);      // Alt-Right
 bool previous_single_period_base(LoopPass&, int);  // Alt-Left
-bool primes_up(LoopPass&, int k);    // Ctrl-Up, PgUp: k primes up
-bool primes_down(LoopPass&, int k);  // Ctrl-Down, PgDn: k primes down
-bool rule816_next(LoopPass&, int);      // Ctrl-PgUp
-bool rule816_previous(LoopPass&, int);  // Ctrl-PgDn
-bool invert_base(LoopPass& pass, int);  // I, with its page when there is no inverse
-bool random_pair(LoopPass&, int);        // X
-bool random_prime_pair(LoopPass&, int);  // C
-bool random_base_of_number(LoopPass&, int);  // V
-bool recall_f(LoopPass&, int k);        // Fk
-bool recall_shift_f(LoopPass&, int k);  // Shift-Fk
+bool primes_up(LoopPass&, int k);                  // Ctrl-Up, PgUp: k primes up
+bool primes_down(LoopPass&, int k);                // Ctrl-Down, PgDn: k primes down
+bool rule816_next(LoopPass&, int);                 // Ctrl-PgUp
+bool rule816_previous(LoopPass&, int);             // Ctrl-PgDn
+bool invert_base(LoopPass& pass, int);             // I, with its page when there is no inverse
+bool random_pair(LoopPass&, int);                  // X
+bool random_prime_pair(LoopPass&, int);            // C
+bool random_base_of_number(LoopPass&, int);        // V
+bool recall_f(LoopPass&, int k);                   // Fk
+bool recall_shift_f(LoopPass&, int k);             // Shift-Fk

@@ -47,7 +47,6 @@ bool character_table(LoopPass& pass, int) {
   return true;
 }
 
-
 bool plan_view(LoopPass&, int) {
   AfficheRepartition(gl_Nombre, gl_Base);
   return true;

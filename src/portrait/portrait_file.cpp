@@ -28,12 +28,11 @@ std::string portrait_text(const std::int32_t table[15][4]) {
     text += "touche F" + std::to_string(k) + "\r\n";
     for (int c = 0; c < 4; ++c) text += std::to_string(table[k][c]) + "\r\n";
   }
-  text +=
-      "\r\n"
-      "1 - Nombre pour la touche\r\n"
-      "2 - Base pour la touche\r\n"
-      "3 - Nombre pour <Shift> la touche\r\n"
-      "4 - Base pour <Shift> la touche\r\n";
+  text += "\r\n"
+          "1 - Nombre pour la touche\r\n"
+          "2 - Base pour la touche\r\n"
+          "3 - Nombre pour <Shift> la touche\r\n"
+          "4 - Base pour <Shift> la touche\r\n";
   return text;
 }
 

@@ -97,9 +97,7 @@ void Core::echo(std::string_view bytes) {
   for (char ch : bytes) {
     unsigned char c = static_cast<unsigned char>(ch);
     switch (c) {
-      case '\r':
-        con_col_ = 0;
-        break;
+      case '\r': con_col_ = 0; break;
       case '\n':
         con_col_ = 0;
         line_feed();
@@ -111,8 +109,7 @@ void Core::echo(std::string_view bytes) {
         do put_cell(' ');
         while (con_col_ % 8 != 0);
         break;
-      default:
-        put_cell(c);
+      default: put_cell(c);
     }
   }
 }

@@ -14,8 +14,7 @@
 namespace gfx {
 namespace {
 
-constexpr std::array<std::uint8_t, 16> kStandardEga{0,  1,  2,  3,  4,  5,  20, 7,
-                                                    56, 57, 58, 59, 60, 61, 62, 63};
+constexpr std::array<std::uint8_t, 16> kStandardEga{0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 constexpr int kGrOk = 0;
 constexpr int kGrNotDetected = -2;
 

@@ -59,7 +59,8 @@ bool Core::keyboard_gone() const {
 }
 
 void Core::check_break() {
-  if (break_ || (pending_scan_ < 0 && !keys_.empty() && keys_.front() == dos_key::kCtrlC)) throw ExitRequest{kBreakStatus};
+  if (break_ || (pending_scan_ < 0 && !keys_.empty() && keys_.front() == dos_key::kCtrlC))
+    throw ExitRequest{kBreakStatus};
 }
 
 int Core::pop_byte() {

@@ -290,7 +290,8 @@ int run(int argc, char** argv, ProgramMain program_main, RunSettings settings) {
   return status;
 }
 
-HeadlessSession::HeadlessSession() : core_(std::make_unique<Core>(make_headless_backend(), CoreSettings{.headless = true})) {
+HeadlessSession::HeadlessSession()
+    : core_(std::make_unique<Core>(make_headless_backend(), CoreSettings{.headless = true})) {
   set_current_core(core_.get());
 }
 
