@@ -14,9 +14,17 @@
   var say = function(text) { status.textContent = text; };
   var web = function() { return window.Module && window.Module.rosaceWeb; };
 
-  var restart = function() {
+  // Starts the program again, without the address's script. After an end
+  // it starts from the files as the program left them (the screen saver's
+  // Esc, for one, keeps the pair from before the saver); while it runs, on
+  // the pair of the address.
+  var restart = function(fromFiles) {
     var url = new URL(window.location.href);
     url.searchParams.delete('keys');
+    if (fromFiles === true) {
+      url.searchParams.delete('n');
+      url.searchParams.delete('b');
+    }
     if (url.href === window.location.href) {
       window.location.reload();
     } else {
@@ -62,7 +70,7 @@
     onAbort: function(what) { ended(null, what); },
   };
 
-  document.getElementById('restart').addEventListener('click', restart);
+  document.getElementById('restart').addEventListener('click', function() { restart(true); });
 
   // The key buttons send the keyboard's own values; they never take the
   // focus, so that the keyboard's Enter and Space stay the program's.
@@ -99,6 +107,6 @@
     file.arrayBuffer().then(function(buffer) {
       say('Fichier ' + file.name + ' charg\u00e9 : rosace repart avec lui.');
       return R.putGallery(new Uint8Array(buffer));
-    }).then(restart, function() { say('Le fichier ' + file.name + ' ne peut pas \u00eatre lu.'); });
+    }).then(function() { restart(false); }, function() { say('Le fichier ' + file.name + ' ne peut pas \u00eatre lu.'); });
   });
 })();

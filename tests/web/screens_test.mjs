@@ -75,11 +75,18 @@ test('the random pairs, the character table, the inverse and the screen saver ru
   }
   // The saver draws pair after pair with its timed pauses; Esc there ends
   // the program.
+  const pairOf = (url) => ['n', 'b'].map((k) => new URL(url).searchParams.get(k));
+  const pair = pairOf(page.url());
   const before = await page.evaluate(() => window.Module.rosaceWeb.presents);
   await page.keyboard.press('e');
   await page.waitForTimeout(2500);
   assert.ok(await page.evaluate(() => window.Module.rosaceWeb.presents) > before, 'the saver draws');
   await page.keyboard.press('Escape');
   assert.equal(await ended(page), '0');
+  // Started again, the program shows the pair from before the saver, as
+  // INIT.TXT keeps it, whatever the address showed last.
+  await Promise.all([page.waitForEvent('load'), page.click('#restart')]);
+  await settle(page);
+  assert.deepEqual(pairOf(page.url()), pair);
   assert.deepEqual(problems, []);
 });
