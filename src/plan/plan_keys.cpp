@@ -1,6 +1,8 @@
 // The keys of the plan view, one row per key value: the exits, the choice of
 // a listed multiple, and the moves of the number and the base.
+#include <array>
 #include <cstdlib>
+#include <iterator>
 
 #include "graphics/platform/platform.h"
 #include "help/help.h"
@@ -132,21 +134,11 @@ KeyOutcome help_page(std::int16_t) {
   return KeyOutcome::kFullDrawing;
 }
 
-// F1 .. F10 choose a listed multiple.
-constexpr PlanKey kPlanKeys[] = {
+// Every key of the view but F1 .. F10, which choose one of the listed multiples.
+constexpr PlanKey kPlainPlanKeys[] = {
     {dos_key::kEnter, leave},
     {dos_key::kEnd, leave},
     {dos_key::kEsc, leave_restoring},
-    {dos_key::function_key(dos_key::Modifier::kNone, 1), choose_multiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 2), choose_multiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 3), choose_multiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 4), choose_multiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 5), choose_multiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 6), choose_multiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 7), choose_multiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 8), choose_multiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 9), choose_multiple},
-    {dos_key::function_key(dos_key::Modifier::kNone, 10), choose_multiple},
     {dos_key::kRight, base_up},
     {dos_key::kLeft, base_down},
     {dos_key::kCtrlRight, base_coarse_up},
@@ -166,6 +158,15 @@ constexpr PlanKey kPlanKeys[] = {
     {'H', help_page},
     {'h', help_page},
 };
+constexpr auto kPlanKeys = [] {
+  std::array<PlanKey, std::size(kPlainPlanKeys) + kMaxMultiples> table{};
+  std::size_t i = 0;
+  for (const PlanKey& row : kPlainPlanKeys) table[i++] = row;
+  for (int k = 1; k <= kMaxMultiples; ++k)
+    table[i++] = {static_cast<std::int16_t>(dos_key::function_key(dos_key::Modifier::kNone, k)),
+                  choose_multiple};
+  return table;
+}();
 static_assert(dos_key::values_unique(kPlanKeys, [](const PlanKey& t) { return t.value; }),
               "a key value has two rows");
 
