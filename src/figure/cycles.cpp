@@ -28,9 +28,9 @@ class Residues {
     n_ = n;
     b_ = b;
     for (std::int32_t v = 0; v < n; ++v) {
-      points_[v] = residue_point(n, v);
-      cycle_length_[v] = 0;
-      chord_drawn_[v] = 0;
+      points_[static_cast<std::size_t>(v)] = residue_point(n, v);
+      cycle_length_[static_cast<std::size_t>(v)] = 0;
+      chord_drawn_[static_cast<std::size_t>(v)] = 0;
     }
     // b^(n-1) mod n: where the n - 1 steps of the long division take k.
     power_ = 1;
@@ -42,7 +42,7 @@ class Residues {
   }
 
   std::int32_t next(std::int32_t r) const { return r * b_ % n_; }
-  const ScreenPoint& point(std::int32_t v) const { return points_[v]; }
+  const ScreenPoint& point(std::int32_t v) const { return points_[static_cast<std::size_t>(v)]; }
 
   // The residue the remainders of k/n stand on after n - 1 steps: the last
   // entry of the remainder table, and the first of its cycle.
@@ -52,24 +52,24 @@ class Residues {
 
   // The length of the cycle through c (c lies on a cycle), walked once.
   std::int32_t cycle_length(std::int32_t c) {
-    if (cycle_length_[c] == 0) {
+    if (cycle_length_[static_cast<std::size_t>(c)] == 0) {
       std::int32_t length = 1;
       for (std::int32_t r = next(c); r != c && length < n_; r = next(r)) ++length;
       std::int32_t r = c;
       for (std::int32_t i = 0; i < length; ++i, r = next(r)) {
-        cycle_length_[r] = static_cast<std::int16_t>(length);
+        cycle_length_[static_cast<std::size_t>(r)] = static_cast<std::int16_t>(length);
       }
     }
-    return cycle_length_[c];
+    return cycle_length_[static_cast<std::size_t>(c)];
   }
 
   // Whether the chord between u and its successor v, or the same chord
   // walked the other way, is among those drawn: the chords drawn are always
   // from a residue to its successor, so this is the search of their keys.
   bool chord_known(std::int32_t u, std::int32_t v) const {
-    return chord_drawn_[u] != 0 || (next(v) == u && chord_drawn_[v] != 0);
+    return chord_drawn_[static_cast<std::size_t>(u)] != 0 || (next(v) == u && chord_drawn_[static_cast<std::size_t>(v)] != 0);
   }
-  void mark_chord(std::int32_t u) { chord_drawn_[u] = 1; }
+  void mark_chord(std::int32_t u) { chord_drawn_[static_cast<std::size_t>(u)] = 1; }
 
  private:
   std::int32_t n_ = 0;

@@ -139,7 +139,7 @@ void ratio_bar(std::int32_t n, std::int32_t total) {
 
 bool draw_figure_frame(std::int32_t n, std::int32_t b, std::int32_t& reduced_base, Exponents& ex) {
   gfx::clearviewport();
-  apply_palette(kFigurePalettes[palette_level(n, g_palette_thresholds)]);
+  apply_palette(kFigurePalettes[static_cast<std::size_t>(palette_level(n, g_palette_thresholds))]);
 
   // The texts name the base as the caller gave it; the arithmetic takes it
   // modulo n, 0 standing for every multiple of n.

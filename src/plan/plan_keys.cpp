@@ -28,7 +28,7 @@ KeyOutcome leave_restoring(std::int16_t) {
 KeyOutcome choose_multiple(std::int16_t key) {
   if (!is_prime(g_plan.number)) return KeyOutcome::kFullDrawing;
   const std::int32_t k = std::abs(key - dos_key::kF1);
-  if (k < g_plan.multiple_count) g_plan.base = g_plan.ll_Multiples[k].base;
+  if (k < g_plan.multiple_count) g_plan.base = g_plan.ll_Multiples[static_cast<std::size_t>(k)].base;
   return KeyOutcome::kLeave;
 }
 

@@ -53,7 +53,7 @@ void DessinePlanPremier() {
   g_plan.multiple_count = 0;
   g_plan.interrupted = false;
   for (std::int32_t i = 1; i <= n - 1; ++i) {
-    if (single[i] != 0) {
+    if (single[static_cast<std::size_t>(i)] != 0) {
       PerUniq(i) = 1;
       const DialPoint end = point_of_value(n, i, kRadius);
       bres_moveto(kCentreX, kCentreY);

@@ -21,7 +21,7 @@ struct Screen {
   std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};
   std::array<std::uint8_t, 16> palette{};  // EGA 6-bit values
 
-  std::uint8_t at(int x, int y) const { return pixels[y * kScreenWidth + x]; }
+  std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * kScreenWidth + x)]; }
 };
 
 // RGB of an EGA 6-bit value: bits 0, 1, 2 add blue, green, red at 0xAA;

@@ -27,7 +27,7 @@ const std::array<std::uint64_t, 256> kGlyphRowMasks = [] {
   for (int bits = 0; bits < 256; ++bits) {
     std::uint8_t bytes[8];
     for (int i = 0; i < 8; ++i) bytes[i] = (bits & (0x80 >> i)) ? 0xFF : 0x00;
-    std::memcpy(&masks[bits], bytes, sizeof bytes);
+    std::memcpy(&masks[static_cast<std::size_t>(bits)], bytes, sizeof bytes);
   }
   return masks;
 }();
@@ -96,7 +96,7 @@ void Core::closegraph() {
 void Core::setallpalette(const PaletteRecord& record) {
   int count = std::min<int>(record.size, 16);
   for (int i = 0; i < count; ++i) {
-    if (record.colors[i] >= 0) screen_.palette[i] = static_cast<std::uint8_t>(record.colors[i] & 63);
+    if (record.colors[i] >= 0) screen_.palette[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(record.colors[i] & 63);
   }
   std::string line = "palette";
   for (std::uint8_t v : screen_.palette) {
@@ -125,7 +125,7 @@ void Core::lineto(int x, int y) {
 
 void Core::putpixel(int x, int y, int c) {
   if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
-  screen_.pixels[y * kScreenWidth + x] = static_cast<std::uint8_t>(c & 15);
+  screen_.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(c & 15);
 }
 
 int Core::getpixel(int x, int y) const {
@@ -159,7 +159,7 @@ void Core::draw_glyph_inside(const std::uint8_t* glyph, int left, int top) {
   // Each row's set pixels in one masked store: the same pixels as one
   // putpixel each, the cell being wholly on the screen.
   const std::uint64_t ink = UINT64_C(0x0101010101010101) * static_cast<std::uint8_t>(color_);
-  std::uint8_t* p = &screen_.pixels[static_cast<std::size_t>(top) * kScreenWidth + left];
+  std::uint8_t* p = &screen_.pixels[static_cast<std::size_t>(top * kScreenWidth + left)];
   for (int row = 0; row < 8; ++row, p += kScreenWidth) {
     const std::uint64_t mask = kGlyphRowMasks[glyph[row]];
     if (mask == 0) continue;

@@ -36,7 +36,7 @@ bool write_png_file(std::FILE* file, const Screen& screen, png_bytepp rows) {
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color plte[16];
   for (int i = 0; i < 16; ++i) {
-    std::uint32_t rgb = ega_rgb(screen.palette[i]);
+    std::uint32_t rgb = ega_rgb(screen.palette[static_cast<std::size_t>(i)]);
     plte[i].red = static_cast<png_byte>(rgb >> 16);
     plte[i].green = static_cast<png_byte>(rgb >> 8);
     plte[i].blue = static_cast<png_byte>(rgb);
@@ -56,7 +56,7 @@ bool write_png(const Screen& screen, const std::string& path) {
   std::vector<png_bytep> rows(kScreenHeight);
   for (int y = 0; y < kScreenHeight; ++y) {
     // libpng only reads the rows it is given to write.
-    rows[y] = const_cast<png_bytep>(&screen.pixels[y * kScreenWidth]);
+    rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(&screen.pixels[static_cast<std::size_t>(y * kScreenWidth)]);
   }
   bool ok = write_png_file(file.get(), screen, rows.data());
   return std::fclose(file.release()) == 0 && ok;

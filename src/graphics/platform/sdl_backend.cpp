@@ -405,7 +405,7 @@ bool SdlBackend::changed(const Screen& screen) const {
 
 void SdlBackend::present(const Screen& screen) {
   std::uint32_t colours[16];
-  for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | ega_rgb(screen.palette[i] & 0x3F);
+  for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | ega_rgb(screen.palette[static_cast<std::size_t>(i)] & 0x3F);
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {

@@ -149,7 +149,7 @@ Action ctrl_character(SDL_Keycode sym) {
 // Left Alt with a character key: the Alt scan codes of the PC keyboard.
 // (Right Alt is AltGr on many layouts and types characters instead.)
 Action alt_character(SDL_Keycode sym) {
-  if (sym >= SDLK_a && sym <= SDLK_z) return key(extended(kLetterScan[sym - SDLK_a]));
+  if (sym >= SDLK_a && sym <= SDLK_z) return key(extended(kLetterScan[static_cast<std::size_t>(sym - SDLK_a)]));
   if (sym >= SDLK_1 && sym <= SDLK_9) return key(extended(0x78 + static_cast<int>(sym - SDLK_1)));
   switch (sym) {
     case SDLK_0: return key(extended(0x81));
@@ -251,10 +251,10 @@ std::vector<int> text_values(std::string_view utf8) {
       ++i;  // a stray continuation byte
       continue;
     }
-    if (i + length > utf8.size()) break;  // cut short
+    if (i + static_cast<std::size_t>(length) > utf8.size()) break;  // cut short
     bool valid = true;
     for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
       if ((next & 0xC0) != 0x80) {
         valid = false;
         break;
@@ -265,7 +265,7 @@ std::vector<int> text_values(std::string_view utf8) {
       ++i;
       continue;
     }
-    i += length;
+    i += static_cast<std::size_t>(length);
     if (const int value = cp437_of(c); value != 0) values.push_back(value);
   }
   return values;
