@@ -171,20 +171,29 @@ test('waiting for a key sleeps: the program wakes a few times a second, it does 
   await ctx.close();
 });
 
-test('on a slow processor a drawing shows its progress and still ends on the headless picture', async () => {
+test('a long drawing shows its progress and still ends on the headless picture', async () => {
   const expected = runHeadless('Esc Right', { 'INIT.TXT': initFor(5443, 2) });
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=5443&b=2`);
   await settle(page);
   await page.keyboard.press('Escape');
   await settle(page);
-  const cdp = await ctx.newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 40 });
-  const before = await page.evaluate(() => window.Module.rosaceWeb.presents);
+  // The drawing made long as on a slow processor: the page's clock gains a
+  // millisecond at every reading, so that each poll of the drawing comes
+  // a millisecond after the one before.
+  const before = await page.evaluate(() => {
+    const real = performance.now.bind(performance);
+    let gained = 0;
+    window.realNow = real;
+    performance.now = () => real() + ++gained;
+    return window.Module.rosaceWeb.presents;
+  });
   await page.keyboard.press('ArrowRight');
-  await settle(page, 120000);
-  const presents = await page.evaluate(() => window.Module.rosaceWeb.presents) - before;
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-  assert.ok(presents >= 2, `${presents} pictures during the drawing`);
+  await settle(page);
+  const presents = await page.evaluate(() => {
+    performance.now = window.realNow;
+    return window.Module.rosaceWeb.presents;
+  }) - before;
+  assert.ok(presents >= 3, `${presents} pictures for the drawing`);
   await expectScreen(assert, page, expected.end, 'the figure drawn slowly');
   assert.deepEqual(problems, []);
   await ctx.close();
