@@ -115,6 +115,19 @@ TEST(FilesFolder, UserDirIsTheUsersDataFolder) {
   }
 }
 
+// Without HOME and XDG_DATA_HOME there is no data folder to name: said, and
+// the files stay in the current folder, as without the option.
+TEST(FilesFolder, UserDirWithoutAHomeStaysInTheCurrentFolder) {
+  RunSpec setup;
+  setup.options = {"--user-dir"};
+  setup.env = {{"HOME", ""}, {"XDG_DATA_HOME", ""}};
+  setup.keys = "Right";
+  const RunResult r = rosace_test::run_rosace(setup);
+  ASSERT_EQ(r.status, 0) << describe(r);
+  EXPECT_NE(r.stderr_text.find("rosace: no data folder"), std::string::npos) << r.stderr_text;
+  EXPECT_EQ(pair_of(r.file("INIT.TXT")), (Pair{1013, 171}));
+}
+
 // A gallery named on the command line is the user's own file: relative to
 // the current folder as always; only INIT.TXT goes to the folder.
 TEST(FilesFolder, NamedGalleryIsTakenAsGiven) {
