@@ -22,9 +22,9 @@ target_link_options(rosace PRIVATE
   -sENVIRONMENT=web
   "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency']")
 
-# The page's own files, and the program's icon once it is drawn.
+# The page's own files, and the program's icon: the small one for the tab,
+# the large one for a phone's home screen.
 set(ROSACE_WEB_FILES index.html page.js page.css)
-set(ROSACE_WEB_ICON ${PROJECT_SOURCE_DIR}/data/icons/hicolor/32x32/apps/rosace.png)
 set(ROSACE_WEB_OUTPUTS)
 foreach(f ${ROSACE_WEB_FILES})
   add_custom_command(OUTPUT ${ROSACE_WEB_SITE}/${f}
@@ -32,10 +32,11 @@ foreach(f ${ROSACE_WEB_FILES})
     DEPENDS ${ROSACE_WEB_DIR}/${f})
   list(APPEND ROSACE_WEB_OUTPUTS ${ROSACE_WEB_SITE}/${f})
 endforeach()
-if(EXISTS ${ROSACE_WEB_ICON})
-  add_custom_command(OUTPUT ${ROSACE_WEB_SITE}/rosace.png
-    COMMAND ${CMAKE_COMMAND} -E copy ${ROSACE_WEB_ICON} ${ROSACE_WEB_SITE}/rosace.png
-    DEPENDS ${ROSACE_WEB_ICON})
-  list(APPEND ROSACE_WEB_OUTPUTS ${ROSACE_WEB_SITE}/rosace.png)
-endif()
+foreach(size 32 256)
+  set(icon ${PROJECT_SOURCE_DIR}/data/icons/hicolor/${size}x${size}/apps/rosace.png)
+  add_custom_command(OUTPUT ${ROSACE_WEB_SITE}/rosace-${size}.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${ROSACE_WEB_SITE}/rosace-${size}.png
+    DEPENDS ${icon})
+  list(APPEND ROSACE_WEB_OUTPUTS ${ROSACE_WEB_SITE}/rosace-${size}.png)
+endforeach()
 add_custom_target(rosace_web_page ALL DEPENDS ${ROSACE_WEB_OUTPUTS})

@@ -3,6 +3,7 @@
 // buttons and PrintScreen work, the key table gives the window's values,
 // the bell sounds, waiting sleeps, and the end says so and starts again.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
 import { ended, expectScreen, initFor, launch, openPage, readPng, runHeadless, settle, startServer } from './support.mjs';
@@ -27,10 +28,14 @@ test('the page loads only its own files, with its icon, and logs no error', asyn
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(`${site.url}?n=1013&b=170`);
   await settle(page);
-  const icon = await page.evaluate(() => document.querySelector('link[rel=icon]').href);
-  const iconReply = await page.request.get(icon);
-  assert.equal(iconReply.status(), 200);
-  assert.equal(iconReply.headers()['content-type'], 'image/png');
+  // The desktop's own icon, small for the tab and large for a home screen.
+  for (const [rel, size] of [['icon', 32], ['apple-touch-icon', 256]]) {
+    const href = await page.evaluate((rel) => document.querySelector(`link[rel=${rel}]`).href, rel);
+    const reply = await page.request.get(href);
+    assert.equal(reply.headers()['content-type'], 'image/png', rel);
+    const desktop = readFileSync(new URL(`../../data/icons/hicolor/${size}x${size}/apps/rosace.png`, import.meta.url));
+    assert.ok((await reply.body()).equals(desktop), `${rel} is the desktop's icon`);
+  }
   for (const url of requests) assert.ok(url.startsWith(site.url), `fetched ${url}`);
   for (const name of ['index.html', 'rosace.js', 'rosace.wasm']) {
     assert.ok(requests.some((u) => new URL(u).pathname.endsWith(name === 'index.html' ? '/' : name)), name);
