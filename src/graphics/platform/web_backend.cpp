@@ -124,7 +124,7 @@ class WebBackend final : public Backend {
     // Canvas pixels are R, G, B, A bytes in memory order.
     std::uint32_t colours[16];
     for (int i = 0; i < 16; ++i) {
-      const std::uint32_t rgb = ega_rgb(screen.palette[i] & 0x3F);
+      const std::uint32_t rgb = ega_rgb(screen.palette[static_cast<std::size_t>(i)] & 0x3F);
       colours[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
     }
     for (std::size_t i = 0; i < screen.pixels.size(); ++i) rgba_[i] = colours[screen.pixels[i] & 0x0F];
