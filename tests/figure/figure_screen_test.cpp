@@ -188,7 +188,7 @@ TEST_P(FigurePairs, TextsColoursAndCounters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    figure_of, FigurePairs,
+    Figure, FigurePairs,
     ::testing::Values(
         // Period 4: three cycles, new at k = 1, 2 and 4; no self-check fires.
         Case{13, 5,
