@@ -46,19 +46,7 @@ FigureResult run_figure(const FigureSpec& setup) {
   return r;
 }
 
-rosace_test::Trace FigureResult::figure_lines() const {
-  rosace_test::Trace lines;
-  bool inside = false;
-  for (const std::string& line : trace) {
-    if (starts_with(line, "key ")) {
-      if (inside) break;
-      inside = true;
-      continue;
-    }
-    if (inside) lines.push_back(line);
-  }
-  return lines;
-}
+rosace_test::Trace FigureResult::figure_lines() const { return trace.after_key(0); }
 
 rosace_test::Trace FigureResult::texts() const { return figure_lines().lines_with("text "); }
 
