@@ -10,6 +10,7 @@
 #   ./build.sh web-serve [PORT]                build it and serve it on 127.0.0.1
 #   ./build.sh format [--check] [FILE...]      lay the sources out by .clang-format (tools/format.sh)
 #   ./build.sh tidy                            run clang-tidy's checks (.clang-tidy) over every source
+#   ./build.sh bench [OPTIONS]                 release build: the drawings against their plain form
 #   ./build.sh deps                            only install the build dependencies
 set -euo pipefail
 # The program runs in the caller's folder (its INIT.TXT, gallery and
@@ -28,6 +29,7 @@ WEB_PACKAGES=(emscripten)
 WEB_TEST_PACKAGES=(chromium)
 FORMAT_PACKAGES=(clang-format)
 TIDY_PACKAGES=(clang-tidy)
+BENCH_PACKAGES=(libbenchmark-dev)
 
 install_missing() {
   local missing=()
@@ -128,6 +130,11 @@ case "$cmd" in
   tidy)
     install_missing "${PACKAGES[@]}" "${TIDY_PACKAGES[@]}"
     tools/tidy.sh build-tidy ;;
-  *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | format [--check] | tidy | deps" >&2
+  bench)
+    install_missing "${PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+    cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build-bench -j"$(nproc)" --target drawing_bench
+    ./build-bench/tests/bench/drawing_bench "$@" ;;
+  *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | format [--check] | tidy | bench [OPTIONS] | deps" >&2
      exit 2 ;;
 esac

@@ -65,8 +65,8 @@ std::int64_t expect_same(std::int32_t n, std::int32_t b, std::int64_t key_at = 0
   const Drawing plain = draw([&] { plain_GraphePremBase(n, b); }, n, key_at, true);
   const Drawing fast = draw([&] { GraphePremBase(n, b); }, n, key_at, false);
   const std::uint8_t* fast_pixels = gfx::framebuffer();
-  const std::string pair = "n=" + std::to_string(n) + " b=" + std::to_string(b) +
-                           " key at poll " + std::to_string(key_at);
+  const std::string pair =
+      "n=" + std::to_string(n) + " b=" + std::to_string(b) + " key at poll " + std::to_string(key_at);
   EXPECT_TRUE(plain.run.trace == fast.run.trace)
       << pair << ", " << oracle::first_difference(plain.run.trace, fast.run.trace);
   if (std::memcmp(plain.pixels.data(), fast_pixels, plain.pixels.size()) != 0) {
@@ -127,8 +127,16 @@ INSTANTIATE_TEST_SUITE_P(FigureOracle, EveryBase,
 
 TEST(FigureOracle, TheSlowPairsOfTheLargestNumbers) {
   oracle::under_screen([] {
-    for (auto [n, b] : {std::pair{5501, 1}, {5550, 7}, {5500, 5499}, {5501, 5500}, {4951, 4950},
-                        {5501, 3}, {5501, 2}, {5550, 5549}, {5550, 2}, {5550, 1}}) {
+    for (auto [n, b] : {std::pair{5501, 1},
+                        {5550, 7},
+                        {5500, 5499},
+                        {5501, 5500},
+                        {4951, 4950},
+                        {5501, 3},
+                        {5501, 2},
+                        {5550, 5549},
+                        {5550, 2},
+                        {5550, 1}}) {
       expect_same(n, b);
     }
   });
@@ -157,16 +165,25 @@ INSTANTIATE_TEST_SUITE_P(FigureOracle, RandomPairs, ::testing::Range(0, 6));
 TEST(FigureOracle, DrawingsCutShortAfterAnyNumberOfPolls) {
   oracle::under_screen([] {
     // Small figures cut at every poll they make, and one poll further.
-    for (auto [n, b] : {std::pair{13, 2}, {13, 5}, {13, 1}, {10, 3}, {12, 2}, {12, 5}, {21, 5}, {8, 2},
-                        {97, 10}, {91, 3}, {100, 7}}) {
+    for (auto [n, b] : {std::pair{13, 2},
+                        {13, 5},
+                        {13, 1},
+                        {10, 3},
+                        {12, 2},
+                        {12, 5},
+                        {21, 5},
+                        {8, 2},
+                        {97, 10},
+                        {91, 3},
+                        {100, 7}}) {
       const std::int64_t polls = expect_same(n, b);
       for (std::int64_t at = 1; at <= polls + 1; ++at) expect_same(n, b, at);
     }
     // Large ones at a spread of polls, between fractions and between chords.
     for (auto [n, b] : {std::pair{5501, 3}, {5501, 5500}, {5550, 7}}) {
       const std::int64_t polls = expect_same(n, b);
-      for (std::int64_t at : {std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, std::int64_t{45},
-                              polls / 2 + 1, polls}) {
+      for (std::int64_t at :
+           {std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, std::int64_t{45}, polls / 2 + 1, polls}) {
         expect_same(n, b, at);
       }
     }

@@ -112,8 +112,8 @@ void plain_cycles(std::int32_t n, std::int32_t b, std::int32_t b_shown, const Ex
 }  // namespace
 
 std::int32_t plain_of_getperiodeNb(std::int32_t n, std::int32_t b, std::int32_t m) {
-  if (n < 2 || n > kTableCapacity || Nb_PeriodeEntiere == nullptr || Nb_Periode == nullptr ||
-      m < 0 || m >= n) {
+  if (n < 2 || n > kTableCapacity || Nb_PeriodeEntiere == nullptr || Nb_Periode == nullptr || m < 0 ||
+      m >= n) {
     Nb_LongPeriode = 0;
     return 0;
   }

@@ -72,8 +72,8 @@ std::int64_t expect_same(std::int32_t n, std::int32_t b, std::int64_t key_at = 0
   const Drawing plain = draw(prime ? plain_DessinePlanPremier : plain_DessinePlanCompose, n, b, key_at, true);
   const Drawing fast = draw(prime ? DessinePlanPremier : DessinePlanCompose, n, b, key_at, false);
   const std::uint8_t* fast_pixels = gfx::framebuffer();
-  const std::string pair = "plan of n=" + std::to_string(n) + " b=" + std::to_string(b) + " key at poll " +
-                           std::to_string(key_at);
+  const std::string pair =
+      "plan of n=" + std::to_string(n) + " b=" + std::to_string(b) + " key at poll " + std::to_string(key_at);
   EXPECT_TRUE(plain.run.trace == fast.run.trace)
       << pair << ", " << oracle::first_difference(plain.run.trace, fast.run.trace);
   if (std::memcmp(plain.pixels.data(), fast_pixels, plain.pixels.size()) != 0) {

@@ -1,0 +1,142 @@
+// Time of the figure and of the plan view's full drawing, the program's
+// procedure beside the plain transcription of the same procedure, for the
+// slowest pairs of the largest numbers; each pair's two forms are measured
+// in the same run, their repetitions interleaved at random, and a table of
+// medians and ratios is printed at the end. Headless, not part of the tests:
+//
+//   ./build.sh bench [GOOGLE BENCHMARK OPTIONS]
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "figure/drawing_state.h"
+#include "figure/figure.h"
+#include "graphics/platform/platform.h"
+#include "graphics/platform/run.h"
+#include "graphics/screen.h"
+#include "numtheory/arith.h"
+#include "numtheory/periods.h"
+#include "plain_figure.h"
+#include "plain_plan.h"
+#include "plan/plan_internal.h"
+
+namespace {
+
+struct Pair {
+  std::int32_t n, b;
+};
+
+// The pairs whose figures took longest as the procedures are written: base
+// 1 and base n - 1 (bookkeeping), short cycles, the largest composite, and
+// the single-period base of the largest prime (a million pixel steps).
+constexpr Pair kFigures[] = {{5501, 1},    {5550, 7}, {5500, 5499}, {5501, 5500},
+                             {4951, 4950}, {5501, 3}, {5501, 2}};
+constexpr std::int32_t kPlans[] = {5501, 5550};
+
+void figure(benchmark::State& state, Pair p, bool plain) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own counter
+    if (plain) {
+      plain_GraphePremBase(p.n, p.b);
+    } else {
+      GraphePremBase(p.n, p.b);
+    }
+  }
+  state.counters["cycles"] = gl_CompteurPeriode;
+  state.counters["chords"] = gl_NbDeja;
+}
+
+void plan(benchmark::State& state, std::int32_t n, bool plain) {
+  std::vector<std::int16_t> table(kTableCapacity);
+  const bool prime = is_prime(n);
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own counter
+    g_plan = PlanView{};
+    g_plan.number = n;
+    g_plan.base = 2;
+    g_plan.li_PerUniq = table.data();
+    if (prime) {
+      plain ? plain_DessinePlanPremier() : DessinePlanPremier();
+    } else {
+      plain ? plain_DessinePlanCompose() : DessinePlanCompose();
+    }
+  }
+  g_plan.li_PerUniq = nullptr;
+}
+
+// The console table as usual, and the medians kept for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+      }
+    }
+  }
+  std::map<std::string, double> medians;  // ms
+};
+
+std::string label(const char* what, std::int32_t n, std::int32_t b) {
+  return b < 0 ? std::string(what) + " of " + std::to_string(n)
+               : std::string(what) + " " + std::to_string(n) + " / " + std::to_string(b);
+}
+
+int bench_main(int, char**) {
+  DebGraph();
+  std::vector<std::int16_t> entiere(kTableCapacity), periode(kTableCapacity);
+  std::vector<std::int32_t> deja(kTableCapacity);
+  Nb_PeriodeEntiere = entiere.data();
+  Nb_Periode = periode.data();
+  gl_Deja = deja.data();
+
+  std::vector<std::string> rows;
+  for (const Pair& p : kFigures) {
+    const std::string row = label("figure", p.n, p.b);
+    rows.push_back(row);
+    benchmark::RegisterBenchmark((row + " program").c_str(), figure, p, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((row + " plain").c_str(), figure, p, true)->Unit(benchmark::kMillisecond);
+  }
+  for (const std::int32_t n : kPlans) {
+    const std::string row = label("plan", n, -1);
+    rows.push_back(row);
+    benchmark::RegisterBenchmark((row + " program").c_str(), plan, n, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((row + " plain").c_str(), plan, n, true)->Unit(benchmark::kMillisecond);
+  }
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+
+  std::printf("\n| pair | program (ms CPU) | plain transcription (ms CPU) | ratio |\n|---|---|---|---|\n");
+  for (const std::string& row : rows) {
+    const auto fast = reporter.medians.find(row + " program");
+    const auto plain = reporter.medians.find(row + " plain");
+    if (fast == reporter.medians.end() || plain == reporter.medians.end()) continue;
+    std::printf("| %s | %.2f | %.1f | %.1f |\n", row.c_str(), fast->second, plain->second,
+                plain->second / fast->second);
+  }
+  Nb_PeriodeEntiere = nullptr;
+  Nb_Periode = nullptr;
+  gl_Deja = nullptr;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Repetitions interleaved at random, medians only, unless the command
+  // line says otherwise.
+  std::vector<char*> args(argv, argv + argc);
+  char repetitions[] = "--benchmark_repetitions=7";
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  char aggregates[] = "--benchmark_report_aggregates_only=true";
+  args.insert(args.begin() + 1, {repetitions, interleave, aggregates});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
+  char name[] = "drawing_bench", headless[] = "--headless";
+  char* run_args[] = {name, headless, nullptr};
+  return gfx::run(2, run_args, &bench_main);
+}
