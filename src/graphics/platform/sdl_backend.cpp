@@ -24,10 +24,12 @@
 namespace gfx {
 namespace {
 
-// During a drawing the screen is shown at most this often, and the events
-// are fetched at most this often (a busy poll comes between every two steps
+// The screen is shown at most once a display frame, during a drawing and
+// between the drawings of keys that come faster than the frames; a display
+// that tells no refresh rate is taken as 60 Hz. The events are fetched at
+// most every 2 ms during a drawing (a busy poll comes between every two steps
 // of a figure, far too often to ask the display server each time).
-constexpr std::int64_t kPresentEveryMs = 16;
+constexpr int kDefaultRefreshHz = 60;
 constexpr std::int64_t kBusyPumpEveryMs = 2;
 // How long an idle poll sleeps waiting for an event: briefly right after the
 // program was busy (a scripted key may follow at once), then longer, since
@@ -160,6 +162,7 @@ class SdlBackend final : public Backend {
   Screen shown_{};          // the screen as last presented
   bool dirty_ = true;       // the window must be drawn again anyway
   std::int64_t last_present_ms_ = 0;
+  std::int64_t frame_ms_ = (1000 + kDefaultRefreshHz - 1) / kDefaultRefreshHz;
   std::int64_t last_pump_ms_ = 0;
   std::int64_t last_compare_ms_ = 0;
   bool look_at_once_ = true;  // compare at the next idle poll, whatever the time
@@ -218,6 +221,11 @@ bool SdlBackend::open(std::string& error) {
   if (SDL_GetRendererInfo(renderer_, &info) == 0) max_texture_ = {info.max_texture_width, info.max_texture_height};
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    frame_ms_ = (1000 + mode.refresh_rate - 1) / mode.refresh_rate;
+  }
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
   fullscreen_ = options_.fullscreen;
   if (fullscreen_) SDL_ShowCursor(SDL_DISABLE);
@@ -288,7 +296,7 @@ void SdlBackend::poll(PollKind kind, const Screen& screen, KeySink& sink) {
       last_pump_ms_ = now;
       drain(screen, sink);
     }
-    if (now - last_present_ms_ >= kPresentEveryMs) {
+    if (now - last_present_ms_ >= frame_ms_) {
       if (dirty_ || changed(screen)) {
         present(screen);
       } else {
@@ -299,7 +307,14 @@ void SdlBackend::poll(PollKind kind, const Screen& screen, KeySink& sink) {
   }
 
   const bool was_busy = look_at_once_;
-  if (dirty_ || look_at_once_ || now - last_compare_ms_ >= kIdleCompareEveryMs) {
+  // Right after a drawing the screen is looked at once a frame has passed
+  // since it was last shown; within the frame the look waits for the next
+  // idle poll, which the wait below brings by the frame's end at the latest,
+  // so that keys faster than the frames do not each cost a present.
+  const std::int64_t frame_left = last_present_ms_ + frame_ms_ - now;
+  const bool look_now = dirty_ || (look_at_once_ && frame_left <= 0) ||
+                        (!look_at_once_ && now - last_compare_ms_ >= kIdleCompareEveryMs);
+  if (look_now) {
     last_compare_ms_ = now;
     look_at_once_ = false;
     if (dirty_ || changed(screen)) present(screen);
@@ -307,9 +322,11 @@ void SdlBackend::poll(PollKind kind, const Screen& screen, KeySink& sink) {
   if (closed_) return;
   // The wait fetches the events first, so it returns at once when one is
   // already waiting; the rest of them follow without a new trip.
+  int wait_ms = was_busy ? kIdleFirstWaitMs : kIdleWaitMs;
+  if (look_at_once_) wait_ms = static_cast<int>(std::clamp<std::int64_t>(frame_left, 1, wait_ms));
   bool delivered = false;
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, was_busy ? kIdleFirstWaitMs : kIdleWaitMs) != 0) {
+  if (SDL_WaitEventTimeout(&event, wait_ms) != 0) {
     delivered = handle(event, screen, sink);
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
       delivered = handle(event, screen, sink) || delivered;
