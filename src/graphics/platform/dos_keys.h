@@ -20,6 +20,16 @@ inline constexpr int kEsc = 27;
 inline constexpr int kSpace = 32;
 inline constexpr int kCtrlBackspace = 127;
 
+// Ctrl with a character key: a letter is its control character (1 for A to
+// 26 for Z, kCtrlC among them), and a few other keys give the rest.
+constexpr int ctrl_letter(char lower) { return lower - 'a' + 1; }
+inline constexpr int kCtrlLeftBracket = kEsc;
+inline constexpr int kCtrlBackslash = 28;
+inline constexpr int kCtrlRightBracket = 29;
+inline constexpr int kCtrl6 = 30;
+inline constexpr int kCtrlMinus = 31;
+inline constexpr int kCtrlSpace = kSpace;
+
 // ---------------------------------------------------------------- extended keys
 
 constexpr int extended(int scan) { return -scan; }
@@ -71,6 +81,20 @@ inline constexpr int kCtrlPadStar = extended(0x96);
 inline constexpr int kAltPadStar = extended(0x37);
 inline constexpr int kCtrlPadSlash = extended(0x95);
 inline constexpr int kAltPadSlash = extended(0xA4);
+
+// Alt with a character key of the main block: the scan code of the key's
+// place, for a letter as the US layout puts it.
+constexpr int alt_letter(char lower) {
+  constexpr int kLetterScan[26] = {
+      0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+      0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,
+  };
+  return extended(kLetterScan[lower - 'a']);
+}
+// Alt-1 .. Alt-9 run on from 0x78; Alt-0 follows them.
+constexpr int alt_digit(char digit) { return digit == '0' ? extended(0x81) : extended(0x78 + digit - '1'); }
+inline constexpr int kAltMinus = extended(0x82);
+inline constexpr int kAltEquals = extended(0x83);
 
 // ---------------------------------------------------------------- function keys
 

@@ -1,7 +1,8 @@
-// How the keys of a PC keyboard reach the program from SDL: one table from a
-// key pressed (its SDL key code, scan code and modifiers) to the value the
-// DOS key reader would give -- a character code, or the negated scan code of
-// an extended key -- plus the few keys the window keeps for itself.
+// How the keys of a PC keyboard reach the program from SDL: a key pressed
+// (its SDL key code, scan code and modifiers) becomes a key of the PC
+// keyboard (pc_keyboard.h), and so the value the DOS key reader would give
+// -- a character code, or the negated scan code of an extended key -- or one
+// of the few keys the window keeps for itself.
 //
 // Printable characters depend on the keyboard layout, Shift and Caps Lock, so
 // they are taken from SDL's text events (turned into code page 437); every
@@ -41,9 +42,5 @@ Action map_key(SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod);
 // The code page 437 bytes of a UTF-8 text event, as key values 32..255;
 // characters that code page 437 lacks (and control characters) are dropped.
 std::vector<int> text_values(std::string_view utf8);
-
-// The code page 437 byte of a Unicode character, or 0 when it has none
-// (characters 0x20..0x7E are themselves).
-int cp437_of(char32_t c);
 
 }  // namespace gfx::keymap

@@ -1,8 +1,9 @@
 // The browser front end: shows the core's screen on the page's canvas,
-// takes the keys the page's JavaScript half (web_backend.js) turned into DOS values,
-// rings the bell through Web Audio and keeps the real clock. The program's
-// loops block; each wait here hands the browser its turn (Asyncify unwinds
-// the program's stack and resumes it when the page calls back).
+// turns the key downs that the page's JavaScript half (web_backend.js) hands
+// over into DOS values (web_keymap.h), rings the bell through Web Audio and
+// keeps the real clock. The program's loops block; each wait here hands the
+// browser its turn (Asyncify unwinds the program's stack and resumes it when
+// the page calls back).
 #include <emscripten.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 
 #include "graphics/platform/backend.h"
 #include "graphics/platform/web_backend.h"
+#include "graphics/platform/web_keymap.h"
 
 // The JavaScript half (web_backend.js). The waits return after the browser's turn.
 extern "C" {
@@ -31,8 +33,20 @@ void rosace_web_settled(int idle_polls);
 void rosace_web_ended(int status);
 }
 
+// What a key down means to the page (web_keymap.h), for web_backend.js:
+// `code` is KeyboardEvent.code, `key` the code point of KeyboardEvent.key
+// when it is one character (else 0), `modifiers` the kWebShift.. bits. The
+// answer packs the key value in its low 16 bits, the kind above them and
+// whether the browser must not act on the key in bit 19.
+extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_key(const char* code, int key, int modifiers);
+
 namespace gfx {
 namespace {
+
+constexpr int kWebShift = 1;
+constexpr int kWebCtrl = 2;
+constexpr int kWebAlt = 4;
+constexpr int kWebMeta = 8;
 
 // web_backend.js's value for Ctrl-C and Ctrl-Break.
 constexpr int kWebBreak = 0x10000;
@@ -168,3 +182,15 @@ void tell_page_program_ended(int status) { rosace_web_ended(status); }
 bool write_png(const Screen&, const std::string&) { return false; }
 
 }  // namespace gfx
+
+int rosace_web_key(const char* code, int key, int modifiers) {
+  const gfx::web_keymap::KeyDown event{.code = code,
+                                       .key = key > 0 ? static_cast<char32_t>(key) : 0,
+                                       .shift = (modifiers & gfx::kWebShift) != 0,
+                                       .ctrl = (modifiers & gfx::kWebCtrl) != 0,
+                                       .alt = (modifiers & gfx::kWebAlt) != 0,
+                                       .meta = (modifiers & gfx::kWebMeta) != 0};
+  const gfx::web_keymap::Action action = gfx::web_keymap::map_key(event);
+  return (action.value & 0xFFFF) | (static_cast<int>(action.kind) << 16) |
+         (action.keep_from_browser ? 1 << 19 : 0);
+}

@@ -1,5 +1,5 @@
 // The browser front end's JavaScript half (an Emscripten library beside
-// web_backend.cpp): the canvas, the keyboard turned into DOS key values, the bell,
+// web_backend.cpp): the canvas, the keyboard's events, the bell,
 // the waits that give the browser its turn, the files kept in IndexedDB and
 // the page's address. All its state is in RosaceWeb.
 var LibraryRosaceWeb = {
@@ -34,115 +34,32 @@ var LibraryRosaceWeb = {
 
     // ------------------------------------------------------------ keys
     //
-    // One row a key whose meaning does not depend on the layout, by its
-    // KeyboardEvent.code: the PC BIOS value plain, with Shift, with Ctrl,
-    // with Alt (negated scan codes for extended keys, 0: no value). Ctrl-
-    // Shift gives the Alt value, for the Alt combinations a desktop or a
-    // browser keeps for itself, as in the window.
-    greyKeys: (function() {
-      var X = function(scan) { return -scan; };
-      var rows = {
-        Escape: [27, 27, 27, 27],
-        Backspace: [8, 8, 127, X(0x0E)],
-        Tab: [9, X(0x0F), X(0x94), X(0xA5)],
-        Enter: [13, 13, 10, 0],
-        NumpadEnter: [13, 13, 10, 0],
-        F11: [X(0x85), X(0x87), X(0x89), X(0x8B)],
-        F12: [X(0x86), X(0x88), X(0x8A), X(0x8C)],
-        ArrowUp: [X(0x48), X(0x48), X(0x8D), X(0x98)],
-        ArrowDown: [X(0x50), X(0x50), X(0x91), X(0xA0)],
-        ArrowLeft: [X(0x4B), X(0x4B), X(0x73), X(0x9B)],
-        ArrowRight: [X(0x4D), X(0x4D), X(0x74), X(0x9D)],
-        PageUp: [X(0x49), X(0x49), X(0x84), X(0x99)],
-        PageDown: [X(0x51), X(0x51), X(0x76), X(0xA1)],
-        Home: [X(0x47), X(0x47), X(0x77), X(0x97)],
-        End: [X(0x4F), X(0x4F), X(0x75), X(0x9F)],
-        Insert: [X(0x52), X(0x52), X(0x92), X(0xA2)],
-        Delete: [X(0x53), X(0x53), X(0x93), X(0xA3)],
-        // The keypad's operators are the same characters whatever Num Lock
-        // says; its point is always the '.' of the edit mode (Chromium
-        // names it "Delete" when Num Lock is off: the code decides).
-        NumpadAdd: [43, 43, X(0x90), X(0x4E)],
-        NumpadSubtract: [45, 45, X(0x8E), X(0x4A)],
-        NumpadMultiply: [42, 42, X(0x96), X(0x37)],
-        NumpadDivide: [47, 47, X(0x95), X(0xA4)],
-        NumpadDecimal: [46, 46, 46, 46],
-      };
-      for (var i = 0; i < 10; ++i) {
-        rows['F' + (i + 1)] = [X(0x3B + i), X(0x54 + i), X(0x5E + i), X(0x68 + i)];
-      }
-      return rows;
-    })(),
-    // The keypad's digits without Num Lock: the grey key of the same place.
-    keypadGrey: ['Insert', 'End', 'ArrowDown', 'PageDown', 'ArrowLeft', null,
-                 'ArrowRight', 'Home', 'ArrowUp', 'PageUp'],
-    // Scan codes of the letter keys, for Alt with a letter.
-    letterScan: [0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-                 0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C],
-    // The upper half of code page 437.
-    cp437High: '\u00C7\u00FC\u00E9\u00E2\u00E4\u00E0\u00E5\u00E7\u00EA\u00EB\u00E8\u00EF\u00EE\u00EC\u00C4\u00C5' +
-               '\u00C9\u00E6\u00C6\u00F4\u00F6\u00F2\u00FB\u00F9\u00FF\u00D6\u00DC\u00A2\u00A3\u00A5\u20A7\u0192' +
-               '\u00E1\u00ED\u00F3\u00FA\u00F1\u00D1\u00AA\u00BA\u00BF\u2310\u00AC\u00BD\u00BC\u00A1\u00AB\u00BB' +
-               '\u2591\u2592\u2593\u2502\u2524\u2561\u2562\u2556\u2555\u2563\u2551\u2557\u255D\u255C\u255B\u2510' +
-               '\u2514\u2534\u252C\u251C\u2500\u253C\u255E\u255F\u255A\u2554\u2569\u2566\u2560\u2550\u256C\u2567' +
-               '\u2568\u2564\u2565\u2559\u2558\u2552\u2553\u256B\u256A\u2518\u250C\u2588\u2584\u258C\u2590\u2580' +
-               '\u03B1\u00DF\u0393\u03C0\u03A3\u03C3\u00B5\u03C4\u03A6\u0398\u03A9\u03B4\u221E\u03C6\u03B5\u2229' +
-               '\u2261\u00B1\u2265\u2264\u2320\u2321\u00F7\u2248\u00B0\u2219\u00B7\u221A\u207F\u00B2\u25A0\u00A0',
-
-    cp437Of: function(ch) {
-      var c = ch.codePointAt(0);
-      if (c >= 0x20 && c < 0x7F) return c;
-      var i = RosaceWeb.cp437High.indexOf(ch);
-      return i >= 0 ? 0x80 + i : 0;
-    },
-
-    fromRow: function(row, e) {
-      if (e.altKey || (e.ctrlKey && e.shiftKey)) return row[3];
-      if (e.ctrlKey) return row[2];
-      if (e.shiftKey) return row[1];
-      return row[0];
-    },
+    // What a key means is decided in web_backend.cpp (rosace_web_key), from
+    // the PC keyboard table the window uses too; here a key down only goes
+    // there and comes back as a value and whether the browser may act on it.
+    modifierBits: {shiftKey: 1, ctrlKey: 2, altKey: 4, metaKey: 8},  // its kWebShift ..
+    kinds: [undefined, 'key', 'break', 'fullscreen', 'screenshot'],  // web_keymap.h's Kind
 
     // What a key down means: {value} for a key of the program, {action} for
     // one the page keeps (screenshot, full screen), {} for none. `used` says
     // whether the browser must not act on it.
     decode: function(e) {
       var R = RosaceWeb;
-      var code = e.code, key = e.key;
-      if (e.metaKey) return {};  // the system's and the browser's own keys
-      if (code === 'PrintScreen') return {action: 'screenshot'};
-      if (code === 'Pause') return e.ctrlKey ? {value: R.kBreak} : {used: true};
-      if ((code === 'Enter' || code === 'NumpadEnter') && e.altKey) return {action: 'fullscreen'};
-      var digit = /^Numpad([0-9])$/.exec(code);
-      if (digit) {
-        if (/^[0-9]$/.test(key)) return (e.ctrlKey || e.altKey) ? {used: true} : {value: key.charCodeAt(0)};
-        var grey = R.keypadGrey[+digit[1]];
-        return grey ? {value: R.fromRow(R.greyKeys[grey], e)} : {used: true};
+      var chars = typeof e.key === 'string' ? Array.from(e.key) : [];
+      var key = chars.length === 1 ? chars[0].codePointAt(0) : 0;
+      var modifiers = 0;
+      for (var name in R.modifierBits) {
+        if (e[name]) modifiers |= R.modifierBits[name];
       }
-      if (R.greyKeys.hasOwnProperty(code)) return {value: R.fromRow(R.greyKeys[code], e)};
-      if (typeof key !== 'string' || Array.from(key).length !== 1) return {};  // modifiers, dead keys
-      var lower = key.toLowerCase();
-      var letter = lower >= 'a' && lower <= 'z' ? lower.charCodeAt(0) - 97 : -1;
-      if (e.ctrlKey && !e.altKey) {
-        if (lower === 's' && e.shiftKey) return {action: 'screenshot'};
-        if (lower === 'c') return {value: R.kBreak};
-        // Ctrl-E is the program's; the other control characters reach it
-        // too, but the browser keeps its own (Ctrl-R, Ctrl-L, ...).
-        if (letter >= 0) return {value: letter + 1, used: lower === 'e'};
-        var controls = {'[': 27, '\\': 28, ']': 29, '6': 30, '-': 31, ' ': 32};
-        return controls.hasOwnProperty(lower) ? {value: controls[lower]} : {};
-      }
-      if (e.altKey && !e.ctrlKey) {
-        // Alt with a character gives the PC's Alt scan codes; the browser's
-        // menus (Alt-F, ...) stay the browser's.
-        if (letter >= 0) return {value: -R.letterScan[letter], used: false};
-        if (key >= '1' && key <= '9') return {value: -(0x78 + key.charCodeAt(0) - 49), used: false};
-        var alts = {'0': 0x81, '-': 0x82, '=': 0x83};
-        return alts.hasOwnProperty(key) ? {value: -alts[key], used: false} : {};
-      }
-      // A character of the layout (Ctrl with Alt is AltGr on some systems).
-      var value = R.cp437Of(key);
-      return value ? {value: value} : {};
+      var top = stackSave();
+      var answer = _rosace_web_key(allocateUTF8OnStack(String(e.code || '')), key, modifiers);
+      stackRestore(top);
+      var kind = R.kinds[(answer >> 16) & 7];
+      var used = (answer & (1 << 19)) !== 0;
+      if (kind === 'screenshot' || kind === 'fullscreen') return {action: kind};
+      if (kind === 'break') return {value: R.kBreak};
+      if (kind === 'key') return used ? {value: (answer << 16) >> 16} : {value: (answer << 16) >> 16, used: false};
+      return used ? {used: true} : {};
     },
 
     push: function(value) {

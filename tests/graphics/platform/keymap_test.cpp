@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "graphics/platform/pc_keyboard.h"
+
 namespace {
 
 using gfx::keymap::Action;
 using gfx::keymap::Kind;
 using gfx::keymap::map_key;
 using gfx::keymap::text_values;
+using gfx::pc_keyboard::cp437_of;
 
 constexpr Uint16 kNoMod = KMOD_NONE;
 constexpr Uint16 kShift = KMOD_LSHIFT;
@@ -67,8 +70,7 @@ const Case kCases[] = {
     {"Alt-Right", SDLK_RIGHT, SDL_SCANCODE_RIGHT, KMOD_RALT, key(-0x9D)},
     {"Ctrl-Alt-Up is Alt-Up", SDLK_UP, SDL_SCANCODE_UP, kCtrl | kAlt, key(-0x98)},
     {"Ctrl-Shift-Up is Alt-Up", SDLK_UP, SDL_SCANCODE_UP, kCtrl | kShift, key(-0x98)},
-    {"Ctrl-Shift-Left is Alt-Left", SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_RCTRL | KMOD_RSHIFT,
-     key(-0x9B)},
+    {"Ctrl-Shift-Left is Alt-Left", SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_RCTRL | KMOD_RSHIFT, key(-0x9B)},
 
     {"F1", SDLK_F1, SDL_SCANCODE_F1, kNoMod, key(-0x3B)},
     {"F10", SDLK_F10, SDL_SCANCODE_F10, kNoMod, key(-0x44)},
@@ -161,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyTable, testing::ValuesIn(kCases),
                            std::string name;
                            for (const char* p = param_info.param.name; *p != '\0'; ++p) {
                              const char c = *p;
-                             const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                                               (c >= '0' && c <= '9');
+                             const bool word =
+                                 (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
                              name += word ? c : '_';
                            }
                            return name + "_" + std::to_string(param_info.index);
@@ -172,16 +174,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyTable, testing::ValuesIn(kCases),
 // of ten, F11 and F12 apart, and no two combinations share a value except
 // the Ctrl-Shift aliases of Alt.
 TEST(KeyTableFunctionKeys, EveryCombinationHasItsScanCode) {
-  const SDL_Scancode keys[12] = {SDL_SCANCODE_F1, SDL_SCANCODE_F2,  SDL_SCANCODE_F3,
-                                 SDL_SCANCODE_F4, SDL_SCANCODE_F5,  SDL_SCANCODE_F6,
-                                 SDL_SCANCODE_F7, SDL_SCANCODE_F8,  SDL_SCANCODE_F9,
-                                 SDL_SCANCODE_F10, SDL_SCANCODE_F11, SDL_SCANCODE_F12};
+  const SDL_Scancode keys[12] = {SDL_SCANCODE_F1, SDL_SCANCODE_F2,  SDL_SCANCODE_F3,  SDL_SCANCODE_F4,
+                                 SDL_SCANCODE_F5, SDL_SCANCODE_F6,  SDL_SCANCODE_F7,  SDL_SCANCODE_F8,
+                                 SDL_SCANCODE_F9, SDL_SCANCODE_F10, SDL_SCANCODE_F11, SDL_SCANCODE_F12};
   struct Block {
     Uint16 mod;
     int first, f11;
   };
-  const Block blocks[] = {{kNoMod, 0x3B, 0x85}, {kShift, 0x54, 0x87}, {kCtrl, 0x5E, 0x89},
-                          {kAlt, 0x68, 0x8B},   {kCtrl | kShift, 0x68, 0x8B}};
+  const Block blocks[] = {{kNoMod, 0x3B, 0x85},
+                          {kShift, 0x54, 0x87},
+                          {kCtrl, 0x5E, 0x89},
+                          {kAlt, 0x68, 0x8B},
+                          {kCtrl | kShift, 0x68, 0x8B}};
   for (const Block& block : blocks) {
     for (int k = 0; k < 12; ++k) {
       const int scan = k < 10 ? block.first + k : block.f11 + (k - 10);
@@ -215,33 +219,31 @@ TEST_P(TextTable, GivesCodePage437) {
   EXPECT_EQ(text_values(GetParam().utf8), GetParam().expected) << GetParam().utf8;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextTable,
-    testing::Values(TextCase{"A", {65}}, TextCase{"v", {118}}, TextCase{"+", {43}},
-                    TextCase{"-", {45}}, TextCase{".", {46}}, TextCase{" ", {32}},
-                    TextCase{"~", {126}},
-                    TextCase{"\xc3\xa9", {0x82}},          // é
-                    TextCase{"\xc3\xb4", {0x93}},          // ô
-                    TextCase{"\xc3\xa0", {0x85}},          // à
-                    TextCase{"\xc3\x87", {0x80}},          // Ç
-                    TextCase{"\xc2\xb2", {0xFD}},          // ²
-                    TextCase{"\xc2\xa3", {0x9C}},          // £
-                    TextCase{"\xce\xb1", {0xE0}},          // α
-                    TextCase{"\xe2\x96\x88", {0xDB}},      // full block
-                    TextCase{"\xe2\x82\xac", {}},          // € has no place
-                    TextCase{"\xf0\x9f\x98\x80", {}},      // nor an emoji
-                    TextCase{"\x7f", {}},                  // nor DEL
-                    TextCase{"a\xc3\xa9z", {97, 0x82, 122}},
-                    TextCase{"\xa9x", {120}},              // a stray byte is skipped
-                    TextCase{"x\xc3", {120}},              // and a cut sequence
-                    TextCase{"\xc3(", {40}}));             // and a broken one
+INSTANTIATE_TEST_SUITE_P(Texts, TextTable,
+                         testing::Values(TextCase{"A", {65}}, TextCase{"v", {118}}, TextCase{"+", {43}},
+                                         TextCase{"-", {45}}, TextCase{".", {46}}, TextCase{" ", {32}},
+                                         TextCase{"~", {126}}, TextCase{"\xc3\xa9", {0x82}},  // é
+                                         TextCase{"\xc3\xb4", {0x93}},                        // ô
+                                         TextCase{"\xc3\xa0", {0x85}},                        // à
+                                         TextCase{"\xc3\x87", {0x80}},                        // Ç
+                                         TextCase{"\xc2\xb2", {0xFD}},                        // ²
+                                         TextCase{"\xc2\xa3", {0x9C}},                        // £
+                                         TextCase{"\xce\xb1", {0xE0}},                        // α
+                                         TextCase{"\xe2\x96\x88", {0xDB}},                    // full block
+                                         TextCase{"\xe2\x82\xac", {}},      // € has no place
+                                         TextCase{"\xf0\x9f\x98\x80", {}},  // nor an emoji
+                                         TextCase{"\x7f", {}},              // nor DEL
+                                         TextCase{"a\xc3\xa9z", {97, 0x82, 122}},
+                                         TextCase{"\xa9x", {120}},   // a stray byte is skipped
+                                         TextCase{"x\xc3", {120}},   // and a cut sequence
+                                         TextCase{"\xc3(", {40}}));  // and a broken one
 
 TEST(Cp437, EveryUpperByteHasItsOwnCharacter) {
   // The table is a bijection on 0x80..0xFF: every byte comes back from its
   // own character, so two entries never collide.
   int found = 0;
   for (char32_t c = 0xA0; c < 0x2600; ++c) {
-    const int b = gfx::keymap::cp437_of(c);
+    const int b = cp437_of(c);
     if (b >= 0x80) ++found;
   }
   EXPECT_EQ(found, 128);

@@ -1,0 +1,39 @@
+// How the keys of a PC keyboard reach the program in a browser: a key down
+// event (its KeyboardEvent.code, the character its key types and the
+// modifiers) becomes a key of the PC keyboard (pc_keyboard.h), and so a DOS
+// key value or one of the page's own keys -- and whether the browser must not
+// act on it too.
+#pragma once
+
+#include <string_view>
+
+namespace gfx::web_keymap {
+
+enum class Kind {
+  kNone,        // nothing for the program
+  kKey,         // `value` is delivered
+  kBreak,       // Ctrl-C, Ctrl-Break: the console break
+  kFullscreen,  // Alt-Enter: the page toggles full screen
+  kScreenshot,  // PrintScreen, Ctrl-Shift-S: the page saves the screen
+};
+
+struct Action {
+  Kind kind = Kind::kNone;
+  int value = 0;
+  bool keep_from_browser = false;  // the browser is kept from acting on the key
+
+  friend bool operator==(const Action&, const Action&) = default;
+};
+
+struct KeyDown {
+  std::string_view code;  // KeyboardEvent.code: the key's place
+  char32_t key = 0;       // KeyboardEvent.key when it is one character, else 0
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+  bool meta = false;
+};
+
+Action map_key(const KeyDown& event);
+
+}  // namespace gfx::web_keymap
