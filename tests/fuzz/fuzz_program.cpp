@@ -35,6 +35,7 @@
 #include "app/shell.h"
 #include "fuzz_support.h"
 #include "graphics/platform/backend.h"
+#include "graphics/platform/dos_keys.h"
 #include "graphics/platform/run.h"
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
@@ -56,14 +57,27 @@ std::int64_t g_poll_budget = kPollBudget;
 constexpr std::int64_t kEpochMs = 978307200000;  // as the headless clock
 constexpr int kBreak = 3;
 
-constexpr std::array<int, 70> kScans{
-    0x48, 0x50, 0x4B, 0x4D, 0x49, 0x51, 0x47, 0x4F, 0x52, 0x53, 0x74, 0x73, 0x8D, 0x91,
-    0x98, 0xA0, 0x9B, 0x9D, 0x84, 0x76, 0x77, 0x75,
-    0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40, 0x41, 0x42, 0x43, 0x44, 0x85, 0x86,  // F1..F12
-    0x54, 0x55, 0x56, 0x57, 0x58, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x87, 0x88,  // Shift
-    0x5E, 0x5F, 0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x89, 0x8A,  // Ctrl
-    0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F, 0x70, 0x71, 0x8B, 0x8C,  // Alt
+// The extended keys a byte 0x80..0xE5 stands for, by its place in this list
+// (the corpus's bytes index it: the order stays): the grey keys with their
+// Ctrl and Alt forms, then the function keys plain, with Shift, Ctrl, Alt.
+constexpr int kGreyKeys[] = {
+    dos_key::kUp,        dos_key::kDown,     dos_key::kLeft,     dos_key::kRight,    dos_key::kPgUp,
+    dos_key::kPgDn,      dos_key::kHome,     dos_key::kEnd,      dos_key::kIns,      dos_key::kDel,
+    dos_key::kCtrlRight, dos_key::kCtrlLeft, dos_key::kCtrlUp,   dos_key::kCtrlDown, dos_key::kAltUp,
+    dos_key::kAltDown,   dos_key::kAltLeft,  dos_key::kAltRight, dos_key::kCtrlPgUp, dos_key::kCtrlPgDn,
+    dos_key::kCtrlHome,  dos_key::kCtrlEnd,
 };
+using ExtendedKeys =
+    std::array<int, std::size(kGreyKeys) + std::size(dos_key::kModifiers) * dos_key::kFunctionKeys>;
+constexpr ExtendedKeys kExtendedKeys = [] {
+  ExtendedKeys keys{};
+  std::size_t next = 0;
+  for (const int key : kGreyKeys) keys[next++] = key;
+  for (const dos_key::Modifier modifier : dos_key::kModifiers) {
+    for (int k = 1; k <= dos_key::kFunctionKeys; ++k) keys[next++] = dos_key::function_key(modifier, k);
+  }
+  return keys;
+}();
 
 struct FuzzKey {
   int value = 0;
@@ -88,7 +102,7 @@ std::vector<FuzzKey> decode_keys(std::string_view bytes) {
     } else if (b < 0x80) {
       add(static_cast<int>(b));
     } else if (b <= 0xE5) {
-      add(-kScans[(b - 0x80) % kScans.size()]);
+      add(kExtendedKeys[(b - 0x80) % kExtendedKeys.size()]);
     } else if (b == 0xF0 && more) {
       next.delay_ms = std::min<std::int64_t>(next.delay_ms + 100 * static_cast<unsigned char>(bytes[++i]), 60000);
     } else if (b == 0xF1) {
