@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "figure/geometry.h"
+
 // The current number and base.
 inline std::int32_t gl_Nombre = 1013;
 inline std::int32_t gl_Base = 170;
@@ -14,7 +16,8 @@ inline std::int32_t gl_Base = 170;
 inline std::int32_t ll_AleaLimInf = 150;
 inline std::int32_t ll_AleaLong = 2350;
 
-// The colour thresholds of the figure's palette levels.
-inline std::int32_t gl_Palier1 = 2500;
-inline std::int32_t gl_Palier2 = 3200;
-inline std::int32_t gl_Palier3 = 5000;
+// The colour thresholds of the figure's palette levels, built in as the
+// figure has them.
+inline std::int32_t gl_Palier1 = PaletteThresholds{}.first;
+inline std::int32_t gl_Palier2 = PaletteThresholds{}.second;
+inline std::int32_t gl_Palier3 = PaletteThresholds{}.third;
