@@ -7,6 +7,7 @@
 // fraction and searches the chord keys one by one; only the cost differs.
 #include "figure/cycles.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -27,11 +28,9 @@ class Residues {
   void reset(std::int32_t n, std::int32_t b) {
     n_ = n;
     b_ = b;
-    for (std::int32_t v = 0; v < n; ++v) {
-      points_[static_cast<std::size_t>(v)] = residue_point(n, v);
-      cycle_length_[static_cast<std::size_t>(v)] = 0;
-      chord_drawn_[static_cast<std::size_t>(v)] = 0;
-    }
+    std::fill_n(point_known_.begin(), n, std::uint8_t{0});
+    std::fill_n(cycle_length_.begin(), n, std::int16_t{0});
+    std::fill_n(chord_drawn_.begin(), n, std::uint8_t{0});
     // b^(n-1) mod n: where the n - 1 steps of the long division take k.
     power_ = 1;
     std::int64_t square = b % n;
@@ -42,7 +41,16 @@ class Residues {
   }
 
   std::int32_t next(std::int32_t r) const { return r * b_ % n_; }
-  const ScreenPoint& point(std::int32_t v) const { return points_[static_cast<std::size_t>(v)]; }
+  // The point of residue v, worked out the first time it is needed: a
+  // figure that ends at its first fractions needs only a few.
+  const ScreenPoint& point(std::int32_t v) {
+    const auto i = static_cast<std::size_t>(v);
+    if (point_known_[i] == 0) {
+      points_[i] = residue_point(n_, v);
+      point_known_[i] = 1;
+    }
+    return points_[i];
+  }
 
   // The residue the remainders of k/n stand on after n - 1 steps: the last
   // entry of the remainder table, and the first of its cycle.
@@ -76,6 +84,7 @@ class Residues {
   std::int32_t b_ = 0;
   std::int32_t power_ = 1;
   std::array<ScreenPoint, kTableCapacity> points_{};
+  std::array<std::uint8_t, kTableCapacity> point_known_{};
   std::array<std::int16_t, kTableCapacity> cycle_length_{};
   std::array<std::uint8_t, kTableCapacity> chord_drawn_{};
 };
