@@ -37,19 +37,26 @@ constexpr Pair kFigures[] = {{5501, 1},    {5550, 7}, {5500, 5499}, {5501, 5500}
                              {4951, 4950}, {5501, 3}, {5501, 2}};
 constexpr std::int32_t kPlans[] = {5501, 5550};
 
-void figure(benchmark::State& state, Pair p, bool plain) {
+// state.range(): n, b, and 1 for the plain transcription.
+void bm_figure(benchmark::State& state) {
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  const auto b = static_cast<std::int32_t>(state.range(1));
+  const bool plain = state.range(2) != 0;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own counter
     if (plain) {
-      plain_GraphePremBase(p.n, p.b);
+      plain_GraphePremBase(n, b);
     } else {
-      GraphePremBase(p.n, p.b);
+      GraphePremBase(n, b);
     }
   }
   state.counters["cycles"] = gl_CompteurPeriode;
   state.counters["chords"] = gl_NbDeja;
 }
 
-void plan(benchmark::State& state, std::int32_t n, bool plain) {
+// state.range(): n, and 1 for the plain transcription.
+void bm_plan(benchmark::State& state) {
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  const bool plain = state.range(1) != 0;
   std::vector<std::int16_t> table(kTableCapacity);
   const bool prime = is_prime(n);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own counter
@@ -66,6 +73,23 @@ void plan(benchmark::State& state, std::int32_t n, bool plain) {
   g_plan.li_PerUniq = nullptr;
 }
 
+void figure_pairs(benchmark::internal::Benchmark* b) {
+  for (const Pair& p : kFigures) {
+    b->Args({p.n, p.b, 0});
+    b->Args({p.n, p.b, 1});
+  }
+}
+
+void plan_numbers(benchmark::internal::Benchmark* b) {
+  for (const std::int32_t n : kPlans) {
+    b->Args({n, 0});
+    b->Args({n, 1});
+  }
+}
+
+BENCHMARK(bm_figure)->Apply(figure_pairs)->Unit(benchmark::kMillisecond);
+BENCHMARK(bm_plan)->Apply(plan_numbers)->Unit(benchmark::kMillisecond);
+
 // The console table as usual, and the medians kept for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
@@ -73,17 +97,12 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        medians[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedCPUTime();
       }
     }
   }
-  std::map<std::string, double> medians;  // ms
+  std::map<std::string, double> medians;  // ms, by "bm_figure/n/b/plain" or "bm_plan/n/plain"
 };
-
-std::string label(const char* what, std::int32_t n, std::int32_t b) {
-  return b < 0 ? std::string(what) + " of " + std::to_string(n)
-               : std::string(what) + " " + std::to_string(n) + " / " + std::to_string(b);
-}
 
 int bench_main(int, char**) {
   DebGraph();
@@ -93,30 +112,22 @@ int bench_main(int, char**) {
   Nb_Periode = periode.data();
   gl_Deja = deja.data();
 
-  std::vector<std::string> rows;
-  for (const Pair& p : kFigures) {
-    const std::string row = label("figure", p.n, p.b);
-    rows.push_back(row);
-    benchmark::RegisterBenchmark((row + " program").c_str(), figure, p, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((row + " plain").c_str(), figure, p, true)->Unit(benchmark::kMillisecond);
-  }
-  for (const std::int32_t n : kPlans) {
-    const std::string row = label("plan", n, -1);
-    rows.push_back(row);
-    benchmark::RegisterBenchmark((row + " program").c_str(), plan, n, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((row + " plain").c_str(), plan, n, true)->Unit(benchmark::kMillisecond);
-  }
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   std::printf("\n| pair | program (ms CPU) | plain transcription (ms CPU) | ratio |\n|---|---|---|---|\n");
-  for (const std::string& row : rows) {
-    const auto fast = reporter.medians.find(row + " program");
-    const auto plain = reporter.medians.find(row + " plain");
-    if (fast == reporter.medians.end() || plain == reporter.medians.end()) continue;
-    std::printf("| %s | %.2f | %.1f | %.1f |\n", row.c_str(), fast->second, plain->second,
+  const auto row = [&](const std::string& title, const std::string& key) {
+    const auto fast = reporter.medians.find(key + "/0");
+    const auto plain = reporter.medians.find(key + "/1");
+    if (fast == reporter.medians.end() || plain == reporter.medians.end()) return;
+    std::printf("| %s | %.2f | %.1f | %.1f |\n", title.c_str(), fast->second, plain->second,
                 plain->second / fast->second);
+  };
+  for (const Pair& p : kFigures) {
+    row("figure " + std::to_string(p.n) + " / " + std::to_string(p.b),
+        "bm_figure/" + std::to_string(p.n) + "/" + std::to_string(p.b));
   }
+  for (const std::int32_t n : kPlans) row("plan of " + std::to_string(n), "bm_plan/" + std::to_string(n));
   Nb_PeriodeEntiere = nullptr;
   Nb_Periode = nullptr;
   gl_Deja = nullptr;
