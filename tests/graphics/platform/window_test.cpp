@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <cstdint>
@@ -168,7 +169,7 @@ struct ToolResult {
 };
 
 ToolResult run_tool(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-                    std::chrono::milliseconds limit = 10000ms) {
+                    std::chrono::milliseconds limit = 60000ms) {
   ToolResult result;
   Process tool;
   if (!tool.start(argv, {}, env, {}, {}, true)) return result;
@@ -182,7 +183,7 @@ ToolResult run_tool(const std::vector<std::string>& argv, const std::map<std::st
       result.out.append(buffer, static_cast<std::size_t>(n));
     }
   }
-  result.status = tool.wait(Clock::now() < deadline ? 2000ms : 0ms).value_or(-1);
+  result.status = tool.wait(Clock::now() < deadline ? 10000ms : 0ms).value_or(-1);
   return result;
 }
 
@@ -208,9 +209,12 @@ class VirtualDisplay {
     int fds[2];
     if (pipe(fds) != 0) return;
     // -noreset: an X server resets when its last client leaves, and refuses
-    // the connections that come meanwhile, such as the next run's.
-    const std::vector<std::string> argv = {*xvfb, "-displayfd", std::to_string(fds[1]), "-nolisten",
-                                           "tcp", "-noreset", "-screen", "0", "1920x1200x24"};
+    // the connections that come meanwhile, such as the next run's. -r: no
+    // auto-repeat, which would type a key again whenever xdotool, slowed
+    // down by a busy machine, sends its release more than the repeat delay
+    // (660 ms) after its press.
+    const std::vector<std::string> argv = {*xvfb,      "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp",
+                                           "-noreset", "-r",         "-screen", "0", "1920x1200x24"};
     std::vector<std::string> words = argv;
     std::vector<char*> args;
     for (std::string& w : words) args.push_back(w.data());
@@ -227,7 +231,7 @@ class VirtualDisplay {
     }
     close(fds[1]);
     std::string number;
-    const auto deadline = Clock::now() + 15s;
+    const auto deadline = Clock::now() + 60s;
     while (Clock::now() < deadline && number.find('\n') == std::string::npos) {
       pollfd p{fds[0], POLLIN, 0};
       if (::poll(&p, 1, 100) <= 0) continue;
@@ -328,7 +332,7 @@ class WindowRun {
 
   // Waits for the window and gives it the keyboard focus.
   bool find_window() {
-    const auto deadline = Clock::now() + 20s;
+    const auto deadline = Clock::now() + 60s;
     while (Clock::now() < deadline) {
       const ToolResult r = xdotool({"search", "--onlyvisible", "--name", "^rosace$"});
       if (r.status == 0 && !r.out.empty()) {
@@ -372,13 +376,51 @@ class WindowRun {
   // Closes the window as a window manager does, and waits for the end.
   std::optional<int> close_window() {
     run_tool({CLOSE_WINDOW, window_}, env());
-    return program_.wait(20000ms);
+    return program_.wait(60000ms);
+  }
+
+  // Waits until the window shows a finished screen: two pictures in a row,
+  // a quarter of a second apart, the same and not of one colour. Gives the
+  // last one (nullopt if none came within `limit`).
+  std::optional<Picture> grab_when_still(std::chrono::milliseconds limit = 60000ms) const {
+    const auto deadline = Clock::now() + limit;
+    std::optional<Picture> before = grab();
+    while (Clock::now() < deadline) {
+      std::this_thread::sleep_for(250ms);
+      std::optional<Picture> now = grab();
+      if (before && now && before->pixels == now->pixels && !now->pixels.empty() &&
+          std::any_of(now->pixels.begin(), now->pixels.end(),
+                      [&](std::uint32_t pixel) { return pixel != now->pixels.front(); }))
+        return now;
+      before = std::move(now);
+    }
+    return std::nullopt;
   }
 
   std::optional<int> wait(std::chrono::milliseconds limit) { return program_.wait(limit); }
   void signal(int number) const { program_.signal(number); }
 
   std::vector<std::string> trace() const { return lines_of(read_file(dir_ / "trace.txt")); }
+
+  // Waits until the key reader has returned `count` keys: a key still
+  // queued is dropped by a close or a termination signal, and a console
+  // break ends the program before it reads one. False if the program ended
+  // first or `limit` passed.
+  bool wait_for_keys(std::size_t count, std::chrono::milliseconds limit = 60000ms) {
+    const auto deadline = Clock::now() + limit;
+    while (Clock::now() < deadline) {
+      if (count_keys() >= count) return true;
+      if (program_.wait(0ms)) return count_keys() >= count;
+      std::this_thread::sleep_for(20ms);
+    }
+    return false;
+  }
+
+  std::size_t count_keys() const {
+    std::size_t keys = 0;
+    for (const std::string& line : trace()) keys += line.rfind("key ", 0) == 0;
+    return keys;
+  }
   std::string stderr_text() const { return read_file(dir_ / "stderr.txt"); }
   fs::path cwd() const { return dir_ / "cwd"; }
 
@@ -462,8 +504,7 @@ TEST_F(Window, OpensTitledRosaceFilledWithSharpPixels) {
   ASSERT_TRUE(geometry);
   EXPECT_EQ(geometry->width, 1504);
   EXPECT_EQ(geometry->height, 1128);
-  std::this_thread::sleep_for(1000ms);  // the figure of 13 is drawn in full
-  const auto shown = run_->grab();
+  const auto shown = run_->grab_when_still();  // the figure of 13 drawn in full
   EXPECT_EQ(run_->close_window(), 0);
   const auto screen = rosace_test::read_png(dir_ / "end.png");
   ASSERT_TRUE(shown && screen);
@@ -493,8 +534,7 @@ TEST_F(Window, IntegerScaleKeepsWholeFactors) {
   ASSERT_TRUE(geometry);
   EXPECT_EQ(geometry->width, 1280);
   EXPECT_EQ(geometry->height, 960);
-  std::this_thread::sleep_for(1000ms);
-  const auto shown = run_->grab();
+  const auto shown = run_->grab_when_still();
   EXPECT_EQ(run_->close_window(), 0);
   const auto screen = rosace_test::read_png(dir_ / "end.png");
   ASSERT_TRUE(shown && screen);
@@ -557,7 +597,7 @@ TEST_F(Window, RealKeysReachTheKeyReaderWithTheirDosValues) {
   run_->keys({"Up", "alt+Up", "ctrl+Prior", "shift+F3", "ctrl+F5", "n", "ctrl+shift+Up",
               "ctrl+shift+F5", "n", "shift+v", "Caps_Lock", "v", "Caps_Lock", "eacute", "ctrl+a",
               "KP_Add", "minus", "KP_Decimal"});
-  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(run_->wait_for_keys(16)) << describe(run_->trace(), run_->stderr_text());
   // Closing the window answers the edit mode's questions with empty lines.
   EXPECT_EQ(run_->close_window(), 0);
   const std::vector<std::string> trace = run_->trace();
@@ -570,7 +610,7 @@ TEST_F(Window, RealKeysReachTheKeyReaderWithTheirDosValues) {
 TEST_F(Window, ClosingTheWindowEndsThroughTheShutdown) {
   start(13, 2);
   run_->keys({"Up", "Right"});
-  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(run_->wait_for_keys(2)) << describe(run_->trace(), run_->stderr_text());
   EXPECT_EQ(run_->close_window(), 0);
   // The pair as it stood at the end is kept for the next start.
   EXPECT_EQ(read_file(run_->cwd() / "INIT.TXT"), rosace_test::init_txt(14, 3))
@@ -580,7 +620,7 @@ TEST_F(Window, ClosingTheWindowEndsThroughTheShutdown) {
 
 TEST_F(Window, PrintScreenSavesTheScreenAsShown) {
   start(13, 2, {"--snapshot", (dir_ / "end.png").string()});
-  std::this_thread::sleep_for(1000ms);  // the figure of 13 is drawn in full
+  ASSERT_TRUE(run_->grab_when_still());  // the figure of 13 drawn in full
   run_->keys({"Print"});
   std::this_thread::sleep_for(500ms);
   EXPECT_EQ(run_->close_window(), 0);
@@ -610,7 +650,7 @@ TEST_F(Window, WithTheUserFolderPrintScreenSavesIntoThePictures) {
   fs::create_directories(home / "Pictures");
   run_->more_env = {{"HOME", home.string()}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_HOME", ""}};
   start(13, 2, {"--user-dir"});
-  std::this_thread::sleep_for(1000ms);
+  ASSERT_TRUE(run_->grab_when_still());
   run_->keys({"Print"});
   std::this_thread::sleep_for(500ms);
   EXPECT_EQ(run_->close_window(), 0);
@@ -638,9 +678,9 @@ TEST_F(Window, ConsoleBreakEndsAtOnceWithoutTheShutdown) {
     run_ = std::make_unique<WindowRun>(VirtualDisplay::get().name(), dir_ = fresh_folder());
     start(13, 2);
     run_->keys({"Up"});
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(run_->wait_for_keys(1)) << describe(run_->trace(), run_->stderr_text());
     run_->keys({combination});
-    const auto status = run_->wait(10000ms);
+    const auto status = run_->wait(60000ms);
     ASSERT_TRUE(status) << describe(run_->trace(), run_->stderr_text());
     EXPECT_EQ(read_file(run_->cwd() / "INIT.TXT"), rosace_test::init_txt(13, 2));
     const std::vector<std::string> trace = run_->trace();
@@ -659,9 +699,9 @@ TEST_F(Window, TerminationSignalsEndThroughTheShutdown) {
     start(13, 2);
     if (HasFatalFailure()) return;
     run_->keys({"Up"});
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(run_->wait_for_keys(1)) << describe(run_->trace(), run_->stderr_text());
     run_->signal(number);
-    EXPECT_EQ(run_->wait(10000ms), 0) << describe(run_->trace(), run_->stderr_text());
+    EXPECT_EQ(run_->wait(60000ms), 0) << describe(run_->trace(), run_->stderr_text());
     EXPECT_EQ(read_file(run_->cwd() / "INIT.TXT"), rosace_test::init_txt(14, 2));
     EXPECT_TRUE(fs::exists(run_->cwd() / "PORTRAIT.GAL"));
     EXPECT_EQ(keys_but_esc(run_->trace()), std::vector<int>{-72});
@@ -682,11 +722,11 @@ TEST(HeadlessSignals, TerminationSignalsEndThroughTheShutdown) {
                                "--trace", (dir / "trace.txt").string()},
                               dir / "cwd", {}));
     // Once the first Up is read, the program waits for the clock.
-    const auto deadline = Clock::now() + 10s;
+    const auto deadline = Clock::now() + 60s;
     while (Clock::now() < deadline && traced_keys(lines_of(read_file(dir / "trace.txt"))).empty())
       std::this_thread::sleep_for(10ms);
     program.signal(number);
-    EXPECT_EQ(program.wait(10000ms), 0);
+    EXPECT_EQ(program.wait(60000ms), 0);
     const std::vector<std::string> trace = lines_of(read_file(dir / "trace.txt"));
     EXPECT_EQ(keys_but_esc(trace), std::vector<int>{-72});
     EXPECT_EQ(read_file(dir / "cwd" / "INIT.TXT"), rosace_test::init_txt(14, 2));
