@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
-import { ended, expectScreen, initFor, launch, openPage, readPng, runHeadless, settle, startServer } from './support.mjs';
+import { ended, expectScreen, initFor, kWait, launch, openPage, readPng, runHeadless, settle, startServer } from './support.mjs';
 
 let browser, site;
 before(async () => {
@@ -20,6 +20,7 @@ after(async () => {
 
 test('the page loads only its own files, with its icon, and logs no error', async () => {
   const ctx = await browser.newContext();
+  ctx.setDefaultTimeout(kWait);
   const page = await ctx.newPage();
   const requests = [];
   page.on('request', (r) => requests.push(r.url()));
@@ -167,12 +168,14 @@ test('the bell sounds through Web Audio once a key was pressed', async () => {
 test('waiting for a key sleeps: the program wakes a few times a second, it does not spin', async () => {
   const { ctx, page } = await openPage(browser, `${site.url}?n=1013&b=170`);
   await settle(page);
-  const polls = await page.evaluate(() => new Promise((done) => {
+  // Counted over the time that really passed: a busy machine may run the
+  // timer late.
+  const { polls, seconds } = await page.evaluate(() => new Promise((done) => {
     const R = window.Module.rosaceWeb;
-    const start = R.idleWaits;
-    setTimeout(() => done(R.idleWaits - start), 1000);
+    const start = R.idleWaits, from = performance.now();
+    setTimeout(() => done({ polls: R.idleWaits - start, seconds: (performance.now() - from) / 1000 }), 1000);
   }));
-  assert.ok(polls > 0 && polls <= 60, `${polls} waits in a second`);
+  assert.ok(polls > 0 && polls <= 60 * seconds, `${polls} waits in ${seconds} s`);
   await ctx.close();
 });
 

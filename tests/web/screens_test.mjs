@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { ended, expectScreen, initFor, launch, openPage, runHeadless, settle, startServer } from './support.mjs';
+import { ended, expectScreen, initFor, kWait, launch, openPage, runHeadless, settle, startServer } from './support.mjs';
 
 // Each key as Playwright presses it and as a key script names it.
 const kKeys = [
@@ -79,8 +79,7 @@ test('the random pairs, the character table, the inverse and the screen saver ru
   const pair = pairOf(page.url());
   const before = await page.evaluate(() => window.Module.rosaceWeb.presents);
   await page.keyboard.press('e');
-  await page.waitForTimeout(2500);
-  assert.ok(await page.evaluate(() => window.Module.rosaceWeb.presents) > before, 'the saver draws');
+  await page.waitForFunction((before) => window.Module.rosaceWeb.presents > before, before, { timeout: kWait });
   await page.keyboard.press('Escape');
   assert.equal(await ended(page), '0');
   // Started again, the program shows the pair from before the saver, as

@@ -12,6 +12,9 @@ import { serve } from '../../tools/web/serve.mjs';
 
 export const kSite = process.env.ROSACE_WEB_SITE;
 export const kBinary = process.env.ROSACE_BINARY && resolve(process.env.ROSACE_BINARY);
+// How long a page may take to load, draw or end: generous, as a small busy
+// machine is slow, and it costs nothing when all goes well.
+export const kWait = 120000;
 if (!kSite) throw new Error('ROSACE_WEB_SITE must name the folder of the built page');
 
 function findOnPath(names) {
@@ -40,6 +43,7 @@ export async function launch() {
 // `context` is given); the messages of its console and its errors are kept.
 export async function openPage(browser, url, { context = null, viewport = { width: 1300, height: 1000 } } = {}) {
   const ctx = context ?? (await browser.newContext({ viewport, acceptDownloads: true }));
+  ctx.setDefaultTimeout(kWait);
   const page = await ctx.newPage();
   const problems = [];
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
@@ -50,7 +54,7 @@ export async function openPage(browser, url, { context = null, viewport = { widt
 
 // Waits until the program waits for a key with nothing left to do: two
 // idle waits in a row ran out with no key and no new picture.
-export async function settle(page, timeout = 30000) {
+export async function settle(page, timeout = kWait) {
   await page.waitForFunction(
     () => {
       const R = window.Module && window.Module.rosaceWeb;
@@ -58,7 +62,7 @@ export async function settle(page, timeout = 30000) {
     }, null, { timeout, polling: 20 });
 }
 
-export async function ended(page, timeout = 30000) {
+export async function ended(page, timeout = kWait) {
   await page.waitForFunction(() => document.body.dataset.ended !== undefined, null, { timeout });
   return page.evaluate(() => document.body.dataset.ended);
 }
