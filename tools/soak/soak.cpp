@@ -307,6 +307,12 @@ Outcome run_one(const Options& o, const fs::path& dir, const std::string& name, 
   w.insert(w.end(), {"--trace", trace.string(), "--"});
   w.insert(w.end(), args.begin(), args.end());
   const pid_t pid = ::fork();
+  if (pid < 0) {
+    // Never go on with -1: waitpid would take any child and kill every
+    // process there is.
+    std::perror("rosace_soak: fork");
+    std::exit(2);
+  }
   if (pid == 0) {
     std::vector<char*> argv;
     for (std::string& s : w) argv.push_back(s.data());
