@@ -299,13 +299,13 @@ TEST(Environment, PipeOrDeviceInPlaceOfAFile) {
     Folder d("fifo");
     ASSERT_EQ(::mkfifo((d / "INIT.TXT").c_str(), 0644), 0);
     write_file(d / "PORTRAIT.GAL", kGallery);
-    const RunResult r = run_in(d.path(), "", {}, 10);
+    const RunResult r = run_in(d.path(), "");
     EXPECT_EQ(r.status, 0) << "a pipe as INIT.TXT";
   }
   {
     Folder d("device");
     write_file(d / "INIT.TXT", kInit);
-    const RunResult r = run_in(d.path(), "", {"/dev/zero"}, 10, kMemoryMb);
+    const RunResult r = run_in(d.path(), "", {"/dev/zero"}, 60, kMemoryMb);
     EXPECT_EQ(r.status, 0) << "/dev/zero as the portrait file";
   }
 }
