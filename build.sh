@@ -62,9 +62,15 @@ install_web_driver() {
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >&2)
 }
 
+# CI makes every warning an error (ROSACE_WERROR=1 in its surroundings); a
+# build by hand keeps them warnings, so that a newer compiler's new ones stop
+# nobody.
+werror=-DROSACE_WERROR=OFF
+if [ "${ROSACE_WERROR:-0}" = 1 ]; then werror=-DROSACE_WERROR=ON; fi
+
 configure_build() {  # dir, extra cmake args...
   local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" "$@" >/dev/null
   cmake --build "$dir" -j"$(nproc)"
 }
 
@@ -97,12 +103,12 @@ case "$cmd" in
     ctest --test-dir build-asan --output-on-failure -j"$(nproc)" ;;
   fuzz)
     install_missing "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
-    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROSACE_FUZZ=ON >/dev/null
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROSACE_FUZZ=ON "$werror" >/dev/null
     cmake --build build-fuzz -j"$(nproc)" --target fuzz_init fuzz_portrait fuzz_script fuzz_program
     tests/fuzz/run_fuzzers.sh build-fuzz "${1:-30}" ;;
   soak)
     install_missing "${PACKAGES[@]}"
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DROSACE_SANITIZE=ON >/dev/null
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DROSACE_SANITIZE=ON "$werror" >/dev/null
     cmake --build build-asan -j"$(nproc)" --target rosace rosace_soak
     ./build-asan/tools/soak/rosace_soak "$@" ;;
   package)
