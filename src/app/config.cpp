@@ -31,7 +31,7 @@ void read_value(gfx::DosTextReader& file, std::int32_t& value) {
 }
 
 void wait_for_enter() {
-  gfx::console_printf("\n<Entr\x82" "e> pour continuer");
+  gfx::console_printf("\n<Entr\202e> pour continuer");
   gfx::console_gets(kAnswerLength);
 }
 
@@ -58,14 +58,14 @@ void check_number() {
 void check_random_low() {
   if (ll_AleaLimInf < 2) {
     gfx::console_printf("\nErreur fichier INIT.TXT ligne 5:");
-    gfx::console_printf("\nLa limite inf\x82rieure de l'al\x82" "atoire, %d sera remplac\x82" "e par 2",
+    gfx::console_printf("\nLa limite inf\202rieure de l'al\202atoire, %d sera remplac\202e par 2",
                         ll_AleaLimInf);
     ll_AleaLimInf = 2;
     wait_for_enter();
   } else if (ll_AleaLimInf > kNumberLimit) {
     // Past the limit no length could bring the draws back below it.
     gfx::console_printf("\nErreur fichier INIT.TXT ligne 5:");
-    gfx::console_printf("\nLa limite inf\x82rieure de l'al\x82" "atoire, %d sera remplac\x82" "e par %d",
+    gfx::console_printf("\nLa limite inf\202rieure de l'al\202atoire, %d sera remplac\202e par %d",
                         ll_AleaLimInf, kNumberLimit);
     ll_AleaLimInf = kNumberLimit;
     wait_for_enter();
@@ -78,7 +78,7 @@ void check_random_length() {
   if (static_cast<std::int64_t>(ll_AleaLimInf) + ll_AleaLong > kNumberLimit) {
     const std::int32_t replacement = kNumberLimit - ll_AleaLimInf;
     gfx::console_printf("\nErreur fichier INIT.TXT ligne 6:");
-    gfx::console_printf("\nLa longueur de l'al\x82" "atoire, %d sera remplac\x82" "e par %d", ll_AleaLong,
+    gfx::console_printf("\nLa longueur de l'al\202atoire, %d sera remplac\202e par %d", ll_AleaLong,
                         replacement);
     ll_AleaLong = replacement;
     wait_for_enter();
@@ -86,7 +86,7 @@ void check_random_length() {
     // A negative length would draw numbers below the lower bound; a length
     // of 0 draws the bound itself, as a length of 1 does.
     gfx::console_printf("\nErreur fichier INIT.TXT ligne 6:");
-    gfx::console_printf("\nLa longueur de l'al\x82" "atoire, %d sera remplac\x82" "e par 0", ll_AleaLong);
+    gfx::console_printf("\nLa longueur de l'al\202atoire, %d sera remplac\202e par 0", ll_AleaLong);
     ll_AleaLong = 0;
     wait_for_enter();
   }
@@ -143,9 +143,9 @@ std::string init_text() {
   value(gl_Nombre);
   line("En base:");
   value(gl_Base);
-  line("D\xE9" "but al\xE9" "atoire:");
+  line("D\351but al\351atoire:");
   value(ll_AleaLimInf);
-  line("Longueur al\xE9" "atoire:");
+  line("Longueur al\351atoire:");
   value(ll_AleaLong);
   line("Couleurs :Palier1:");
   value(gl_Palier1);
@@ -156,7 +156,7 @@ std::string init_text() {
   line("");
   line("Si vous trafiquez ces lignes, gardez leurs leur place.");
   line("Le nombre doit \xEAtre en ligne 2, la base en ligne 4 etc..");
-  line("Les lignes impaires sont ignor\xE9" "es.");
+  line("Les lignes impaires sont ignor\351es.");
   return text;
 }
 

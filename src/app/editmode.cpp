@@ -49,8 +49,7 @@ std::int32_t saturate(std::int64_t v) {
 
 std::int32_t enter_number(std::int32_t number) {
   gfx::console_printf(
-      "Entrez un nombre entre 2 et %d \nou <Entr\x82"
-      "e> pour garder l'ancien (%d):",
+      "Entrez un nombre entre 2 et %d \nou <Entr\202e> pour garder l'ancien (%d):",
       kNumberLimit, number);
   const std::string line = read_typed_line();
 
@@ -109,12 +108,12 @@ void show_kind(std::int32_t t) {
 }
 
 void wait_for_enter() {
-  gfx::console_write("\n<Entr\x82" "e> pour continuer");
+  gfx::console_write("\n<Entr\202e> pour continuer");
   read_typed_line();
 }
 
 std::int32_t enter_base(std::int32_t t, std::int32_t base) {
-  gfx::console_printf("\nEntrez une base entre 2 et %d (ou <Entr\x82" "e> pour %d):", t - 1, base);
+  gfx::console_printf("\nEntrez une base entre 2 et %d (ou <Entr\202e> pour %d):", t - 1, base);
   const std::string line = read_typed_line();
 
   std::int64_t tb;
@@ -140,7 +139,7 @@ std::int32_t enter_base(std::int32_t t, std::int32_t base) {
     if (line.empty()) {
       gfx::console_printf("\nBase = %d", base);
     } else {
-      gfx::console_printf("\nLa base '%s' sera remplac\x82" "e par : %d", line.c_str(),
+      gfx::console_printf("\nLa base '%s' sera remplac\202e par : %d", line.c_str(),
                           replacement);
     }
     wait_for_enter();
@@ -148,7 +147,7 @@ std::int32_t enter_base(std::int32_t t, std::int32_t base) {
   }
   if (tb % t != tb) {
     const std::int32_t typed = saturate(tb);
-    gfx::console_printf("\nLa base %d sera remplac\x82" "e par : %d", typed, typed % t);
+    gfx::console_printf("\nLa base %d sera remplac\202e par : %d", typed, typed % t);
     wait_for_enter();
     return typed % t;
   }

@@ -63,7 +63,7 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
   }
   if (!table) {
     gfx::clearviewport();
-    gfx::console_write("Erreur d'allocation m\x82" "moire pour li_PerUniq\n");
+    gfx::console_write("Erreur d'allocation m\202moire pour li_PerUniq\n");
     gfx::exit_program(1);
   }
   g_plan.li_PerUniq = table.get();

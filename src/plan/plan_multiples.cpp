@@ -38,7 +38,7 @@ void show_multiples_hint() {
   if (g_plan.multiple_count == 1) {
     write_xy(15, 1, 449, strprintf("F1 => %d", g_plan.ll_Multiples[0].base));
   } else {
-    write_xy(15, 1, 449, strprintf("F1 \x85" " F%d => multiples", g_plan.multiple_count));
+    write_xy(15, 1, 449, strprintf("F1 \205 F%d => multiples", g_plan.multiple_count));
   }
 }
 
@@ -68,7 +68,7 @@ std::vector<VerdictStep> verdict_steps(std::int32_t n, bool sym, bool anti) {
   const std::int32_t remainder = (n - 1) % 4;
   if (sym) {
     const bool expected = remainder == 0;
-    steps.push_back({expected ? 15 : 5, 71, "Sym\x82" "trique", bells_for(!expected)});
+    steps.push_back({expected ? 15 : 5, 71, "Sym\202trique", bells_for(!expected)});
   }
   if (anti) {
     const bool expected = remainder == 2;
@@ -79,11 +79,11 @@ std::vector<VerdictStep> verdict_steps(std::int32_t n, bool sym, bool anti) {
       bells.push_back("\a\a\a");
       steps.push_back({14, 71, "AntiSym et Sym!", bells});
     } else {
-      steps.push_back({expected ? 15 : 5, 71, "AntiSym\x82" "trique", bells_for(!expected)});
+      steps.push_back({expected ? 15 : 5, 71, "AntiSym\202trique", bells_for(!expected)});
     }
   }
   if (!sym && !anti) {
-    steps.push_back({5, 85, "ASym\x82" "trique", bells_for(true)});
+    steps.push_back({5, 85, "ASym\202trique", bells_for(true)});
   }
   return steps;
 }

@@ -111,7 +111,7 @@ void MajBasePremier() {
     // b is coprime to the prime n or a multiple of it (period 0): the period
     // search always ends.
     if (of_getperiode(n, b) == n - 1) {
-      write_xy(14, 1, 43, "P\x82" "riode unique");
+      write_xy(14, 1, 43, "P\202riode unique");
       gfx::setcolor(15);
     } else {
       gfx::setcolor(14);

@@ -39,8 +39,8 @@ std::int32_t error_page(Kind kind, bool shift, std::int16_t line, std::int32_t v
   gfx::setcolor(2);
   EcritCentre(155, portrait::line_with_name("Revoyez votre fichier ", NomFicPortrait, ""));
   gfx::setcolor(15);
-  EcritCentre(183, shift ? strprintf("C'est la touche <Shift>F%d qui est concern\x82" "e", k)
-                         : strprintf("C'est la touche F%d qui est concern\x82" "e", k));
+  EcritCentre(183, shift ? strprintf("C'est la touche <Shift>F%d qui est concern\202e", k)
+                         : strprintf("C'est la touche F%d qui est concern\202e", k));
 
   gfx::srand(static_cast<unsigned>(gfx::clock_millis()));
   std::int32_t replacement;
@@ -51,8 +51,8 @@ std::int32_t error_page(Kind kind, bool shift, std::int16_t line, std::int32_t v
 
   gfx::setcolor(2);
   EcritCentre(211, kind == Kind::kNumber
-                       ? strprintf("Un nombre al\x82" "atoire sera choisi : %d", replacement)
-                       : strprintf("Une base al\x82" "atoire sera choisie : %d", replacement));
+                       ? strprintf("Un nombre al\202atoire sera choisi : %d", replacement)
+                       : strprintf("Une base al\202atoire sera choisie : %d", replacement));
   gfx::setcolor(13);
   gfx::outtextxy(1, 253, kBreakHint);
   gfx::outtextxy(kPromptX, kPromptY, kPressAKey);

@@ -30,7 +30,7 @@ void EnregistrePortrait(int type, int k, std::int32_t n, std::int32_t b) {
   gfx::setcolor(15);
   EcritCentre(281, "Pour confirmer l'enregistrement, appuyez sur 'O' ou 'o' (comme oui)");
   gfx::setcolor(13);
-  EcritCentre(295, "(Toute autre touche sera consid\x82r\x82" "e comme une annulation)");
+  EcritCentre(295, "(Toute autre touche sera consid\202r\202e comme une annulation)");
   gfx::outtextxy(kPromptX, kPromptY, "Appuyez sur une touche (o) pour continuer");
 
   // An extended key comes back negated, so End (scan 0x4F) is no 'O'.

@@ -95,16 +95,16 @@ std::string number_replaced(const std::string& typed, std::int32_t by) {
   return "\nLe nombre '" + typed + "' sera remplac\x82 par : " + std::to_string(by);
 }
 std::string typed_base_replaced(const std::string& typed, std::int32_t by) {
-  return "\nLa base '" + typed + "' sera remplac\x82" "e par : " + std::to_string(by);
+  return "\nLa base '" + typed + "' sera remplac\202e par : " + std::to_string(by);
 }
 std::string base_replaced(std::int32_t tb, std::int32_t by) {
-  return "\nLa base " + std::to_string(tb) + " sera remplac\x82" "e par : " + std::to_string(by);
+  return "\nLa base " + std::to_string(tb) + " sera remplac\202e par : " + std::to_string(by);
 }
 std::string prompt_base(std::int32_t t, std::int32_t base) {
-  return "\nEntrez une base entre 2 et " + std::to_string(t - 1) + " (ou <Entr\x82" "e> pour " +
+  return "\nEntrez une base entre 2 et " + std::to_string(t - 1) + " (ou <Entr\202e> pour " +
          std::to_string(base) + "):";
 }
-const std::string kContinue = "\n<Entr\x82" "e> pour continuer";
+const std::string kContinue = "\n<Entr\202e> pour continuer";
 const std::string kBaseList = "\nListe de bases g\x82n\x82rant des p\x82riodes uniques: ";
 
 struct Case {
@@ -149,7 +149,7 @@ TEST_P(EditMode, MessagesAndResultingPair) {
 }
 
 const std::string kNumberPrompt1013 =
-    "Entrez un nombre entre 2 et 5500 \nou <Entr\x82" "e> pour garder l'ancien (1013):";
+    "Entrez un nombre entre 2 et 5500 \nou <Entr\202e> pour garder l'ancien (1013):";
 
 INSTANTIATE_TEST_SUITE_P(
     Number, EditMode,
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A current number above the limit (the rule of 8 modulo 16 reaches
         // 5512) is kept by an empty line, then brought down to the limit.
         Case{"EmptyLineAboveTheLimit", 5512, 5, {"", "7"},
-             {"Entrez un nombre entre 2 et 5500 \nou <Entr\x82" "e> pour garder l'ancien (5512):",
+             {"Entrez un nombre entre 2 et 5500 \nou <Entr\202e> pour garder l'ancien (5512):",
               "\nNombre = 5512", number_replaced("", 5500)},
              5500, 7}),
     [](const testing::TestParamInfo<Case>& param_info) { return std::string(param_info.param.name); });

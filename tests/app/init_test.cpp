@@ -83,15 +83,15 @@ struct CheckCase {
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
-const std::string kPrompt = "\n<Entr\x82" "e> pour continuer";
+const std::string kPrompt = "\n<Entr\202e> pour continuer";
 
 std::string low_bound_message(const std::string& read, const std::string& by) {
-  return "\nErreur fichier INIT.TXT ligne 5:\nLa limite inf\x82rieure de l'al\x82" "atoire, " + read +
-         " sera remplac\x82" "e par " + by + kPrompt;
+  return "\nErreur fichier INIT.TXT ligne 5:\nLa limite inf\202rieure de l'al\202atoire, " + read +
+         " sera remplac\202e par " + by + kPrompt;
 }
 std::string length_message(const std::string& read, const std::string& by) {
-  return "\nErreur fichier INIT.TXT ligne 6:\nLa longueur de l'al\x82" "atoire, " + read +
-         " sera remplac\x82" "e par " + by + kPrompt;
+  return "\nErreur fichier INIT.TXT ligne 6:\nLa longueur de l'al\202atoire, " + read +
+         " sera remplac\202e par " + by + kPrompt;
 }
 std::string number_message(const std::string& read, const std::string& by) {
   return "\nErreur fichier INIT.TXT ligne 2:\nLe nombre, " + read + " sera remplac\x82 par " + by +
@@ -207,8 +207,8 @@ const CheckCase kChecks[] = {
      {1013, 170, 150, 2350, 2600, 3300, 5000}, {}},
     {"NoLastLineEnd", "a\r\n100\r\nb\r\n7", {100, 7, 150, 2350, 2500, 3200, 5000}, {}},
     // 0x1A ends the file as DOS text mode does.
-    {"EndOfFileByte", "a\r\n100\r\nb\r\n7\r\n\x1a" "c\r\n1\r\n", {100, 7, 150, 2350, 2500, 3200, 5000}, {}},
-    {"EndOfFileByteMidLine", "a\r\n4\x1a" "100\r\n", {4, 170, 150, 2350, 2500, 3200, 5000}, {}},
+    {"EndOfFileByte", "a\r\n100\r\nb\r\n7\r\n\032c\r\n1\r\n", {100, 7, 150, 2350, 2500, 3200, 5000}, {}},
+    {"EndOfFileByteMidLine", "a\r\n4\032100\r\n", {4, 170, 150, 2350, 2500, 3200, 5000}, {}},
     // LF only and stray CR bytes read the same.
     {"LfOnly", lf_only(init_txt(4099, 17, 77, 333, 1, 2, 3)), {4099, 17, 77, 333, 1, 2, 3}, {}},
     {"StrayCr", "a\r\r\n1\r0\r1\r\n", {101, 170, 150, 2350, 2500, 3200, 5000}, {}},

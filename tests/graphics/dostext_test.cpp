@@ -57,7 +57,7 @@ TEST(DosTextReader, ReadsLikeFgetsInTextMode) {
       {"lf", "12\n34\n", 80, {"12\n", "34\n"}},
       {"no final end", "12\n34", 80, {"12\n", "34"}},
       {"stray cr dropped", "1\r2\r\n", 80, {"12\n"}},
-      {"ctrl-z ends the file", "12\r\n\x1a" "34\r\n", 80, {"12\n"}},
+      {"ctrl-z ends the file", "12\r\n\03234\r\n", 80, {"12\n"}},
       {"ctrl-z mid-line", "12\x1a\n34\n", 80, {"12"}},
       {"long line takes several reads", std::string(10, 'a') + "\n", 5,
        {"aaaa", "aaaa", "aa\n"}},

@@ -61,9 +61,9 @@ TEST(PlanInProgram, EndOpensThePlanAndItsTexts) {
   EXPECT_EQ(plan.front(), "clear");
   for (const std::string& l :
        {text_line(1, 1, 2, "Premier=7"), text_line(1, 15, 2, "Base   =3"), text_line(1, 29, 13, "BaseInv=5"),
-        text_line(1, 43, 14, "P\x82" "riode unique"), text_line(1, 57, 15, "3*2=6"),
+        text_line(1, 43, 14, "P\202riode unique"), text_line(1, 57, 15, "3*2=6"),
         text_line(1, 99, 15, "3/5"), text_line(1, 449, 15, "F1 => 3"),
-        text_line(640 - 8 * 14, 71, 15, "AntiSym\x82" "trique"), text_line(1, 463, 13, "Appuyez sur une touche")}) {
+        text_line(640 - 8 * 14, 71, 15, "AntiSym\202trique"), text_line(1, 463, 13, "Appuyez sur une touche")}) {
     EXPECT_TRUE(plan.has_line(l)) << l;
   }
 }
@@ -102,7 +102,7 @@ TEST(PlanInProgram, AKeyWithEndInterruptsTheSpokes) {
   EXPECT_TRUE(cut.has_line(text_line(1, 1, 2, "Premier=1013")));
   for (const std::string& l : cut) EXPECT_EQ(l.find("trique"), std::string::npos) << l;
   const auto full = r.trace.after_key(1);
-  EXPECT_TRUE(full.has_line(text_line(640 - 8 * 10, 71, 15, "Sym\x82" "trique")));
+  EXPECT_TRUE(full.has_line(text_line(640 - 8 * 10, 71, 15, "Sym\202trique")));
   EXPECT_EQ(r.file("INIT.TXT"), init_txt(1013, 3));
 }
 

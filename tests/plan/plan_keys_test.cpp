@@ -117,7 +117,7 @@ TEST(PlanKeys, AltRightOnAPrimeUsesThePrimePanel) {
   const PlanVisit v = open_plan(13, 2, "Alt-Right Enter");
   const auto t = v.trace.after_key(0);
   EXPECT_TRUE(t.has_line(text_line(1, 15, 2, "Base   =6")));
-  EXPECT_TRUE(t.has_line(text_line(1, 43, 14, "P\x82" "riode unique")));
+  EXPECT_TRUE(t.has_line(text_line(1, 43, 14, "P\202riode unique")));
 }
 
 TEST(PlanKeys, EscRestoresTheEntryPairAfterMoves) {
@@ -180,7 +180,7 @@ TEST(PlanKeys, APendingKeyInterruptsTheSpokeLoop) {
   }
   EXPECT_TRUE(cut.has_line(text_line(1, 15, 2, "Base   =1")));
   const auto full = v.trace.after_key(1);
-  EXPECT_TRUE(full.has_line(right_text_line(71, 15, "AntiSym\x82" "trique")));
+  EXPECT_TRUE(full.has_line(right_text_line(71, 15, "AntiSym\202trique")));
   EXPECT_TRUE(full.has_line(text_line(1, 99, 15, "3/5")));
 }
 
@@ -268,21 +268,21 @@ TEST(PlanUnit, VerdictSteps) {
   EXPECT_EQ(sym_red[0].bells, std::vector<std::string>{"\a"});
   const auto antisym = verdict_steps(7, false, true);
   ASSERT_EQ(antisym.size(), 1u);
-  EXPECT_EQ(antisym[0].text, "AntiSym\x82" "trique");
+  EXPECT_EQ(antisym[0].text, "AntiSym\202trique");
   EXPECT_EQ(antisym[0].colour, 15);
   const auto antisym_red = verdict_steps(13, false, true);
   EXPECT_EQ(antisym_red[0].colour, 5);
   EXPECT_EQ(antisym_red[0].bells.size(), 1u);
   const auto neither = verdict_steps(13, false, false);
   ASSERT_EQ(neither.size(), 1u);
-  EXPECT_EQ(neither[0].text, "ASym\x82" "trique");
+  EXPECT_EQ(neither[0].text, "ASym\202trique");
   EXPECT_EQ(neither[0].y, 85);
   EXPECT_EQ(neither[0].colour, 5);
   EXPECT_EQ(neither[0].bells.size(), 1u);
   // Both: "Symétrique", then over it "AntiSym et Sym!" in 14 with three bells at once.
   const auto two = verdict_steps(13, true, true);
   ASSERT_EQ(two.size(), 2u);
-  EXPECT_EQ(two[0].text, "Sym\x82" "trique");
+  EXPECT_EQ(two[0].text, "Sym\202trique");
   EXPECT_EQ(two[1].text, "AntiSym et Sym!");
   EXPECT_EQ(two[1].colour, 14);
   EXPECT_EQ(two[1].y, 71);

@@ -14,10 +14,10 @@ namespace {
 using rosace_test::right_text_line;
 using rosace_test::text_line;
 
-const std::string kSinglePeriod = "P\x82" "riode unique";
-const std::string kSym = "Sym\x82" "trique";
-const std::string kAntisym = "AntiSym\x82" "trique";
-const std::string kAsym = "ASym\x82" "trique";
+const std::string kSinglePeriod = "P\202riode unique";
+const std::string kSym = "Sym\202trique";
+const std::string kAntisym = "AntiSym\202trique";
+const std::string kAsym = "ASym\202trique";
 
 // The right-hand column and the multiples of a fully drawn plan of the prime
 // p, worked out independently of the program.

@@ -110,8 +110,8 @@ std::vector<ErrorPage> error_pages(const RunResult& r) {
     EXPECT_EQ(std::sscanf(screen[4].s.c_str(), e.shift ? "C'est la touche <Shift>F%d" : "C'est la touche F%d",
                           &e.k),
               1);
-    format = e.base ? "Une base al\x82" "atoire sera choisie : %d"
-                   : "Un nombre al\x82" "atoire sera choisi : %d";
+    format = e.base ? "Une base al\202atoire sera choisie : %d"
+                   : "Un nombre al\202atoire sera choisi : %d";
     EXPECT_EQ(std::sscanf(screen[5].s.c_str(), format, &e.replacement), 1) << screen[5].s;
     errors.push_back(e);
   }
@@ -185,7 +185,7 @@ TEST(Loading, ErrorPageLayout) {
       {99, 13, "Ligne 15"},
       {127, 13, "La base 0 n'est pas dans la fourchette [2,33]"},
       {155, 2, "Revoyez votre fichier G.GAL"},
-      {183, 15, "C'est la touche <Shift>F3 qui est concern\x82" "e"},
+      {183, 15, "C'est la touche <Shift>F3 qui est concern\202e"},
       {211, 2, ""},
       {253, 13, "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>"},
       {463, 13, "Appuyez sur une touche pour continuer"}};
@@ -381,7 +381,7 @@ TEST(Loading, OtherToolsFilesLoadAsTheirValues) {
       {"LF", lines("\n", false)},
       {"LF and 0x1A", lines("\n", false) + "\x1a"},
       {"CR LF and 0x1A", lines("\r\n", false) + "\x1a"},
-      {"CR LF, legend, 0x1A, garbage", gallery_text(t) + "\x1a" "n'importe quoi\n\x00\xff"s},
+      {"CR LF, legend, 0x1A, garbage", gallery_text(t) + "\032n'importe quoi\n\x00\xff"s},
       {"blanks, signs and words", lines("\r\n", true)},
       {"blanks, LF, more lines", lines("\n", true) + "ligne 61\n-5\nabc"},
   };
@@ -668,7 +668,7 @@ TEST(Saving, PageOfTheDialog) {
         {323, 2, "Bient\x93t sur F1"},
         {239, 2, "Dans votre galerie de portrait"},
         {281, 15, "Pour confirmer l'enregistrement, appuyez sur 'O' ou 'o' (comme oui)"},
-        {295, 13, "(Toute autre touche sera consid\x82r\x82" "e comme une annulation)"},
+        {295, 13, "(Toute autre touche sera consid\202r\202e comme une annulation)"},
         {463, 13, "Appuyez sur une touche (o) pour continuer"}}},
       {"Alt-F12",
        {{71, 2, "A T T E N T I O N"},
@@ -679,7 +679,7 @@ TEST(Saving, PageOfTheDialog) {
         {323, 2, "Bient\x93t sur <Shift>F12"},
         {239, 2, "Dans votre galerie de portrait"},
         {281, 15, "Pour confirmer l'enregistrement, appuyez sur 'O' ou 'o' (comme oui)"},
-        {295, 13, "(Toute autre touche sera consid\x82r\x82" "e comme une annulation)"},
+        {295, 13, "(Toute autre touche sera consid\202r\202e comme une annulation)"},
         {463, 13, "Appuyez sur une touche (o) pour continuer"}}}};
   for (const auto& [key, lines] : cases) {
     const RunResult r = run_gallery(key + " n", gallery_text(valid_table()));

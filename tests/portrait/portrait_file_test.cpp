@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BlanksSignAndWords", "  +17 et d'autres mots\n\t-0042x\n", {17, -42}},
         ReadCase{"LettersOnlyAndEmptyLine", "abc\n\n- 5\n+-5\n9\n", {0, 0, 0, 0, 9}},
         ReadCase{"LastLineWithoutItsEnd", "12\n34", {12, 0, 0}},
-        ReadCase{"EndByteCutsTheFile", "12\n34\n\x1a" "56\n78\n", {12, 34, 0, 0}},
+        ReadCase{"EndByteCutsTheFile", "12\n34\n\03256\n78\n", {12, 34, 0, 0}},
         ReadCase{"EndByteInsideALine", "12\n34\x1a\n56\n", {12, 0, 0}},
         ReadCase{"EmptyFile", "", {0, 0, 0}},
         ReadCase{"DigitsBeyondRangeSaturate",

@@ -349,9 +349,9 @@ std::string init_txt(std::int32_t nombre, std::int32_t base, std::int32_t alea_i
       std::to_string(nombre),
       "En base:",
       std::to_string(base),
-      "D\xe9" "but al\xe9" "atoire:",
+      "D\351but al\351atoire:",
       std::to_string(alea_inf),
-      "Longueur al\xe9" "atoire:",
+      "Longueur al\351atoire:",
       std::to_string(alea_long),
       "Couleurs :Palier1:",
       std::to_string(palier1),
@@ -362,7 +362,7 @@ std::string init_txt(std::int32_t nombre, std::int32_t base, std::int32_t alea_i
       "",
       "Si vous trafiquez ces lignes, gardez leurs leur place.",
       "Le nombre doit \xeatre en ligne 2, la base en ligne 4 etc..",
-      "Les lignes impaires sont ignor\xe9" "es.",
+      "Les lignes impaires sont ignor\351es.",
   });
 }
 

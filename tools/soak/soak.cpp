@@ -85,7 +85,7 @@ std::string damaged_value(Random& a) {
       "",          "abc",         "-1",         "0",           "1",          "99999999999",
       "-99999999999", "2147483647", "-2147483648", "2147483648", "  +17 words", "\t-0",
       "5500",      "5501",        "5550",       "5551",        "+",          "--5",
-      "1e3",       "0x1F",        "\xe9\xe8",   "17\x1a" "5"};
+      "1e3",       "0x1F",        "\xe9\xe8",   "17\0325"};
   if (a.chance(0.2)) return std::string(static_cast<std::size_t>(a.between(80, 300)), '7');
   return a.one_of(kShapes);
 }
@@ -138,11 +138,11 @@ std::vector<std::string> init_lines(Random& a) {
   const std::int64_t len = a.chance(0.8) ? a.between(0, 600) : a.between(-10, 6000);
   auto threshold = [&a](int d) { return std::to_string(a.chance(0.8) ? d : a.between(-100, 6000)); };
   return {"Au d\xe9marrage on affiche le nombre:", std::to_string(n), "En base:",
-          std::to_string(a.chance(0.9) ? a.between(0, n) : a.between(-100000, 100000)), "D\xe9" "but al\xe9" "atoire:",
-          std::to_string(inf), "Longueur al\xe9" "atoire:", std::to_string(len), "Couleurs :Palier1:", threshold(2500),
+          std::to_string(a.chance(0.9) ? a.between(0, n) : a.between(-100000, 100000)), "D\351but al\351atoire:",
+          std::to_string(inf), "Longueur al\351atoire:", std::to_string(len), "Couleurs :Palier1:", threshold(2500),
           "Couleurs :Palier2:", threshold(3200), "Couleurs :Palier3:", threshold(5000), "",
           "Si vous trafiquez ces lignes, gardez leurs leur place.",
-          "Le nombre doit \xeatre en ligne 2, la base en ligne 4 etc..", "Les lignes impaires sont ignor\xe9" "es."};
+          "Le nombre doit \352tre en ligne 2, la base en ligne 4 etc..", "Les lignes impaires sont ignor\351es."};
 }
 
 std::vector<std::string> portrait_lines(Random& a) {
