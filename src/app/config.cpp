@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/shell.h"
+#include "app/state.h"
 #include "figure/geometry.h"
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
-#include "app/state.h"
 
 namespace {
 

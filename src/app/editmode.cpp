@@ -34,9 +34,7 @@ std::string read_typed_line() {
   return line;
 }
 
-bool is_relative(const std::string& line) {
-  return !line.empty() && (line[0] == '+' || line[0] == '-');
-}
+bool is_relative(const std::string& line) { return !line.empty() && (line[0] == '+' || line[0] == '-'); }
 
 // The sums are taken in 64 bits, so that a huge typed offset cannot wrap
 // round into an acceptable-looking value.
@@ -46,11 +44,9 @@ std::int32_t saturate(std::int64_t v) {
   return static_cast<std::int32_t>(v);
 }
 
-
 std::int32_t enter_number(std::int32_t number) {
   gfx::console_printf(
-      "Entrez un nombre entre 2 et %d \nou <Entr\202e> pour garder l'ancien (%d):",
-      kNumberLimit, number);
+      "Entrez un nombre entre 2 et %d \nou <Entr\202e> pour garder l'ancien (%d):", kNumberLimit, number);
   const std::string line = read_typed_line();
 
   std::int64_t t;
@@ -139,8 +135,7 @@ std::int32_t enter_base(std::int32_t t, std::int32_t base) {
     if (line.empty()) {
       gfx::console_printf("\nBase = %d", base);
     } else {
-      gfx::console_printf("\nLa base '%s' sera remplac\202e par : %d", line.c_str(),
-                          replacement);
+      gfx::console_printf("\nLa base '%s' sera remplac\202e par : %d", line.c_str(), replacement);
     }
     wait_for_enter();
     return replacement;

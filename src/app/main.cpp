@@ -4,4 +4,6 @@
 #include "graphics/platform/run.h"
 #include "graphics/platform/sdl_backend.h"
 
-int main(int argc, char** argv) { return gfx::run(argc, argv, &rosace_main, {.window = &gfx::make_sdl_backend}); }
+int main(int argc, char** argv) {
+  return gfx::run(argc, argv, &rosace_main, {.window = &gfx::make_sdl_backend});
+}

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "app/shell.h"
+#include "app/state.h"
 #include "figure/figure.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
-#include "app/state.h"
 #include "numtheory/search.h"
 #include "portrait/portrait.h"
 

@@ -11,13 +11,13 @@
 
 #include "app/app.h"
 #include "app/shell.h"
+#include "app/state.h"
 #include "figure/drawing_state.h"
 #include "figure/figure.h"
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "help/help.h"
-#include "app/state.h"
 #include "numtheory/periods.h"
 #include "portrait/portrait.h"
 

@@ -75,7 +75,8 @@ class Residues {
   // walked the other way, is among those drawn: the chords drawn are always
   // from a residue to its successor, so this is the search of their keys.
   bool chord_known(std::int32_t u, std::int32_t v) const {
-    return chord_drawn_[static_cast<std::size_t>(u)] != 0 || (next(v) == u && chord_drawn_[static_cast<std::size_t>(v)] != 0);
+    return chord_drawn_[static_cast<std::size_t>(u)] != 0 ||
+           (next(v) == u && chord_drawn_[static_cast<std::size_t>(v)] != 0);
   }
   void mark_chord(std::int32_t u) { chord_drawn_[static_cast<std::size_t>(u)] = 1; }
 

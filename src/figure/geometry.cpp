@@ -25,9 +25,7 @@ std::int32_t points_radius(std::int32_t n) { return n < kLabelLimit ? 220 : 239;
 
 // The angle of residue v, computed in this order so that every point lands
 // on the same pixel wherever the figure is drawn.
-static double Angle(std::int32_t n, std::int32_t v) {
-  return (v * 2.0 / n) * std::numbers::pi;
-}
+static double Angle(std::int32_t n, std::int32_t v) { return (v * 2.0 / n) * std::numbers::pi; }
 
 ScreenPoint residue_point(std::int32_t n, std::int32_t v) {
   const double theta = Angle(n, v);

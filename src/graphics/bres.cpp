@@ -96,8 +96,10 @@ void bres_lineto(std::int32_t x2, std::int32_t y2) {
   // rasteriser always did.
   std::int64_t ddx = static_cast<std::int64_t>(x2) - x;
   std::int64_t ddy = static_cast<std::int64_t>(y2) - y;
-  std::int32_t dx = std::abs(static_cast<std::int32_t>(static_cast<std::int16_t>(static_cast<std::uint16_t>(ddx))));
-  std::int32_t dy = std::abs(static_cast<std::int32_t>(static_cast<std::int16_t>(static_cast<std::uint16_t>(ddy))));
+  std::int32_t dx =
+      std::abs(static_cast<std::int32_t>(static_cast<std::int16_t>(static_cast<std::uint16_t>(ddx))));
+  std::int32_t dy =
+      std::abs(static_cast<std::int32_t>(static_cast<std::int16_t>(static_cast<std::uint16_t>(ddy))));
   std::int32_t sx = ddx > 0 ? 1 : -1;
   std::int32_t sy = ddy > 0 ? 1 : -1;
   bool steep = dy > dx;

@@ -84,8 +84,7 @@ std::filesystem::path final_target(const std::filesystem::path& path) {
 
 // O_NONBLOCK: a pipe without a reader fails at once instead of hanging.
 bool write_in_place(const std::string& path, std::string_view bytes) {
-  const int fd =
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
   if (fd < 0) return false;
   bool ok = write_all(fd, bytes);
   ok = (::fsync(fd) == 0 || errno == EINVAL) && ok;

@@ -14,8 +14,7 @@ gfx::PaletteRecord Encre;
 namespace {
 
 // The palette of the pages shown before the first figure.
-constexpr std::array<std::int16_t, 16> kStartPalette{0, 54, 54, 9, 36, 38, 7, 0,
-                                                         0, 4,  4,  4, 58, 7,  7, 62};
+constexpr std::array<std::int16_t, 16> kStartPalette{0, 54, 54, 9, 36, 38, 7, 0, 0, 4, 4, 4, 58, 7, 7, 62};
 // Entry 15 is left out of every record, so it keeps the white of the opened
 // screen: the texts in colour 15 stay white whatever the figure's palette.
 constexpr std::uint8_t kEncreCount = 15;

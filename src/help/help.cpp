@@ -38,8 +38,7 @@ constexpr std::array<Piece, 49> kPage{{
     {1, 43, 15, "<Ctrl> \x18 \x19 \x1b \x1a"},
     {121, 43, 7, "Variation rapide des premiers et des bases"},
     {1, 57, 15, "<Alt>  \x18 \x19 \x1b \x1a"},
-    {121, 57, 7,
-     "Les nombres deviennent premiers, et les bases \205 p\202riodes uniques."},
+    {121, 57, 7, "Les nombres deviennent premiers, et les bases \205 p\202riodes uniques."},
     {1, 71, 15, "<PgUp><PgDn>"},
     {105, 71, 7, "Variation tr\212s rapide des premiers"},
     {1, 85, 15, "- +"},
@@ -92,8 +91,7 @@ void Help() {
     const Piece& m = kPage[i];
     gfx::setcolor(m.colour);
     // The table's literals end in a terminator, so data() is a C string.
-    const std::string text =
-        i == kFormatPiece ? strprintf(m.text.data(), kNumberLimit) : std::string(m.text);
+    const std::string text = i == kFormatPiece ? strprintf(m.text.data(), kNumberLimit) : std::string(m.text);
     if (m.x == kCentred) {
       EcritCentre(m.y, text);
     } else {

@@ -58,8 +58,8 @@ std::int32_t of_getgraine(std::int32_t n) {
 std::int32_t of_getperiodeNb(std::int32_t n, std::int32_t b, std::int32_t m) {
   // Outside 2..capacity, or before the tables exist, the tables are not
   // touched; a numerator outside 0..n-1 is not a remainder: none.
-  if (n < 2 || n > kTableCapacity || Nb_PeriodeEntiere == nullptr || Nb_Periode == nullptr ||
-      m < 0 || m >= n) {
+  if (n < 2 || n > kTableCapacity || Nb_PeriodeEntiere == nullptr || Nb_Periode == nullptr || m < 0 ||
+      m >= n) {
     Nb_LongPeriode = 0;
     return 0;
   }

@@ -59,7 +59,6 @@ std::int32_t of_getprembaseproche(std::int32_t n, std::int32_t b, std::int32_t d
 }
 
 std::int32_t of_getprempetitebaseproche(std::int32_t n, std::int32_t b, std::int32_t d) {
-  return find_base(n, b, d, [n](std::int32_t s) {
-    return of_getperiode(n, s) == n - 1 && of_getinverse(n, s) >= s;
-  });
+  return find_base(n, b, d,
+                   [n](std::int32_t s) { return of_getperiode(n, s) == n - 1 && of_getinverse(n, s) >= s; });
 }

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "graphics/platform/platform.h"
-#include "numtheory/arith.h"
 #include "graphics/screen.h"
+#include "numtheory/arith.h"
 #include "plan/plan_internal.h"
 
 PlanView g_plan;
@@ -71,17 +71,10 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
   KeyOutcome outcome = KeyOutcome::kFullDrawing;
   while (outcome != KeyOutcome::kLeave) {
     switch (outcome) {
-      case KeyOutcome::kFullDrawing:
-        draw_plan();
-        break;
-      case KeyOutcome::kBasePanel:
-        update_base_panel();
-        break;
-      case KeyOutcome::kPrimeBasePanel:
-        MajBasePremier();
-        break;
-      case KeyOutcome::kLeave:
-        break;
+      case KeyOutcome::kFullDrawing: draw_plan(); break;
+      case KeyOutcome::kBasePanel: update_base_panel(); break;
+      case KeyOutcome::kPrimeBasePanel: MajBasePremier(); break;
+      case KeyOutcome::kLeave: break;
     }
     gfx::setcolor(13);
     gfx::outtextxy(kPromptX, kPromptY, "Appuyez sur une touche");

@@ -28,7 +28,7 @@ DialPoint point_of_value(std::int32_t n, std::int32_t v, std::int32_t r) {
   const long double x = std::sin(t) * static_cast<long double>(r) + 319.0L;
   const long double y = 240.0L - std::cos(t) * static_cast<long double>(r);
   return DialPoint{static_cast<std::int16_t>(static_cast<std::int32_t>(x)),
-                     static_cast<std::int16_t>(static_cast<std::int32_t>(y))};
+                   static_cast<std::int16_t>(static_cast<std::int32_t>(y))};
 }
 
 void TraitRadial(std::int32_t v, std::int32_t r) {

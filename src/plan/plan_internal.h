@@ -56,10 +56,10 @@ std::int16_t& PerUniq(std::int32_t i);
 
 // ---------------------------------------------------------------- the dial
 
-inline constexpr std::int32_t kRadius = 220;                   // R
-inline constexpr std::int32_t kInnerRadius = kRadius - 5;   // inner end of every mark
-inline constexpr std::int32_t kBaseRadius = kRadius + 17;       // marks of the base and its inverse
-inline constexpr std::int32_t kMarkRadius = kRadius + 19;     // every other mark
+inline constexpr std::int32_t kRadius = 220;               // R
+inline constexpr std::int32_t kInnerRadius = kRadius - 5;  // inner end of every mark
+inline constexpr std::int32_t kBaseRadius = kRadius + 17;  // marks of the base and its inverse
+inline constexpr std::int32_t kMarkRadius = kRadius + 19;  // every other mark
 inline constexpr std::int32_t kCentreX = 319;
 inline constexpr std::int32_t kCentreY = 240;
 
@@ -112,10 +112,10 @@ void symmetry_verdict(std::int32_t n, bool& sym, bool& anti);
 
 // What the cycle does after a key.
 enum class KeyOutcome {
-  kFullDrawing,   // full drawing, then the prompt
-  kBasePanel,         // base panel of the current kind, then the prompt
+  kFullDrawing,     // full drawing, then the prompt
+  kBasePanel,       // base panel of the current kind, then the prompt
   kPrimeBasePanel,  // MajBasePremier, then the prompt
-  kLeave,          // leave the view
+  kLeave,           // leave the view
 };
 
 struct PlanKey {
@@ -126,4 +126,3 @@ struct PlanKey {
 // One row per key value the view knows; a key not found here redraws the plan.
 std::span<const PlanKey> plan_key_table();
 KeyOutcome plan_key_action(std::int16_t key);
-

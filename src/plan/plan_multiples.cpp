@@ -16,13 +16,15 @@ void AjouteMultiple(std::int32_t i) {
   } else {
     bool seen = false;
     for (std::int32_t k = 0; k < g_plan.multiple_count; ++k) {
-      if (g_plan.ll_Multiples[static_cast<std::size_t>(k)].base == i || g_plan.ll_Multiples[static_cast<std::size_t>(k)].inverse == i) seen = true;
+      if (g_plan.ll_Multiples[static_cast<std::size_t>(k)].base == i ||
+          g_plan.ll_Multiples[static_cast<std::size_t>(k)].inverse == i)
+        seen = true;
     }
     if (!seen) {
       if (g_plan.multiple_count == 0) write_xy(15, 1, 85, "Multiples:");
       g_plan.ll_Multiples[static_cast<std::size_t>(g_plan.multiple_count)] = Multiple{i, inv};
       write_xy(inv <= i ? 14 : 15, 1, static_cast<std::int16_t>(99 + 14 * g_plan.multiple_count),
-              strprintf("%d/%d", i, inv));
+               strprintf("%d/%d", i, inv));
       ++g_plan.multiple_count;
     }
   }

@@ -19,7 +19,6 @@ int SetPortrait() {
   // Failures are silent: the table stays as it is for this run, and the next
   // write (at the latest the one at the end of the run) tries again.
   if (NomFicPortrait.empty()) return -1;
-  const bool written = gfx::replace_file(portrait_file_path(),
-                                       portrait::portrait_text(PortraitNbBse));
+  const bool written = gfx::replace_file(portrait_file_path(), portrait::portrait_text(PortraitNbBse));
   return written ? 0 : -1;
 }

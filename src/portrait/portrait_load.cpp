@@ -8,8 +8,8 @@
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
-#include "portrait/portrait_file.h"
 #include "portrait/portrait.h"
+#include "portrait/portrait_file.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ enum class Kind { kNumber, kBase };
 // One page for one bad value; returns the replacement, already drawn from a
 // generator seeded by the clock's milliseconds, so that it depends only on
 // the moment the page was reached.
-std::int32_t error_page(Kind kind, bool shift, std::int16_t line, std::int32_t value,
-                        std::int32_t n, const RandomRange& range) {
+std::int32_t error_page(Kind kind, bool shift, std::int16_t line, std::int32_t value, std::int32_t n,
+                        const RandomRange& range) {
   const int k = (line - 1) / 5 + 1;
   gfx::clearviewport();
   gfx::setcolor(2);
@@ -32,8 +32,7 @@ std::int32_t error_page(Kind kind, bool shift, std::int16_t line, std::int32_t v
   gfx::setcolor(13);
   EcritCentre(99, strprintf("Ligne %d", line));
   if (kind == Kind::kNumber)
-    EcritCentre(127, strprintf("Le nombre %d n'est pas dans la fourchette [2,%d]", value,
-                               kNumberLimit));
+    EcritCentre(127, strprintf("Le nombre %d n'est pas dans la fourchette [2,%d]", value, kNumberLimit));
   else
     EcritCentre(127, strprintf("La base %d n'est pas dans la fourchette [2,%d]", value, n));
   gfx::setcolor(2);
@@ -50,9 +49,8 @@ std::int32_t error_page(Kind kind, bool shift, std::int16_t line, std::int32_t v
     replacement = n == 2 ? 2 : portrait::replacement_base(gfx::rand(), n);
 
   gfx::setcolor(2);
-  EcritCentre(211, kind == Kind::kNumber
-                       ? strprintf("Un nombre al\202atoire sera choisi : %d", replacement)
-                       : strprintf("Une base al\202atoire sera choisie : %d", replacement));
+  EcritCentre(211, kind == Kind::kNumber ? strprintf("Un nombre al\202atoire sera choisi : %d", replacement)
+                                         : strprintf("Une base al\202atoire sera choisie : %d", replacement));
   gfx::setcolor(13);
   gfx::outtextxy(1, 253, kBreakHint);
   gfx::outtextxy(kPromptX, kPromptY, kPressAKey);
@@ -82,8 +80,8 @@ void missing_file_page() {
   EcritCentre(71, "======= A T T E N T I O N =======");
   EcritCentre(155, "======= F I C H I E R   P O R T R A I T =======");
   gfx::setcolor(13);
-  EcritCentre(99, portrait::line_with_name("Le fichier ", NomFicPortrait,
-                                         " n'existe pas, il sera cr\x82\x82"));
+  EcritCentre(99,
+              portrait::line_with_name("Le fichier ", NomFicPortrait, " n'existe pas, il sera cr\x82\x82"));
   EcritCentre(127, strprintf("Les portraits seront initialis\x82s \x85 %d en base %d.",
                              portrait::kInitialNumber, portrait::kInitialBase));
   gfx::outtextxy(1, 253, kBreakHint);
@@ -104,8 +102,7 @@ void GetPortrait(const RandomRange& range) {
   for (auto& row : PortraitNbBse)
     for (auto& value : row) value = 0;
 
-  std::optional<gfx::DosTextReader> file =
-      gfx::DosTextReader::open(portrait_file_path());
+  std::optional<gfx::DosTextReader> file = gfx::DosTextReader::open(portrait_file_path());
   if (!file) {
     missing_file_page();
     return;

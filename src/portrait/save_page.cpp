@@ -24,8 +24,8 @@ void EnregistrePortrait(int type, int k, std::int32_t n, std::int32_t b) {
   EcritCentre(211, alt ? strprintf("En l'associant avec la touche <Shift>F%d", k)
                        : strprintf("En l'associant avec la touche F%d", k));
   gfx::setcolor(2);
-  EcritCentre(323, alt ? strprintf("Bient%ct sur <Shift>F%d", 0x93, k)
-                       : strprintf("Bient%ct sur F%d", 0x93, k));
+  EcritCentre(323,
+              alt ? strprintf("Bient%ct sur <Shift>F%d", 0x93, k) : strprintf("Bient%ct sur F%d", 0x93, k));
   EcritCentre(239, "Dans votre galerie de portrait");
   gfx::setcolor(15);
   EcritCentre(281, "Pour confirmer l'enregistrement, appuyez sur 'O' ou 'o' (comme oui)");

@@ -36,7 +36,9 @@ inline std::optional<Config> written_config(const RunResult& r) {
   }
   if (lines.size() != 18) return std::nullopt;
   Config c{};
-  for (int i = 0; i < 7; ++i) c[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(std::stoll(lines[static_cast<std::size_t>(2 * i + 1)]));
+  for (int i = 0; i < 7; ++i)
+    c[static_cast<std::size_t>(i)] =
+        static_cast<std::int32_t>(std::stoll(lines[static_cast<std::size_t>(2 * i + 1)]));
   if (*text != rosace_test::init_txt(c[0], c[1], c[2], c[3], c[4], c[5], c[6])) return std::nullopt;
   return c;
 }
@@ -54,15 +56,16 @@ inline std::pair<std::int32_t, std::int32_t> final_pair(const RunResult& r) {
 // Everything written to the console, in order, BELs left out.
 inline std::string console_text(const RunResult& r) {
   std::string out;
-  for (const std::string& line : r.trace.lines_with("console ")) out += rosace_test::trace_unquote(line.substr(8));
+  for (const std::string& line : r.trace.lines_with("console "))
+    out += rosace_test::trace_unquote(line.substr(8));
   return out;
 }
 
 // Whether a text was drawn at height y in colour c, wherever it stands on
 // the line.
 inline bool drew_text(const RunResult& r, int y, int color, const std::string& cp437) {
-  const std::string tail = " " + std::to_string(y) + " " + std::to_string(color) + " " +
-                           rosace_test::trace_quote(cp437);
+  const std::string tail =
+      " " + std::to_string(y) + " " + std::to_string(color) + " " + rosace_test::trace_quote(cp437);
   for (const std::string& l : r.trace.lines_with("text ")) {
     if (l.size() >= tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0 &&
         l.find(' ', 5) == l.size() - tail.size()) {

@@ -156,7 +156,8 @@ TEST(FilesFolder, FolderThatCannotBeMadeIsSaidAndCostsNoFile) {
   setup.keys = "Up";
   const RunResult r = rosace_test::run_rosace(setup);
   ASSERT_EQ(r.status, 0) << describe(r);
-  EXPECT_NE(r.stderr_text.find("rosace: cannot use the folder file/data ("), std::string::npos) << r.stderr_text;
+  EXPECT_NE(r.stderr_text.find("rosace: cannot use the folder file/data ("), std::string::npos)
+      << r.stderr_text;
   EXPECT_EQ(r.file("INIT.TXT"), rosace_test::init_txt(1013, 170));
   EXPECT_EQ(r.file("file"), "not a folder");
   ASSERT_FALSE(r.trace.empty());

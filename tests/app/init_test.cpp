@@ -94,8 +94,7 @@ std::string length_message(const std::string& read, const std::string& by) {
          " sera remplac\202e par " + by + kPrompt;
 }
 std::string number_message(const std::string& read, const std::string& by) {
-  return "\nErreur fichier INIT.TXT ligne 2:\nLe nombre, " + read + " sera remplac\x82 par " + by +
-         kPrompt;
+  return "\nErreur fichier INIT.TXT ligne 2:\nLe nombre, " + read + " sera remplac\x82 par " + by + kPrompt;
 }
 
 // INIT.TXT with its lines replaced: {line number (1-based), text}.
@@ -152,59 +151,84 @@ TEST_P(InitChecks, CorrectsAndAnnounces) {
 }
 
 const CheckCase kChecks[] = {
-    {"BothRandomChecks", init_txt(1013, 170, 0, 6000), {1013, 170, 2, 5498, 2500, 3200, 5000},
+    {"BothRandomChecks",
+     init_txt(1013, 170, 0, 6000),
+     {1013, 170, 2, 5498, 2500, 3200, 5000},
      {low_bound_message("0", "2"), length_message("6000", "5498")}},
-    {"LowBoundOnly", init_txt(1013, 170, 1, 2350), {1013, 170, 2, 2350, 2500, 3200, 5000},
+    {"LowBoundOnly",
+     init_txt(1013, 170, 1, 2350),
+     {1013, 170, 2, 2350, 2500, 3200, 5000},
      {low_bound_message("1", "2")}},
-    {"NegativeLowBound", init_txt(1013, 170, -40, 100), {1013, 170, 2, 100, 2500, 3200, 5000},
+    {"NegativeLowBound",
+     init_txt(1013, 170, -40, 100),
+     {1013, 170, 2, 100, 2500, 3200, 5000},
      {low_bound_message("-40", "2")}},
-    {"LengthOnly", init_txt(1013, 170, 3000, 2501), {1013, 170, 3000, 2500, 2500, 3200, 5000},
+    {"LengthOnly",
+     init_txt(1013, 170, 3000, 2501),
+     {1013, 170, 3000, 2500, 2500, 3200, 5000},
      {length_message("2501", "2500")}},
     {"SumAtTheLimit", init_txt(1013, 170, 3000, 2500), {1013, 170, 3000, 2500, 2500, 3200, 5000}, {}},
     // A bound above the limit: no length could keep the draws below it.
-    {"LowBoundAboveTheLimit", init_txt(1013, 170, 6000, 10), {1013, 170, 5500, 0, 2500, 3200, 5000},
+    {"LowBoundAboveTheLimit",
+     init_txt(1013, 170, 6000, 10),
+     {1013, 170, 5500, 0, 2500, 3200, 5000},
      {low_bound_message("6000", "5500"), length_message("10", "0")}},
     {"LowBoundAtTheLimit", init_txt(1013, 170, 5500, 0), {1013, 170, 5500, 0, 2500, 3200, 5000}, {}},
     // A negative length would draw below the bound.
-    {"NegativeLength", init_txt(1013, 170, 150, -100), {1013, 170, 150, 0, 2500, 3200, 5000},
+    {"NegativeLength",
+     init_txt(1013, 170, 150, -100),
+     {1013, 170, 150, 0, 2500, 3200, 5000},
      {length_message("-100", "0")}},
     {"ThresholdsOfZero", init_txt(1013, 170, 150, 2350, 0, 0, 0), kBuiltIn, {}},
-    {"OtherThresholdsKept", init_txt(1013, 170, 150, 2350, -1, 7, 99999),
-     {1013, 170, 150, 2350, -1, 7, 99999}, {}},
+    {"OtherThresholdsKept",
+     init_txt(1013, 170, 150, 2350, -1, 7, 99999),
+     {1013, 170, 150, 2350, -1, 7, 99999},
+     {}},
     // The number must fit the period tables.
-    {"NumberBelowTwo", init_txt(1, 170), {2, 170, 150, 2350, 2500, 3200, 5000},
-     {number_message("1", "2")}},
+    {"NumberBelowTwo", init_txt(1, 170), {2, 170, 150, 2350, 2500, 3200, 5000}, {number_message("1", "2")}},
     {"NumberZero", init_txt(0, 0), {2, 0, 150, 2350, 2500, 3200, 5000}, {number_message("0", "2")}},
-    {"NumberNegative", init_txt(-7, 3), {2, 3, 150, 2350, 2500, 3200, 5000},
-     {number_message("-7", "2")}},
-    {"NumberAboveTheTables", init_txt(5551, 3), {5500, 3, 150, 2350, 2500, 3200, 5000},
+    {"NumberNegative", init_txt(-7, 3), {2, 3, 150, 2350, 2500, 3200, 5000}, {number_message("-7", "2")}},
+    {"NumberAboveTheTables",
+     init_txt(5551, 3),
+     {5500, 3, 150, 2350, 2500, 3200, 5000},
      {number_message("5551", "5500")}},
     {"NumberAtTheTables", init_txt(5550, 3), {5550, 3, 150, 2350, 2500, 3200, 5000}, {}},
     {"NumberTwo", init_txt(2, 1), {2, 1, 150, 2350, 2500, 3200, 5000}, {}},
     // The base gets no range test.
     {"WideBaseKept", init_txt(13, 1000), {13, 1000, 150, 2350, 2500, 3200, 5000}, {}},
     // atol: blanks, a sign, digits up to the first other character.
-    {"WordAfterTheDigits", edited({{2, "1013 premier"}, {4, "  +17x"}}), {1013, 17, 150, 2350, 2500, 3200, 5000},
+    {"WordAfterTheDigits",
+     edited({{2, "1013 premier"}, {4, "  +17x"}}),
+     {1013, 17, 150, 2350, 2500, 3200, 5000},
      {}},
     {"LabelWithDigits", edited({{1, "4000 au d\xe9marrage"}, {3, "99"}}), kBuiltIn, {}},
     {"WordForAValue", edited({{4, "dix-sept"}}), {1013, 0, 150, 2350, 2500, 3200, 5000}, {}},
     // Values beyond 32 bits saturate.
-    {"HugeNumber", edited({{2, "99999999999"}}), {5500, 170, 150, 2350, 2500, 3200, 5000},
+    {"HugeNumber",
+     edited({{2, "99999999999"}}),
+     {5500, 170, 150, 2350, 2500, 3200, 5000},
      {number_message("2147483647", "5500")}},
     {"HugeBase", edited({{4, "99999999999"}}), {1013, 2147483647, 150, 2350, 2500, 3200, 5000}, {}},
-    {"HugeRandomValues", edited({{6, "99999999999"}, {8, "99999999999"}}),
+    {"HugeRandomValues",
+     edited({{6, "99999999999"}, {8, "99999999999"}}),
      {1013, 170, 5500, 0, 2500, 3200, 5000},
      {low_bound_message("2147483647", "5500"), length_message("2147483647", "0")}},
-    {"HugeNegativeLength", edited({{8, "-99999999999"}}), {1013, 170, 150, 0, 2500, 3200, 5000},
+    {"HugeNegativeLength",
+     edited({{8, "-99999999999"}}),
+     {1013, 170, 150, 0, 2500, 3200, 5000},
      {length_message("-2147483648", "0")}},
     // Short files: a read past the end leaves the value it would set alone.
     {"EmptyFile", "", kBuiltIn, {}},
     {"TwoLines", "label\r\n4099\r\n", {4099, 170, 150, 2350, 2500, 3200, 5000}, {}},
     {"LabelOnly", "label\r\n", {2, 170, 150, 2350, 2500, 3200, 5000}, {number_message("0", "2")}},
-    {"SixLines", "a\r\n100\r\nb\r\n7\r\nc\r\n1\r\n", {100, 7, 2, 2350, 2500, 3200, 5000},
+    {"SixLines",
+     "a\r\n100\r\nb\r\n7\r\nc\r\n1\r\n",
+     {100, 7, 2, 2350, 2500, 3200, 5000},
      {low_bound_message("1", "2")}},
-    {"ThirteenLines", first_lines(init_txt(1013, 170, 150, 2350, 2600, 3300, 4000), 13),
-     {1013, 170, 150, 2350, 2600, 3300, 5000}, {}},
+    {"ThirteenLines",
+     first_lines(init_txt(1013, 170, 150, 2350, 2600, 3300, 4000), 13),
+     {1013, 170, 150, 2350, 2600, 3300, 5000},
+     {}},
     {"NoLastLineEnd", "a\r\n100\r\nb\r\n7", {100, 7, 150, 2350, 2500, 3200, 5000}, {}},
     // 0x1A ends the file as DOS text mode does.
     {"EndOfFileByte", "a\r\n100\r\nb\r\n7\r\n\032c\r\n1\r\n", {100, 7, 150, 2350, 2500, 3200, 5000}, {}},
@@ -213,8 +237,10 @@ const CheckCase kChecks[] = {
     {"LfOnly", lf_only(init_txt(4099, 17, 77, 333, 1, 2, 3)), {4099, 17, 77, 333, 1, 2, 3}, {}},
     {"StrayCr", "a\r\r\n1\r0\r1\r\n", {101, 170, 150, 2350, 2500, 3200, 5000}, {}},
     // A line longer than a read takes two, and shifts the pairs after it.
-    {"LongFirstLine", kLongLabel + "\r\n" + from_line(init_txt(1013, 170), 2),
-     {77, 0, 2, 0, 2500, 3200, 5000}, {low_bound_message("0", "2")}},
+    {"LongFirstLine",
+     kLongLabel + "\r\n" + from_line(init_txt(1013, 170), 2),
+     {77, 0, 2, 0, 2500, 3200, 5000},
+     {low_bound_message("0", "2")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, InitChecks, ::testing::ValuesIn(kChecks),

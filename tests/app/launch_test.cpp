@@ -78,8 +78,7 @@ TEST(ShortOptions, OtherDashWordsAreRefusedAndDoubleDashMakesThemNames) {
     setup.options = {word};
     const RunResult r = rosace_test::run_rosace(setup, /*no_init=*/true);
     EXPECT_EQ(r.status, 2) << word;
-    EXPECT_NE(r.stderr_text.find(std::string("unknown option ") + word), std::string::npos)
-        << r.stderr_text;
+    EXPECT_NE(r.stderr_text.find(std::string("unknown option ") + word), std::string::npos) << r.stderr_text;
     EXPECT_TRUE(r.trace.empty()) << word;
     EXPECT_FALSE(r.file(word)) << word;
     EXPECT_FALSE(r.file("INIT.TXT")) << word;

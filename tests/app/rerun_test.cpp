@@ -60,8 +60,8 @@ class InProcess : public ::testing::Test {
 
 TEST_F(InProcess, EachRunStartsFromTheBuiltInValues) {
   const std::string gallery = rosace_test::portrait_gal();
-  ASSERT_EQ(run("first", "Up Ins", {{"INIT.TXT", rosace_test::init_txt(4099, 17, 77, 333, 1, 2, 3)},
-                                    {"PORTRAIT.GAL", gallery}}),
+  ASSERT_EQ(run("first", "Up Ins",
+                {{"INIT.TXT", rosace_test::init_txt(4099, 17, 77, 333, 1, 2, 3)}, {"PORTRAIT.GAL", gallery}}),
             0);
   EXPECT_EQ(read("INIT.TXT"), rosace_test::init_txt(4100, 17, 77, 333, 1, 2, 3));
   // An empty INIT.TXT sets nothing: the values are the built-in ones, not
@@ -76,8 +76,8 @@ TEST_F(InProcess, RunAfterAFailedAllocation) {
   const int failed = run("failed", "", {{"INIT.TXT", rosace_test::init_txt(13, 2)}});
   ::unsetenv("ROSACE_FAIL_ALLOC");
   EXPECT_EQ(failed, 1);
-  ASSERT_EQ(run("next", "Up", {{"INIT.TXT", rosace_test::init_txt(13, 2)},
-                               {"PORTRAIT.GAL", rosace_test::portrait_gal()}}),
+  ASSERT_EQ(run("next", "Up",
+                {{"INIT.TXT", rosace_test::init_txt(13, 2)}, {"PORTRAIT.GAL", rosace_test::portrait_gal()}}),
             0);
   EXPECT_EQ(read("INIT.TXT"), rosace_test::init_txt(14, 2));
 }

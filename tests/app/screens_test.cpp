@@ -143,7 +143,8 @@ TEST(LastKey, EscInThePlanViewGoesOn) {
 TEST(UnhandledKeys, DrawNothing) {
   const auto r = run_from(13, 5, "Home Tab 3 Del Ctrl-Home Ctrl-End Space z Backspace");
   ASSERT_EQ(r.status, 0) << describe(r);
-  for (int i = 0; i < 9; ++i) EXPECT_TRUE(r.trace.after_key(i).empty()) << r.trace.keys_read()[static_cast<std::size_t>(i)];
+  for (int i = 0; i < 9; ++i)
+    EXPECT_TRUE(r.trace.after_key(i).empty()) << r.trace.keys_read()[static_cast<std::size_t>(i)];
 }
 
 TEST(HandledKeys, EnterDrawsTheFigureAgain) {
@@ -182,8 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, Recall,
                          ::testing::Values(RecallCase{"F1", 101, 2}, RecallCase{"F5", 105, 6},
                                            RecallCase{"F10", 110, 11}, RecallCase{"F11", 111, 12},
                                            RecallCase{"F12", 112, 13}, RecallCase{"Shift-F1", 201, 3},
-                                           RecallCase{"Shift-F10", 210, 12},
-                                           RecallCase{"Shift-F11", 211, 13},
+                                           RecallCase{"Shift-F10", 210, 12}, RecallCase{"Shift-F11", 211, 13},
                                            RecallCase{"Shift-F12", 212, 14},
                                            RecallCase{"F3 Up Shift-F7", 207, 9}));
 

@@ -141,10 +141,10 @@ struct Model {
   }
 };
 
-const char* const kKeys[] = {"Up",       "Down",      "Right",     "Left",     "+",        "-",
-                             "Ctrl-Right", "Ctrl-Left", "Alt-Up",  "Alt-Down", "Alt-Right", "Alt-Left",
-                             "Ctrl-Up",  "Ctrl-Down", "PgUp",      "PgDn",     "Ctrl-PgUp", "Ctrl-PgDn",
-                             "I",        "Enter",     "Home"};
+const char* const kKeys[] = {"Up",         "Down",      "Right",  "Left",     "+",         "-",
+                             "Ctrl-Right", "Ctrl-Left", "Alt-Up", "Alt-Down", "Alt-Right", "Alt-Left",
+                             "Ctrl-Up",    "Ctrl-Down", "PgUp",   "PgDn",     "Ctrl-PgUp", "Ctrl-PgDn",
+                             "I",          "Enter",     "Home"};
 
 class Walk : public ::testing::TestWithParam<unsigned> {};
 

@@ -13,11 +13,11 @@
 #include <cstring>
 #include <vector>
 
+#include "figure/drawing_state.h"
 #include "figure/figure.h"
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
 #include "graphics/screen.h"
-#include "figure/drawing_state.h"
 #include "numtheory/periods.h"
 
 namespace {

@@ -14,9 +14,9 @@ namespace figure_test {
 struct FigureSpec {
   std::int32_t n = 13;
   std::int32_t b = 2;
-  std::string keys;  // the key script; the first key is read before drawing
+  std::string keys;                      // the key script; the first key is read before drawing
   std::vector<std::int32_t> thresholds;  // gl_Palier1..3, or empty for built-ins
-  bool divnb = false;  // only GraphePremBaseDivNb(n, b, divnb_k)
+  bool divnb = false;                    // only GraphePremBaseDivNb(n, b, divnb_k)
   std::int32_t divnb_k = 0;
 };
 
@@ -25,11 +25,11 @@ struct FigureResult {
   rosace_test::Trace trace;
   std::optional<rosace_test::Image> snapshot;
   std::int32_t period_counter = -1;  // gl_CompteurPeriode after the figure
-  std::int32_t stored_count = -1;   // gl_NbDeja
+  std::int32_t stored_count = -1;    // gl_NbDeja
   std::int32_t long_period = -1;
-  std::int32_t returned = -1;  // what GraphePremBaseDivNb returned
+  std::int32_t returned = -1;            // what GraphePremBaseDivNb returned
   std::vector<std::int32_t> chord_keys;  // gl_Deja[0 .. gl_NbDeja - 1]
-  std::string description;         // what the run did, for failure messages
+  std::string description;               // what the run did, for failure messages
 
   // The trace lines the figure itself drew: from its "clear" to the key
   // read after it.

@@ -65,34 +65,22 @@ TEST(FigureOrder, ThirteenInBaseTwoDrawsEveryLineInTurn) {
       line_of(left_text(449, 13, "2 premier")),
       text_line(316, 0, 14, "0"),
   };
-  const Text labels[] = {{421, 27, 7, "1"},  {507, 103, 7, "2"}, {548, 211, 7, "3"},
-                              {534, 315, 7, "4"}, {469, 409, 7, "5"}, {367, 463, 7, "6"},
-                              {261, 463, 7, "7"}, {159, 409, 7, "8"}, {94, 315, 7, "9"},
-                              {80, 211, 7, "10"}, {121, 103, 7, "11"}, {207, 27, 7, "12"}};
+  const Text labels[] = {{421, 27, 7, "1"},  {507, 103, 7, "2"}, {548, 211, 7, "3"},  {534, 315, 7, "4"},
+                         {469, 409, 7, "5"}, {367, 463, 7, "6"}, {261, 463, 7, "7"},  {159, 409, 7, "8"},
+                         {94, 315, 7, "9"},  {80, 211, 7, "10"}, {121, 103, 7, "11"}, {207, 27, 7, "12"}};
   for (const Text& t : labels) want.push_back(line_of(t));
   for (const Text& t : {
-           left_text(43, 13, "BInv=7+13n"),
-           left_text(463, 13, "7 premier"),
-           left_text(1, 2, "Prem=13"),
-           left_text(15, 13, "p-1=2^2x3"),
-           left_text(407, 14, "Graine = 2"),
-           left_text(421, 2, "2\xf0(2^1)13"),
-           left_text(435, 2, "7\xf0(2^11)13"),
-           right_text(435, 15, "2*6=12"),
-           right_text(15, 2, "Nb bases = 4"),
-           right_text(1, 14, "Abondance=33.3333333%"),
-           right_text(29, 13, "Abond.=4/12"),
-           right_text(43, 13, "Abond.=1/3"),
-           right_text(463, 12, "Ru.Dalvennec"),
-           left_text(379, 0, kErased),
-           left_text(393, 0, kErased),
-           left_text(379, 13, "CptPer:0"),
-           left_text(393, 13, "Fin \x85 :12"),
-           left_text(71, 13, "LngPer=12=p-1"),
-           left_text(85, 14, "Seule periode"),
-           left_text(379, 0, kErased),
-           left_text(393, 0, kErased),
-           left_text(239, 14, "Fin"),
+           left_text(43, 13, "BInv=7+13n"),     left_text(463, 13, "7 premier"),
+           left_text(1, 2, "Prem=13"),          left_text(15, 13, "p-1=2^2x3"),
+           left_text(407, 14, "Graine = 2"),    left_text(421, 2, "2\xf0(2^1)13"),
+           left_text(435, 2, "7\xf0(2^11)13"),  right_text(435, 15, "2*6=12"),
+           right_text(15, 2, "Nb bases = 4"),   right_text(1, 14, "Abondance=33.3333333%"),
+           right_text(29, 13, "Abond.=4/12"),   right_text(43, 13, "Abond.=1/3"),
+           right_text(463, 12, "Ru.Dalvennec"), left_text(379, 0, kErased),
+           left_text(393, 0, kErased),          left_text(379, 13, "CptPer:0"),
+           left_text(393, 13, "Fin \x85 :12"),  left_text(71, 13, "LngPer=12=p-1"),
+           left_text(85, 14, "Seule periode"),  left_text(379, 0, kErased),
+           left_text(393, 0, kErased),          left_text(239, 14, "Fin"),
        }) {
     want.push_back(line_of(t));
   }
@@ -153,11 +141,11 @@ struct Case {
   std::int32_t n, b;
   std::vector<Text> present;
   std::vector<std::string> missing;  // no text contains these
-  int period_counter;                      // gl_CompteurPeriode, -1: not checked
-  int stored_count;                       // gl_NbDeja, -1: not checked
+  int period_counter;                // gl_CompteurPeriode, -1: not checked
+  int stored_count;                  // gl_NbDeja, -1: not checked
   int bells;
-  int end_colour;                   // colour of "Fin" at (1, 239), -1: none
-  std::vector<Text> finals;         // the last text at these places
+  int end_colour;                               // colour of "Fin" at (1, 239), -1: none
+  std::vector<Text> finals;                     // the last text at these places
   std::vector<std::pair<int, int>> blank = {};  // no text at all here
 };
 
@@ -169,7 +157,8 @@ TEST_P(FigurePairs, TextsColoursAndCounters) {
   const Case& c = GetParam();
   const FigureResult r = figure_of(c.n, c.b);
   ASSERT_EQ(r.status, 0) << r.description;
-  for (const Text& t : c.present) EXPECT_TRUE(r.figure_lines().has_line(text_line(t.x, t.y, t.c, t.s))) << line_of(t);
+  for (const Text& t : c.present)
+    EXPECT_TRUE(r.figure_lines().has_line(text_line(t.x, t.y, t.c, t.s))) << line_of(t);
   for (const std::string& a : c.missing) EXPECT_FALSE(any_text_contains(r, a)) << a;
   if (c.period_counter >= 0) {
     EXPECT_EQ(r.period_counter, c.period_counter);
@@ -191,106 +180,178 @@ INSTANTIATE_TEST_SUITE_P(
     Figure, FigurePairs,
     ::testing::Values(
         // Period 4: three cycles, new at k = 1, 2 and 4; no self-check fires.
-        Case{13, 5,
-            {left_text(29, 2, "Base=5+13n"), left_text(449, 13, "5 premier"), left_text(43, 13, "BInv=8+13n"),
-             left_text(463, 13, "8=2^3"), left_text(421, 13, "5\xf0(2^9)13"), left_text(435, 13, "8\xf0(2^3)13"),
-             left_text(379, 13, "CptPer:0"), left_text(393, 13, "Fin \x85 :12"), left_text(113, 13, "Divid:1"),
-             left_text(127, 13, "LngPer:4"), left_text(113, 13, "Divid:4"), left_text(71, 13, "NoPer:1"),
-             left_text(71, 13, "NoPer:2"), left_text(71, 13, "NoPer:3"), left_text(85, 13, "LngPer:4"),
-             left_text(99, 13, "DerDiv:1"), left_text(99, 13, "DerDiv:2"), left_text(99, 13, "DerDiv:4"),
-             left_text(379, 13, "CptPer:4"), left_text(379, 13, "CptPer:8"), left_text(379, 13, "CptPer:12")},
-            {"Seule", "Aie", "Divid:5", "DerDiv:3", "*", "/11"},
-            3, 12, 0, 14,
-            {left_text(71, 13, "NbPer:3"), left_text(99, 13, "DerDiv:4"), left_text(379, 13, "CptPer:12"),
-             left_text(113, 13, "Divid:4")}},
+        Case{13,
+             5,
+             {left_text(29, 2, "Base=5+13n"),     left_text(449, 13, "5 premier"),
+              left_text(43, 13, "BInv=8+13n"),    left_text(463, 13, "8=2^3"),
+              left_text(421, 13, "5\xf0(2^9)13"), left_text(435, 13, "8\xf0(2^3)13"),
+              left_text(379, 13, "CptPer:0"),     left_text(393, 13, "Fin \x85 :12"),
+              left_text(113, 13, "Divid:1"),      left_text(127, 13, "LngPer:4"),
+              left_text(113, 13, "Divid:4"),      left_text(71, 13, "NoPer:1"),
+              left_text(71, 13, "NoPer:2"),       left_text(71, 13, "NoPer:3"),
+              left_text(85, 13, "LngPer:4"),      left_text(99, 13, "DerDiv:1"),
+              left_text(99, 13, "DerDiv:2"),      left_text(99, 13, "DerDiv:4"),
+              left_text(379, 13, "CptPer:4"),     left_text(379, 13, "CptPer:8"),
+              left_text(379, 13, "CptPer:12")},
+             {"Seule", "Aie", "Divid:5", "DerDiv:3", "*", "/11"},
+             3,
+             12,
+             0,
+             14,
+             {left_text(71, 13, "NbPer:3"), left_text(99, 13, "DerDiv:4"), left_text(379, 13, "CptPer:12"),
+              left_text(113, 13, "Divid:4")}},
         // Its own inverse: the inverse line in white; six chords of two.
-        Case{13, 12,
+        Case{
+            13,
+            12,
             {left_text(43, 15, "BInv=12+13n"), left_text(449, 13, "12=2^2x3"), left_text(463, 13, "12=2^2x3"),
              left_text(421, 13, "12\xf0(2^6)13"), left_text(435, 13, "12\xf0(2^6)13")},
             {"Seule", "Aie", "*"},
-            6, 6, 0, 14,
+            6,
+            6,
+            0,
+            14,
             {left_text(71, 13, "NbPer:6"), left_text(99, 13, "DerDiv:6"), left_text(379, 13, "CptPer:12")}},
         // Base 1: no factorisation of the base, twelve fixed residues.
-        Case{13, 1,
-            {left_text(29, 2, "Base=1+13n"), left_text(43, 15, "BInv=1+13n"), left_text(463, 13, "1 premier"),
-             left_text(421, 13, "1\xf0(2^12)13"), left_text(435, 13, "1\xf0(2^12)13"), left_text(71, 13, "NoPer:12")},
-            {"Seule", "Aie"},
-            12, 0, 0, 14,
-            {left_text(71, 13, "NbPer:12"), left_text(379, 13, "CptPer:12"), left_text(85, 13, "LngPer:1")},
-            {{1, 449}}},
+        Case{13,
+             1,
+             {left_text(29, 2, "Base=1+13n"), left_text(43, 15, "BInv=1+13n"),
+              left_text(463, 13, "1 premier"), left_text(421, 13, "1\xf0(2^12)13"),
+              left_text(435, 13, "1\xf0(2^12)13"), left_text(71, 13, "NoPer:12")},
+             {"Seule", "Aie"},
+             12,
+             0,
+             0,
+             14,
+             {left_text(71, 13, "NbPer:12"), left_text(379, 13, "CptPer:12"), left_text(85, 13, "LngPer:1")},
+             {{1, 449}}},
         // Above its inverse: the inverse line in grey.
-        Case{13, 8, {left_text(43, 7, "BInv=5+13n"), left_text(463, 13, "5 premier"), left_text(449, 13, "8=2^3")},
-            {"Aie"}, 3, 12, 0, 14, {left_text(71, 13, "NbPer:3")}},
+        Case{13,
+             8,
+             {left_text(43, 7, "BInv=5+13n"), left_text(463, 13, "5 premier"), left_text(449, 13, "8=2^3")},
+             {"Aie"},
+             3,
+             12,
+             0,
+             14,
+             {left_text(71, 13, "NbPer:3")}},
         // The smallest prime: base 1 is a single period of length 1, and the
         // larger of base and inverse divides n - 1.
-        Case{2, 1,
-            {left_text(29, 2, "Base=1+2n"), left_text(43, 15, "BInv=1+2n"), left_text(463, 13, "1 premier"),
-             left_text(1, 2, "Prem=2"), left_text(15, 13, "p-1=1"), left_text(407, 14, "Graine = 3"),
-             left_text(421, 2, "1\xf0(3^1)2"), left_text(435, 2, "1\xf0(3^1)2"), right_text(435, 15, "1*1=1"),
-             right_text(421, 5, "1*1=1 !"), right_text(15, 2, "Nb bases = 0"), right_text(1, 14, "Abondance= 0.0000000%"),
-             right_text(29, 13, "Abond.=0/1"), right_text(43, 13, "Abond.=0/1"), left_text(71, 13, "LngPer=1=p-1"),
-             left_text(85, 14, "Seule periode")},
-            {"Aie", "NbPer"},
-            1, 0, 2, 14,
-            {}},
-        Case{3, 2,
-            {left_text(43, 15, "BInv=2+3n"), right_text(435, 15, "2*1=2"), right_text(421, 5, "2*1=2 !"),
-             right_text(1, 14, "Abondance=50.0000000%"), right_text(43, 13, "Abond.=1/2"),
-             left_text(71, 13, "LngPer=2=p-1")},
-            {"Aie"},
-            1, 1, 2, 14,
-            {}},
+        Case{2,
+             1,
+             {left_text(29, 2, "Base=1+2n"), left_text(43, 15, "BInv=1+2n"), left_text(463, 13, "1 premier"),
+              left_text(1, 2, "Prem=2"), left_text(15, 13, "p-1=1"), left_text(407, 14, "Graine = 3"),
+              left_text(421, 2, "1\xf0(3^1)2"), left_text(435, 2, "1\xf0(3^1)2"),
+              right_text(435, 15, "1*1=1"), right_text(421, 5, "1*1=1 !"), right_text(15, 2, "Nb bases = 0"),
+              right_text(1, 14, "Abondance= 0.0000000%"), right_text(29, 13, "Abond.=0/1"),
+              right_text(43, 13, "Abond.=0/1"), left_text(71, 13, "LngPer=1=p-1"),
+              left_text(85, 14, "Seule periode")},
+             {"Aie", "NbPer"},
+             1,
+             0,
+             2,
+             14,
+             {}},
+        Case{3,
+             2,
+             {left_text(43, 15, "BInv=2+3n"), right_text(435, 15, "2*1=2"), right_text(421, 5, "2*1=2 !"),
+              right_text(1, 14, "Abondance=50.0000000%"), right_text(43, 13, "Abond.=1/2"),
+              left_text(71, 13, "LngPer=2=p-1")},
+             {"Aie"},
+             1,
+             1,
+             2,
+             14,
+             {}},
         // Composite, coprime: seven cycles adding up to 11, stop at k = 9.
-        Case{12, 5,
-            {left_text(1, 2, "12=2^2x3"), left_text(15, 13, "Non premier"), right_text(449, 12, "\x01 Morvel"),
-             right_text(463, 12, "Ru.Dalvennec"), left_text(43, 15, "BInv=5+12n"), left_text(463, 13, "5 premier"),
-             left_text(449, 13, "5 premier"), left_text(393, 13, "Fin \x85 :11")},
-            {"Prem=", "Graine", "Nb bases", "Abond", "Aie", "Divid:10", "/11"},
-            7, 4, 0, 14,
-            {left_text(71, 13, "NbPer:7"), left_text(99, 13, "DerDiv:9"), left_text(379, 13, "CptPer:11"),
-             left_text(113, 13, "Divid:9")}},
+        Case{12,
+             5,
+             {left_text(1, 2, "12=2^2x3"), left_text(15, 13, "Non premier"),
+              right_text(449, 12, "\x01 Morvel"), right_text(463, 12, "Ru.Dalvennec"),
+              left_text(43, 15, "BInv=5+12n"), left_text(463, 13, "5 premier"),
+              left_text(449, 13, "5 premier"), left_text(393, 13, "Fin \x85 :11")},
+             {"Prem=", "Graine", "Nb bases", "Abond", "Aie", "Divid:10", "/11"},
+             7,
+             4,
+             0,
+             14,
+             {left_text(71, 13, "NbPer:7"), left_text(99, 13, "DerDiv:9"), left_text(379, 13, "CptPer:11"),
+              left_text(113, 13, "Divid:9")}},
         // A base sharing a factor: the bar and its fraction, no inverse, the
         // loop ends at the first terminating fraction.
-        Case{12, 2,
-            {right_text(15, 5, "2/11"), left_text(393, 13, "Fin \x85 :2"), left_text(71, 13, "NoPer:1"),
-             left_text(85, 13, "LngPer:2"), left_text(113, 13, "Divid:3"), left_text(127, 13, "LngPer:0")},
-            {"BInv", "Aie", "Divid:4", "Toujours"},
-            1, 1, 0, 14,
-            {left_text(71, 13, "NbPer:1"), left_text(99, 13, "DerDiv:1"), left_text(379, 13, "CptPer:2")},
-            {{1, 463}, {608, 29}}},
+        Case{12,
+             2,
+             {right_text(15, 5, "2/11"), left_text(393, 13, "Fin \x85 :2"), left_text(71, 13, "NoPer:1"),
+              left_text(85, 13, "LngPer:2"), left_text(113, 13, "Divid:3"), left_text(127, 13, "LngPer:0")},
+             {"BInv", "Aie", "Divid:4", "Toujours"},
+             1,
+             1,
+             0,
+             14,
+             {left_text(71, 13, "NbPer:1"), left_text(99, 13, "DerDiv:1"), left_text(379, 13, "CptPer:2")},
+             {{1, 463}, {608, 29}}},
         // T = 10 of 20: the reduced fraction too.
-        Case{21, 3,
-            {right_text(15, 5, "6/20"), right_text(29, 5, "3/10"), left_text(393, 13, "Fin \x85 :6")},
-            {"BInv", "Aie"},
-            -1, -1, 0, 14,
-            {}},
+        Case{21,
+             3,
+             {right_text(15, 5, "6/20"), right_text(29, 5, "3/10"), left_text(393, 13, "Fin \x85 :6")},
+             {"BInv", "Aie"},
+             -1,
+             -1,
+             0,
+             14,
+             {}},
         // Every fraction terminates: no counters at all.
-        Case{8, 2,
-            {left_text(1, 2, "8=2^3"), centred_text(43, 15, "Toujours juste"), right_text(15, 5, "0/7"), right_text(29, 5, "0/1")},
-            {"CptPer", "NoPer", "NbPer", "Divid", "Fin \x85", "Aie"},
-            0, 0, 0, 14,
-            {}},
-        Case{10, 3,
-            {left_text(43, 13, "BInv=7+10n"), left_text(99, 13, "DerDiv:5")},
-            {"Aie", "Divid:6"},
-            3, 8, 0, 14,
-            {left_text(71, 13, "NbPer:3"), left_text(379, 13, "CptPer:9")}},
-        Case{21, 5, {left_text(43, 13, "BInv=17+21n"), left_text(393, 13, "Fin \x85 :20")}, {"Aie"},
-            4, 19, 0, 14, {left_text(71, 13, "NbPer:4"), left_text(379, 13, "CptPer:20")}},
+        Case{8,
+             2,
+             {left_text(1, 2, "8=2^3"), centred_text(43, 15, "Toujours juste"), right_text(15, 5, "0/7"),
+              right_text(29, 5, "0/1")},
+             {"CptPer", "NoPer", "NbPer", "Divid", "Fin \x85", "Aie"},
+             0,
+             0,
+             0,
+             14,
+             {}},
+        Case{10,
+             3,
+             {left_text(43, 13, "BInv=7+10n"), left_text(99, 13, "DerDiv:5")},
+             {"Aie", "Divid:6"},
+             3,
+             8,
+             0,
+             14,
+             {left_text(71, 13, "NbPer:3"), left_text(379, 13, "CptPer:9")}},
+        Case{21,
+             5,
+             {left_text(43, 13, "BInv=17+21n"), left_text(393, 13, "Fin \x85 :20")},
+             {"Aie"},
+             4,
+             19,
+             0,
+             14,
+             {left_text(71, 13, "NbPer:4"), left_text(379, 13, "CptPer:20")}},
         // Base 0: the figure ends after the texts.
-        Case{100, 0,
-            {left_text(29, 15, "Base=100n"), left_text(1, 2, "100=2^2x5^2"), centred_text(43, 15, "Toujours juste")},
-            {"BInv", "CptPer", "NoPer"},
-            -1, -1, 0, 15,
-            {},
-            {{1, 449}, {1, 463}, {316, 0}}},
-        Case{13, 0,
-            {left_text(29, 15, "Base=13n"), left_text(1, 2, "Prem=13"), left_text(407, 14, "Graine = 2"),
-             right_text(15, 2, "Nb bases = 4"), centred_text(43, 15, "Toujours juste")},
-            {"BInv", "\xf0", "*", "CptPer"},
-            -1, -1, 0, 15,
-            {},
-            {{1, 421}, {1, 435}, {1, 43}, {1, 463}}}));
+        Case{100,
+             0,
+             {left_text(29, 15, "Base=100n"), left_text(1, 2, "100=2^2x5^2"),
+              centred_text(43, 15, "Toujours juste")},
+             {"BInv", "CptPer", "NoPer"},
+             -1,
+             -1,
+             0,
+             15,
+             {},
+             {{1, 449}, {1, 463}, {316, 0}}},
+        Case{13,
+             0,
+             {left_text(29, 15, "Base=13n"), left_text(1, 2, "Prem=13"), left_text(407, 14, "Graine = 2"),
+              right_text(15, 2, "Nb bases = 4"), centred_text(43, 15, "Toujours juste")},
+             {"BInv", "\xf0", "*", "CptPer"},
+             -1,
+             -1,
+             0,
+             15,
+             {},
+             {{1, 421}, {1, 435}, {1, 43}, {1, 463}}}));
 
 TEST(FigureLabels, OnlyBelowSixtyTwo) {
   const FigureResult a = figure_of(61, 0);
@@ -341,7 +402,7 @@ TEST(FigurePixels, CrossingsStepTheColourOnEveryPass) {
   ASSERT_TRUE(r.snapshot);
   const struct {
     int x, y, colour;
-  } cases[] = {{479, 105, 2}, {477, 101, 4}, {457, 244, 6}, {452, 243, 6},
+  } cases[] = {{479, 105, 2}, {477, 101, 4}, {457, 244, 6},  {452, 243, 6},
                {448, 242, 6}, {445, 241, 8}, {440, 239, 10}, {442, 239, 10}};
   for (const auto& c : cases) EXPECT_EQ(r.snapshot->at(c.x, c.y), c.colour) << c.x << "," << c.y;
   // The fixed residue 50 is a plain white point at the bottom.
@@ -365,9 +426,9 @@ TEST(FigureChords, EachChordIsStoredOnceWithItsKey) {
   ASSERT_EQ(r.stored_count, 12);
   const std::set<std::int32_t> keys(r.chord_keys.begin(), r.chord_keys.end());
   const std::set<std::int32_t> want = {
-      1 * 8192 + 5,  5 * 8192 + 12, 8 * 8192 + 12, 1 * 8192 + 8,   // 1 5 12 8
-      2 * 8192 + 10, 10 * 8192 + 11, 3 * 8192 + 11, 2 * 8192 + 3,  // 2 10 11 3
-      4 * 8192 + 7,  7 * 8192 + 9,  6 * 8192 + 9,  4 * 8192 + 6};  // 4 7 9 6
+      1 * 8192 + 5,  5 * 8192 + 12,  8 * 8192 + 12, 1 * 8192 + 8,   // 1 5 12 8
+      2 * 8192 + 10, 10 * 8192 + 11, 3 * 8192 + 11, 2 * 8192 + 3,   // 2 10 11 3
+      4 * 8192 + 7,  7 * 8192 + 9,   6 * 8192 + 9,  4 * 8192 + 6};  // 4 7 9 6
   EXPECT_EQ(keys, want);
   EXPECT_EQ(figure_of(21, 5).stored_count, 19);
 }
@@ -385,8 +446,8 @@ TEST(FigureKey, KeyDuringTheDrawingStopsItAndStaysWaiting) {
     // The figure reads nothing: the x is the next key read after it.
     const auto at = std::find(r.trace.begin(), r.trace.end(), "key 13");
     ASSERT_NE(at, r.trace.end());
-    const auto next = std::find_if(at + 1, r.trace.end(),
-                                   [](const std::string& l) { return l.rfind("key ", 0) == 0; });
+    const auto next =
+        std::find_if(at + 1, r.trace.end(), [](const std::string& l) { return l.rfind("key ", 0) == 0; });
     ASSERT_NE(next, r.trace.end());
     EXPECT_EQ(*next, "key 120");
   }
@@ -476,10 +537,12 @@ TEST(FigureOutOfRange, MultiplesOfTheNumberEndLikeBaseZero) {
     SCOPED_TRACE(std::to_string(n) + "/" + std::to_string(b));
     const FigureResult r = figure_of(n, b);
     ASSERT_EQ(r.status, 0) << r.description;
-    EXPECT_TRUE(r.figure_lines().has_line(text_line(1, 29, 2, "Base=" + std::to_string(b) + "+" + std::to_string(n) + "n")));
+    EXPECT_TRUE(r.figure_lines().has_line(
+        text_line(1, 29, 2, "Base=" + std::to_string(b) + "+" + std::to_string(n) + "n")));
     EXPECT_FALSE(any_text_contains(r, "BInv"));
     EXPECT_EQ(r.last_text_at(1, 421), "");
-    EXPECT_TRUE(r.figure_lines().has_line(text_line(centred_text(43, 15, "Toujours juste").x, 43, 15, "Toujours juste")));
+    EXPECT_TRUE(r.figure_lines().has_line(
+        text_line(centred_text(43, 15, "Toujours juste").x, 43, 15, "Toujours juste")));
     EXPECT_EQ(r.last_text_at(1, 239), text_line(1, 239, 15, "Fin"));
     ASSERT_TRUE(r.snapshot);
     EXPECT_EQ(r.snapshot->at(319, 20), 15);
@@ -525,14 +588,12 @@ TEST(FigureOutOfRange, OneCycleAloneKeepsToTheTables) {
     std::int32_t n, b, k, returned, period_counter, stored_count;
     bool point_zero;  // a white point at residue 0 (radius 220)
   } cases[] = {
-      {13, 5, 1, 4, 1, 4, false},   // the first quadrilateral of 13 in base 5
-      {13, 1, 3, 1, 1, 0, false},   // a fixed residue
-      {12, 2, 3, 0, 0, 0, true},    // terminates
-      {2, 2, 1, 0, 0, 0, true},     // a multiple of 2: terminates at once
-      {13, 26, 4, 0, 0, 0, true},
-      {13, 5, 0, 0, 0, 0, false},   // no such fraction: nothing drawn
-      {13, 5, 13, 0, 0, 0, false},
-      {1, 0, 1, 0, 0, 0, false},    // no number the tables can take
+      {13, 5, 1, 4, 1, 4, false},                                // the first quadrilateral of 13 in base 5
+      {13, 1, 3, 1, 1, 0, false},                                // a fixed residue
+      {12, 2, 3, 0, 0, 0, true},                                 // terminates
+      {2, 2, 1, 0, 0, 0, true},                                  // a multiple of 2: terminates at once
+      {13, 26, 4, 0, 0, 0, true},   {13, 5, 0, 0, 0, 0, false},  // no such fraction: nothing drawn
+      {13, 5, 13, 0, 0, 0, false},  {1, 0, 1, 0, 0, 0, false},   // no number the tables can take
       {5551, 2, 1, 0, 0, 0, false},
   };
   for (const auto& c : cases) {

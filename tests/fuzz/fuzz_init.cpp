@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/shell.h"
+#include "app/state.h"
 #include "fuzz_support.h"
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
-#include "app/state.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   set_default_config();
   gfx::DosTextReader read_again(text);
   read_init(read_again);
-  check(values_kept() == kept, "INIT.TXT read back as" + spelled(values_kept()) + " instead of" + spelled(kept));
+  check(values_kept() == kept,
+        "INIT.TXT read back as" + spelled(values_kept()) + " instead of" + spelled(kept));
   check(init_text() == text, "INIT.TXT written twice differs");
   return 0;
 }

@@ -16,8 +16,8 @@
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
 #include "graphics/screen.h"
-#include "portrait/portrait_file.h"
 #include "portrait/portrait.h"
+#include "portrait/portrait_file.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void check_table() {
     for (int c = 0; c < 4; c += 2) {
       const std::int32_t n = PortraitNbBse[k][c], b = PortraitNbBse[k][c + 1];
       const std::string where = "key " + std::to_string(k) + " column " + std::to_string(c) + ": " +
-                             std::to_string(n) + " in base " + std::to_string(b);
+                                std::to_string(n) + " in base " + std::to_string(b);
       check(n >= portrait::kMinNumber && n <= kNumberLimit, "number out of range, " + where);
       check(b >= portrait::kMinBase && b <= n, "base out of range, " + where);
     }
@@ -47,7 +47,8 @@ int load_and_save(int, char**) {
   std::int32_t copy[15][4];
   std::memcpy(copy, PortraitNbBse, sizeof copy);
   SetPortrait();
-  check(rosace_fuzz::read_file("P.GAL") == portrait::portrait_text(copy), "the file written is not the table");
+  check(rosace_fuzz::read_file("P.GAL") == portrait::portrait_text(copy),
+        "the file written is not the table");
   gfx::console_write(kMark);
   GetPortrait({g_inf, g_long});
   check(std::memcmp(copy, PortraitNbBse, sizeof copy) == 0, "the file written loads to another table");

@@ -34,11 +34,11 @@
 #include "app/app.h"
 #include "app/shell.h"
 #include "fuzz_support.h"
+#include "graphics/dostext.h"
 #include "graphics/platform/backend.h"
 #include "graphics/platform/dos_keys.h"
-#include "graphics/platform/run.h"
-#include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
+#include "graphics/platform/run.h"
 #include "portrait/portrait_file.h"
 
 namespace {
@@ -104,7 +104,8 @@ std::vector<FuzzKey> decode_keys(std::string_view bytes) {
     } else if (b <= 0xE5) {
       add(kExtendedKeys[(b - 0x80) % kExtendedKeys.size()]);
     } else if (b == 0xF0 && more) {
-      next.delay_ms = std::min<std::int64_t>(next.delay_ms + 100 * static_cast<unsigned char>(bytes[++i]), 60000);
+      next.delay_ms =
+          std::min<std::int64_t>(next.delay_ms + 100 * static_cast<unsigned char>(bytes[++i]), 60000);
     } else if (b == 0xF1) {
       next.during_drawing = true;
     } else if (b == 0xF2 && more) {
@@ -234,9 +235,10 @@ void check_gallery(const std::string& text, const std::vector<std::string>& trac
   std::set<int> refused;  // 2k + 0 for Fk, 2k + 1 for Shift-Fk
   for (int k = 1; k <= 12; ++k) {
     for (int half = 0; half < 2; ++half) {
-      const std::int32_t n = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)], b = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)];
-      const std::string where = "F" + std::to_string(k) + (half ? " shifted" : "") + ": " + std::to_string(n) +
-                                " in base " + std::to_string(b);
+      const std::int32_t n = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)],
+                         b = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)];
+      const std::string where = "F" + std::to_string(k) + (half ? " shifted" : "") + ": " +
+                                std::to_string(n) + " in base " + std::to_string(b);
       check(n >= 2 && n <= kTableCapacity, "a number no screen holds in the portrait file, " + where);
       if (n > kNumberLimit || b < portrait::kMinBase || b > n) refused.insert(2 * k + half);
     }
@@ -252,8 +254,11 @@ void check_gallery(const std::string& text, const std::vector<std::string>& trac
   const Table again = read_table(after);
   for (int k = 1; k <= 12; ++k)
     for (int half = 0; half < 2; ++half)
-      check(refused.count(2 * k + half) == 1 || (table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)] == again[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)] &&
-                                                 table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)] == again[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)]),
+      check(refused.count(2 * k + half) == 1 ||
+                (table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)] ==
+                     again[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)] &&
+                 table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)] ==
+                     again[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)]),
             "a pair of PORTRAIT.GAL changed in a run without keys");
 }
 
@@ -300,7 +305,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int status = run_program(decode_keys(parts[2]), "trace1.txt");
   keep_trace("trace1.txt");
-  if (first_trace) check(rosace_fuzz::read_file("trace1.txt") == first_trace, "the same run twice gave two traces");
+  if (first_trace)
+    check(rosace_fuzz::read_file("trace1.txt") == first_trace, "the same run twice gave two traces");
   if (status == gfx::kPollBudgetStatus) fail("a screen polled the keyboard without end");
   check(status == 0, "the run ended with status " + std::to_string(status));
 

@@ -23,10 +23,11 @@ const std::map<int, std::string>& key_names() {
     auto try_name = [&m](const std::string& name) {
       if (auto v = gfx::script_key_value(name)) m.emplace(*v, name);
     };
-    for (const char* name : {"Enter", "Esc", "Space", "Tab", "Backspace", "Up", "Down", "Left", "Right",
-                            "PgUp", "PgDn", "Home", "End", "Ins", "Del", "Ctrl-Right", "Ctrl-Left",
-                            "Ctrl-Up", "Ctrl-Down", "Alt-Up", "Alt-Down", "Alt-Left", "Alt-Right",
-                            "Ctrl-PgUp", "Ctrl-PgDn", "Ctrl-Home", "Ctrl-End"})
+    for (const char* name :
+         {"Enter",    "Esc",        "Space",     "Tab",       "Backspace", "Up",      "Down",
+          "Left",     "Right",      "PgUp",      "PgDn",      "Home",      "End",     "Ins",
+          "Del",      "Ctrl-Right", "Ctrl-Left", "Ctrl-Up",   "Ctrl-Down", "Alt-Up",  "Alt-Down",
+          "Alt-Left", "Alt-Right",  "Ctrl-PgUp", "Ctrl-PgDn", "Ctrl-Home", "Ctrl-End"})
       try_name(name);
     for (const char* row : {"F", "Shift-F", "Ctrl-F", "Alt-F"})
       for (int k = 1; k <= 12; ++k) try_name(row + std::to_string(k));
@@ -92,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(a.value == b.value && a.wait_ms == b.wait_ms && a.with_previous == b.with_previous,
           "key " + std::to_string(i) + " differs in the script written back");
   }
-  check(reparsed.script->final_wait_ms == script.final_wait_ms, "the last wait differs in the script written back");
+  check(reparsed.script->final_wait_ms == script.final_wait_ms,
+        "the last wait differs in the script written back");
   return 0;
 }

@@ -59,8 +59,7 @@ TEST(DosTextReader, ReadsLikeFgetsInTextMode) {
       {"stray cr dropped", "1\r2\r\n", 80, {"12\n"}},
       {"ctrl-z ends the file", "12\r\n\03234\r\n", 80, {"12\n"}},
       {"ctrl-z mid-line", "12\x1a\n34\n", 80, {"12"}},
-      {"long line takes several reads", std::string(10, 'a') + "\n", 5,
-       {"aaaa", "aaaa", "aa\n"}},
+      {"long line takes several reads", std::string(10, 'a') + "\n", 5, {"aaaa", "aaaa", "aa\n"}},
       {"exactly limit-1 then end", "abcd\n", 5, {"abcd", "\n"}},
       {"empty file", "", 80, {}},
       {"empty lines", "\n\n", 80, {"\n", "\n"}},
@@ -73,11 +72,19 @@ TEST(DosAtol, ConvertsAndSaturates) {
     const char* text;
     std::int32_t value;
   } cases[] = {
-      {"1013", 1013},          {"  1013 mots", 1013}, {"-42\n", -42},
-      {"+7", 7},               {"Au d\xe9marrage", 0}, {"", 0},
-      {"- 5", 0},              {"\t\n 12", 12},       {"2147483647", INT32_MAX},
-      {"2147483648", INT32_MAX}, {"99999999999999999999", INT32_MAX},
-      {"-2147483648", INT32_MIN}, {"-99999999999999", INT32_MIN},
+      {"1013", 1013},
+      {"  1013 mots", 1013},
+      {"-42\n", -42},
+      {"+7", 7},
+      {"Au d\xe9marrage", 0},
+      {"", 0},
+      {"- 5", 0},
+      {"\t\n 12", 12},
+      {"2147483647", INT32_MAX},
+      {"2147483648", INT32_MAX},
+      {"99999999999999999999", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"-99999999999999", INT32_MIN},
       {"12x34", 12},
   };
   for (const auto& c : cases) EXPECT_EQ(gfx::dos_atol(c.text), c.value) << c.text;

@@ -32,7 +32,8 @@ TEST_P(FontTest, FullBlockAndBlanks) {
   const int h = GetParam();
   EXPECT_EQ(glyph(h, 0xDB), std::vector<std::uint8_t>(static_cast<std::size_t>(h), 0xFF));
   for (int code : {0x00, 0x20, 0xFF}) {
-    EXPECT_EQ(glyph(h, code), std::vector<std::uint8_t>(static_cast<std::size_t>(h), 0x00)) << "code " << code;
+    EXPECT_EQ(glyph(h, code), std::vector<std::uint8_t>(static_cast<std::size_t>(h), 0x00))
+        << "code " << code;
   }
 }
 
@@ -53,9 +54,13 @@ TEST_P(FontTest, BoxLinesTouchTheCellEdges) {
 // The French texts use these; each must show its accent over the plain letter.
 TEST_P(FontTest, AccentedLettersCarryTheirAccent) {
   const int h = GetParam();
-  struct Pair { int accented; char plain; bool contains; };
+  struct Pair {
+    int accented;
+    char plain;
+    bool contains;
+  };
   const Pair pairs[] = {
-      {0x82, 'e', true},  {0x8A, 'e', true}, {0x88, 'e', false}, {0x85, 'a', true},
+      {0x82, 'e', true},  {0x8A, 'e', true},  {0x88, 'e', false}, {0x85, 'a', true},
       {0x87, 'c', false}, {0x93, 'o', false}, {0x97, 'u', false}, {0x90, 'E', false},
   };
   for (const Pair& p : pairs) {
@@ -63,7 +68,8 @@ TEST_P(FontTest, AccentedLettersCarryTheirAccent) {
     EXPECT_NE(acc, plain) << std::hex << p.accented;
     if (p.contains) {
       for (int y = 0; y < h; ++y) {
-        EXPECT_EQ(plain[static_cast<std::size_t>(y)] & ~acc[static_cast<std::size_t>(y)], 0) << std::hex << p.accented << " row " << y;
+        EXPECT_EQ(plain[static_cast<std::size_t>(y)] & ~acc[static_cast<std::size_t>(y)], 0)
+            << std::hex << p.accented << " row " << y;
       }
     }
   }
@@ -92,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(BothFonts, FontTest, ::testing::Values(8, 16));
 
 TEST(Font8x8, ExactShapes) {
   using Rows = std::array<std::uint8_t, 8>;
-  const struct { int code; Rows rows; } cases[] = {
+  const struct {
+    int code;
+    Rows rows;
+  } cases[] = {
       {'A', {0x30, 0x78, 0xCC, 0xCC, 0xFC, 0xCC, 0xCC, 0x00}},
       {0x01, {0x7E, 0x81, 0xA5, 0x81, 0xBD, 0x99, 0x81, 0x7E}},  // smiling face
       {0x18, {0x18, 0x3C, 0x7E, 0x18, 0x18, 0x18, 0x18, 0x00}},  // up arrow
@@ -109,7 +118,10 @@ TEST(Font8x8, ExactShapes) {
 
 TEST(Font8x16, ExactShapes) {
   using Rows = std::array<std::uint8_t, 16>;
-  const struct { int code; Rows rows; } cases[] = {
+  const struct {
+    int code;
+    Rows rows;
+  } cases[] = {
       {'A', {0, 0, 0x10, 0x38, 0x6C, 0xC6, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0xC6, 0, 0, 0, 0}},
       {0x01, {0, 0, 0x7E, 0x81, 0xA5, 0x81, 0x81, 0xBD, 0x99, 0x81, 0x81, 0x7E, 0, 0, 0, 0}},
   };

@@ -44,7 +44,8 @@ struct LineCase {
 };
 
 Points in_screen_order(Points p) {
-  std::sort(p.begin(), p.end(), [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
+  std::sort(p.begin(), p.end(),
+            [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
   return p;
 }
 

@@ -42,16 +42,17 @@ TEST(Palette, StartUpPaletteThroughTheShiftedRecord) {
   });
   // Entry 0 black, 1 black although the table's value 1 is 54, 8 and 9
   // black, 15 white although the table's last value is 62.
-  EXPECT_EQ(r.trace.lines_with("palette"), std::vector<std::string>{"palette 0 0 54 54 9 36 38 7 0 0 4 4 4 58 7 63"});
+  EXPECT_EQ(r.trace.lines_with("palette"),
+            std::vector<std::string>{"palette 0 0 54 54 9 36 38 7 0 0 4 4 4 58 7 63"});
   ASSERT_TRUE(r.snapshot);
   const auto& plte = r.snapshot->palette;
   ASSERT_EQ(plte.size(), 16u);
   EXPECT_EQ(plte[0], 0x000000u);
   EXPECT_EQ(plte[1], 0x000000u);
-  EXPECT_EQ(plte[2], 0xFFFF00u);  // 54: yellow
-  EXPECT_EQ(plte[4], 0x0000FFu);  // 9: blue
-  EXPECT_EQ(plte[5], 0xFF0000u);  // 36: red
-  EXPECT_EQ(plte[7], 0xAAAAAAu);  // 7: light grey
+  EXPECT_EQ(plte[2], 0xFFFF00u);   // 54: yellow
+  EXPECT_EQ(plte[4], 0x0000FFu);   // 9: blue
+  EXPECT_EQ(plte[5], 0xFF0000u);   // 36: red
+  EXPECT_EQ(plte[7], 0xAAAAAAu);   // 7: light grey
   EXPECT_EQ(plte[10], 0xAA0000u);  // 4: dark red
   EXPECT_EQ(plte[13], 0x55FF55u);  // 58: light green
   EXPECT_EQ(plte[15], 0xFFFFFFu);
@@ -75,14 +76,13 @@ TEST(Palette, RecordEntriesNegativeKeepsAndCountBounds) {
     gfx::setallpalette(record);
     return 0;
   });
-  EXPECT_EQ(r.trace.lines_with("palette"),
-            (std::vector<std::string>{
-                "palette 0 0 54 54 9 36 38 7 0 0 4 4 4 58 7 63",
-                "palette 0 10 11 12 13 14 15 16 17 18 19 20 21 22 23 63",
-                "palette 0 10 1 2 13 4 5 6 7 8 9 10 11 12 13 63",
-                "palette 9 10 12 2 13 4 5 6 7 8 9 10 11 12 13 63",
-                "palette 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1",
-            }));
+  EXPECT_EQ(r.trace.lines_with("palette"), (std::vector<std::string>{
+                                               "palette 0 0 54 54 9 36 38 7 0 0 4 4 4 58 7 63",
+                                               "palette 0 10 11 12 13 14 15 16 17 18 19 20 21 22 23 63",
+                                               "palette 0 10 1 2 13 4 5 6 7 8 9 10 11 12 13 63",
+                                               "palette 9 10 12 2 13 4 5 6 7 8 9 10 11 12 13 63",
+                                               "palette 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1",
+                                           }));
 }
 
 TEST(Texts, CentredRightAlignedAndErased) {
@@ -152,8 +152,9 @@ TEST(Keys, LitToucheGivesCharactersAndNegatedScanCodes) {
     return 0;
   });
   EXPECT_EQ(got, (std::vector<int>{-72, 97, 13, -59, -140, -135, 26, -83, '\\'}));
-  EXPECT_EQ(r.trace.lines_with("key"), (std::vector<std::string>{"key -72", "key 97", "key 13", "key -59", "key -140",
-                                                     "key -135", "key 26", "key -83", "key 92"}));
+  EXPECT_EQ(r.trace.lines_with("key"),
+            (std::vector<std::string>{"key -72", "key 97", "key 13", "key -59", "key -140", "key -135",
+                                      "key 26", "key -83", "key 92"}));
 }
 
 TEST(Keys, GetchGivesZeroThenTheScanCode) {
@@ -229,7 +230,7 @@ TEST(Console, CellsAreOpaqueWhiteOnBlackAndGotoxyPlacesThem) {
   EXPECT_EQ(s.at(31, 15), 0);
   EXPECT_EQ(s.at(32, 0), 15);  // the cursor stayed after the blank
   EXPECT_EQ(s.at(40, 0), 3);
-  EXPECT_EQ(s.at(0, 0), 3);    // not a console cell: untouched
+  EXPECT_EQ(s.at(0, 0), 3);       // not a console cell: untouched
   EXPECT_EQ(s.at(632, 448), 15);  // the last cell, one row up
   EXPECT_EQ(s.at(632, 464), 0);   // the new bottom row is black
   EXPECT_EQ(s.palette[15], 0xFFFFFFu);
@@ -241,7 +242,7 @@ TEST(Console, WrapsAtColumn80AndScrollsAtTheBottom) {
     gfx::console_write(std::string(81, '\xdb'));  // the 81st at the start of row 2
     gfx::console_write("\r\xdb");                 // CR: back to column 1 of row 2
     for (int i = 0; i < 28; ++i) gfx::console_write("\n");
-    gfx::console_write("\xdb");  // row 30
+    gfx::console_write("\xdb");    // row 30
     gfx::console_write("\n\xdb");  // one scroll: rows move up 16 pixels
     return 0;
   });
@@ -252,24 +253,26 @@ TEST(Console, WrapsAtColumn80AndScrollsAtTheBottom) {
   EXPECT_EQ(s.at(8, 0), 0);
   EXPECT_EQ(s.at(0, 448), 15);  // the block of row 30, now row 29
   EXPECT_EQ(s.at(0, 432), 0);
-  EXPECT_EQ(s.at(0, 464), 15);       // the last one on the new row 30
+  EXPECT_EQ(s.at(0, 464), 15);  // the last one on the new row 30
   EXPECT_EQ(s.at(0, 16), 0);
 }
 
 TEST(Console, LineInputKeepsAtMostItsLengthAndEditsWithBackspace) {
   std::vector<std::string> lines;
-  InProcessRun r = run_headless_in_process("\"abcdefg\" Backspace Enter Backspace x Enter \"q\" Esc Up Tab Enter z", [&lines] {
-    DebGraph();
-    lines.push_back(gfx::console_gets(5));
-    lines.push_back(gfx::console_gets(5));
-    lines.push_back(gfx::console_gets(5));
-    lines.push_back(gfx::console_gets(5));  // the script ends in the middle
-    lines.push_back(gfx::console_gets(5));  // and after
-    return 0;
-  });
+  InProcessRun r = run_headless_in_process(
+      "\"abcdefg\" Backspace Enter Backspace x Enter \"q\" Esc Up Tab Enter z", [&lines] {
+        DebGraph();
+        lines.push_back(gfx::console_gets(5));
+        lines.push_back(gfx::console_gets(5));
+        lines.push_back(gfx::console_gets(5));
+        lines.push_back(gfx::console_gets(5));  // the script ends in the middle
+        lines.push_back(gfx::console_gets(5));  // and after
+        return 0;
+      });
   EXPECT_EQ(lines, (std::vector<std::string>{"abcd", "x", "q", "", ""}));
-  EXPECT_EQ(r.trace.lines_with("input"), (std::vector<std::string>{"input \"abcd\"", "input \"x\"", "input \"q\"",
-                                                       "input \"\"", "input \"\""}));
+  EXPECT_EQ(
+      r.trace.lines_with("input"),
+      (std::vector<std::string>{"input \"abcd\"", "input \"x\"", "input \"q\"", "input \"\"", "input \"\""}));
   EXPECT_TRUE(r.trace.lines_with("console").empty());  // the echo is not console output
   ASSERT_TRUE(r.snapshot);
   // "abcd" on row 1 ("e" erased), "x" on row 2, "q" on row 3.
@@ -361,8 +364,9 @@ TEST(Trace, QuotingOfBytes) {
 TEST(Png, RoundTripKeepsIndicesAndPaletteAndIsByteStable) {
   gfx::Screen screen;
   for (int y = 0; y < gfx::kScreenHeight; ++y)
-    for (int x = 0; x < gfx::kScreenWidth; ++x) screen.pixels[static_cast<std::size_t>(y * gfx::kScreenWidth + x)] =
-        static_cast<std::uint8_t>((x * 7 + y * 3) % 16);
+    for (int x = 0; x < gfx::kScreenWidth; ++x)
+      screen.pixels[static_cast<std::size_t>(y * gfx::kScreenWidth + x)] =
+          static_cast<std::uint8_t>((x * 7 + y * 3) % 16);
   screen.palette = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
   fs::path dir = fs::path(::testing::TempDir()) / ("gfx-png-" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -373,9 +377,13 @@ TEST(Png, RoundTripKeepsIndicesAndPaletteAndIsByteStable) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width, 640);
   EXPECT_EQ(image->height, 480);
-  EXPECT_TRUE(std::equal(screen.pixels.begin(), screen.pixels.end(), image->pixels.begin(), image->pixels.end()));
+  EXPECT_TRUE(
+      std::equal(screen.pixels.begin(), screen.pixels.end(), image->pixels.begin(), image->pixels.end()));
   ASSERT_EQ(image->palette.size(), 16u);
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(image->palette[static_cast<std::size_t>(i)], gfx::ega_rgb(screen.palette[static_cast<std::size_t>(i)])) << i;
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(image->palette[static_cast<std::size_t>(i)],
+              gfx::ega_rgb(screen.palette[static_cast<std::size_t>(i)]))
+        << i;
   EXPECT_EQ(gfx::ega_rgb(20), 0xAA5500u);  // brown
   EXPECT_EQ(gfx::ega_rgb(56), 0x555555u);
   EXPECT_EQ(gfx::ega_rgb(63), 0xFFFFFFu);

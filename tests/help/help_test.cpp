@@ -44,8 +44,7 @@ const std::vector<Piece>& page() {
       {99, 2, false, "N'h\x82sitez pas \x85 appuyer en continu sur les touches ci-dessus."},
       {113, 15, false, "<Fin>"},
       {113, 7, false, "Affichage du plan, sortie avec ESC ou <Enter>"},
-      {127, 7, false,
-       "Les touches ci-dessus permettent alors de situer la base par rapport au nombre"},
+      {127, 7, false, "Les touches ci-dessus permettent alors de situer la base par rapport au nombre"},
       {141, 15, false, "<Enter>"},
       {141, 7, false, "Affiche le nombre et la base en cours"},
       {169, 2, true, "A L E A T O I R E"},
@@ -55,8 +54,7 @@ const std::vector<Piece>& page() {
       {197, 7, false, "De m\x88me avec une p\x82riode unique"},
       {211, 15, false, "v ou V"},
       {211, 7, false, "Affichage al\202atoire d'une base pour un nombre donn\202"},
-      {225, 7, false,
-       "La variation al\202atoire du nombre admet comme param\212tres ceux de INIT.TXT"},
+      {225, 7, false, "La variation al\202atoire du nombre admet comme param\212tres ceux de INIT.TXT"},
       {239, 7, false, "La base varie entre 2 et le premier moins un"},
       {253, 15, false, "e ou E"},
       {253, 7, false, "Economiseur d'ecran:ESC pour sortir, <Enter> pour garder nombre et base"},
@@ -129,8 +127,7 @@ RunResult run_keys(const std::string& keys, std::int32_t number = 1013, std::int
 }
 
 // The trace from the line after the n-th (1-based) occurrence of `line`.
-std::vector<std::string>::const_iterator after(const RunResult& r, const std::string& line,
-                                               int n = 1) {
+std::vector<std::string>::const_iterator after(const RunResult& r, const std::string& line, int n = 1) {
   auto it = r.trace.begin();
   for (int i = 0; i < n; ++i) {
     it = std::find(it, r.trace.end(), line);
@@ -202,11 +199,10 @@ TEST_P(HelpLeaving, AnyKeyLeavesThePageAndDoesNothingElse) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, HelpLeaving,
     testing::Values(LeavingKey{"Esc", "Esc", 27}, LeavingKey{"Enter", "Enter", 13},
-                    LeavingKey{"Letter", "x", 120}, LeavingKey{"Plus", "+", 43},
-                    LeavingKey{"Up", "Up", -72}, LeavingKey{"Right", "Right", -77},
-                    LeavingKey{"F1", "F1", -59}, LeavingKey{"AltF12", "Alt-F12", -140},
-                    LeavingKey{"CtrlPgUp", "Ctrl-PgUp", -132}, LeavingKey{"End", "End", -79},
-                    LeavingKey{"Dot", ".", 46}, LeavingKey{"H", "H", 72}),
+                    LeavingKey{"Letter", "x", 120}, LeavingKey{"Plus", "+", 43}, LeavingKey{"Up", "Up", -72},
+                    LeavingKey{"Right", "Right", -77}, LeavingKey{"F1", "F1", -59},
+                    LeavingKey{"AltF12", "Alt-F12", -140}, LeavingKey{"CtrlPgUp", "Ctrl-PgUp", -132},
+                    LeavingKey{"End", "End", -79}, LeavingKey{"Dot", ".", 46}, LeavingKey{"H", "H", 72}),
     [](const testing::TestParamInfo<LeavingKey>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

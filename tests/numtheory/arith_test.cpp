@@ -13,9 +13,11 @@
 namespace {
 
 TEST(Pgcd, DocumentedCases) {
-  const struct { std::int32_t a, b, pgcd; } cases[] = {
-      {12, 18, 6}, {18, 12, 6}, {7, 0, 7}, {0, 5, 5}, {5, -3, 5}, {0, 0, 0},
-      {17, 5, 1}, {5500, 1100, 1100}, {1, 1, 1},
+  const struct {
+    std::int32_t a, b, pgcd;
+  } cases[] = {
+      {12, 18, 6}, {18, 12, 6}, {7, 0, 7},          {0, 5, 5}, {5, -3, 5},
+      {0, 0, 0},   {17, 5, 1},  {5500, 1100, 1100}, {1, 1, 1},
   };
   for (const auto& c : cases) EXPECT_EQ(of_getpgcd(c.a, c.b), c.pgcd) << c.a << "," << c.b;
 }
@@ -29,9 +31,11 @@ TEST(Pgcd, MatchesEuclidForNonNegativePairs) {
 }
 
 TEST(Inverse, DocumentedCases) {
-  const struct { std::int32_t n, b, inv; } cases[] = {
-      {13, 5, 8}, {13, 14, 1}, {13, 0, 0}, {13, 26, 0}, {12, 4, 0},
-      {3, 2, 2},  {2, 1, 1},   {13, 1, 1}, {13, 12, 12}, {13, 18, 8}, {13, -5, 0},
+  const struct {
+    std::int32_t n, b, inv;
+  } cases[] = {
+      {13, 5, 8}, {13, 14, 1}, {13, 0, 0},   {13, 26, 0}, {12, 4, 0},  {3, 2, 2},
+      {2, 1, 1},  {13, 1, 1},  {13, 12, 12}, {13, 18, 8}, {13, -5, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(of_getinverse(c.n, c.b), c.inv) << c.n << "," << c.b;
 }
@@ -94,9 +98,20 @@ TEST(Puissance, IsTheDiscreteLogarithmToThePrimitiveRoot) {
 }
 
 TEST(Premdiv, DocumentedCases) {
-  const struct { std::int32_t n, p; } cases[] = {
-      {1, 1}, {0, 2}, {2, 2}, {3, 3}, {4, 2}, {1369, 37}, {5500, 2}, {5501, 5501},
-      {1327103, 1151}, {1329409, 1153}, {1151 * 1151, 1151},
+  const struct {
+    std::int32_t n, p;
+  } cases[] = {
+      {1, 1},
+      {0, 2},
+      {2, 2},
+      {3, 3},
+      {4, 2},
+      {1369, 37},
+      {5500, 2},
+      {5501, 5501},
+      {1327103, 1151},
+      {1329409, 1153},
+      {1151 * 1151, 1151},
   };
   for (const auto& c : cases) EXPECT_EQ(of_getpremdiv(c.n), c.p) << c.n;
 }
@@ -136,9 +151,13 @@ std::int64_t product_of_text(const std::string& text, std::int32_t n) {
 }
 
 TEST(Decomposition, DocumentedCases) {
-  const struct { std::int32_t n; const char* text; } cases[] = {
-      {2, "2"},       {5482, "2x2741"}, {1, "1"},      {360, "2^3x3^2x5"},
-      {5500, "2^2x5^3x11"}, {1024, "2^10"}, {5501, "5501"}, {1327103, "1151x1153"},
+  const struct {
+    std::int32_t n;
+    const char* text;
+  } cases[] = {
+      {2, "2"},           {5482, "2x2741"},       {1, "1"},
+      {360, "2^3x3^2x5"}, {5500, "2^2x5^3x11"},   {1024, "2^10"},
+      {5501, "5501"},     {1327103, "1151x1153"},
   };
   for (const auto& c : cases) EXPECT_STREQ(of_getdecomposition(c.n), c.text) << c.n;
 }
@@ -171,8 +190,16 @@ TEST(NbBase, IsTheTotientOfTheNumberMinusOne) {
 TEST(ResidueOf, AnyValueLandsInZeroToNMinusOne) {
   const struct {
     std::int32_t n, b, r;
-  } cases[] = {{13, 5, 5},  {13, 0, 0},   {13, 13, 0},  {13, 14, 1},   {13, 27, 1},
-               {13, -1, 12}, {13, -13, 0}, {13, -14, 12}, {2, -3, 1},   {2, 2, 0},
+  } cases[] = {{13, 5, 5},
+               {13, 0, 0},
+               {13, 13, 0},
+               {13, 14, 1},
+               {13, 27, 1},
+               {13, -1, 12},
+               {13, -13, 0},
+               {13, -14, 12},
+               {2, -3, 1},
+               {2, 2, 0},
                {5501, INT32_MIN, 5501 - 2147483648LL % 5501}};
   for (const auto& c : cases) {
     EXPECT_EQ(residue_of(c.n, c.b), c.r) << c.n << " " << c.b;
@@ -180,7 +207,9 @@ TEST(ResidueOf, AnyValueLandsInZeroToNMinusOne) {
 }
 
 TEST(Abs16, SixteenBitValues) {
-  const struct { std::int16_t x, a; } cases[] = {
+  const struct {
+    std::int16_t x, a;
+  } cases[] = {
       {0, 0}, {5, 5}, {-5, 5}, {32767, 32767}, {-32767, 32767}, {-32768, -32768},
   };
   for (const auto& c : cases) EXPECT_EQ(abs16(c.x), c.a) << c.x;

@@ -19,9 +19,11 @@ constexpr std::int32_t kMin = INT32_MIN;
 
 TEST(Guards, PremdivPastThePrimeTable) {
   // No factor up to 1153: the table runs out and the search goes on.
-  const struct { std::int32_t n, p; } cases[] = {
-      {1327104, 2},  {1163 * 1163, 1163}, {1163 * 1171, 1163}, {46337 * 46337 + 0, 46337},
-      {kMax, kMax},  {kMax - 1, 2},        {2147483629, 2147483629}, {1327121, 79},
+  const struct {
+    std::int32_t n, p;
+  } cases[] = {
+      {1327104, 2}, {1163 * 1163, 1163}, {1163 * 1171, 1163},      {46337 * 46337 + 0, 46337},
+      {kMax, kMax}, {kMax - 1, 2},       {2147483629, 2147483629}, {1327121, 79},
   };
   for (const auto& c : cases) EXPECT_EQ(of_getpremdiv(c.n), c.p) << c.n;
   for (std::int32_t n = 1327104; n < 1327104 + 3000; ++n) {
@@ -38,7 +40,10 @@ TEST(Guards, PremdivOfANegativeNumberIsNone) {
 }
 
 TEST(Guards, DecompositionOutsideItsDomain) {
-  const struct { std::int32_t n; const char* text; } cases[] = {
+  const struct {
+    std::int32_t n;
+    const char* text;
+  } cases[] = {
       {0, "0"},
       {-12, "-12"},
       {kMin, "-2147483648"},
@@ -52,9 +57,11 @@ TEST(Guards, DecompositionOutsideItsDomain) {
 }
 
 TEST(Guards, PuissanceNeverReachedIsNone) {
-  const struct { std::int32_t n, b, t; } cases[] = {
-      {13, 2, 0}, {13, 0, 1},  {13, 13, 5}, {12, 2, 3},   {13, 2, 13}, {13, 2, -1},
-      {0, 2, 1},  {-5, 2, 1},  {kMin, 3, 1}, {13, 15, 0}, {13, -2, 13},
+  const struct {
+    std::int32_t n, b, t;
+  } cases[] = {
+      {13, 2, 0}, {13, 0, 1}, {13, 13, 5},  {12, 2, 3},  {13, 2, 13},  {13, 2, -1},
+      {0, 2, 1},  {-5, 2, 1}, {kMin, 3, 1}, {13, 15, 0}, {13, -2, 13},
   };
   for (const auto& c : cases) EXPECT_EQ(of_getPuissance(c.n, c.b, c.t), 0) << c.n << "," << c.b << "," << c.t;
   // Products that pass 2^31 in 32 bits: the residues are still right.
@@ -64,8 +71,15 @@ TEST(Guards, PuissanceNeverReachedIsNone) {
 }
 
 TEST(Guards, InverseOutsideItsDomain) {
-  const struct { std::int32_t n, b, inv; } cases[] = {
-      {0, 5, 0},   {-7, 3, 0}, {kMin, 3, 0}, {1, 5, 0}, {13, -1, 0}, {13, kMin, 0},
+  const struct {
+    std::int32_t n, b, inv;
+  } cases[] = {
+      {0, 5, 0},
+      {-7, 3, 0},
+      {kMin, 3, 0},
+      {1, 5, 0},
+      {13, -1, 0},
+      {13, kMin, 0},
       {13, kMax, static_cast<std::int32_t>(brute::inverse(kMax, 13))},
       {13, (1 << 30) + 7, static_cast<std::int32_t>(brute::inverse((1 << 30) + 7, 13))},
   };
@@ -77,7 +91,9 @@ TEST(Guards, NbBaseBelowThree) {
 }
 
 TEST(Guards, PeriodeOfABaseSharingAFactorIsNone) {
-  const struct { std::int32_t n, b; } cases[] = {
+  const struct {
+    std::int32_t n, b;
+  } cases[] = {
       {12, 4}, {12, 10}, {12, 14}, {5500, 5}, {9, 3}, {0, 3}, {-7, 3}, {kMin, 3}, {1, 0}, {12, -4},
   };
   for (const auto& c : cases) EXPECT_EQ(of_getperiode(c.n, c.b), 0) << c.n << "," << c.b;
@@ -97,26 +113,32 @@ TEST(Guards, GraineOfACompositeIsNone) {
 }
 
 TEST(Guards, TotalPeriodeOutsideItsDomain) {
-  const struct { std::int32_t n, b, tot; } cases[] = {
+  const struct {
+    std::int32_t n, b, tot;
+  } cases[] = {
       {0, 5, 0}, {0, 0, 0}, {0, 1, 0}, {-4, 2, 0}, {kMin, 3, 0}, {5, -3, 0}, {1, 0, 0}, {kMax, 0, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(of_gettotalperiode(c.n, c.b), c.tot) << c.n << "," << c.b;
 }
 
 TEST(Guards, PremProcheWithoutADirectionOrFarOut) {
-  const struct { std::int32_t n, d, p; } cases[] = {
-      {14, 0, 0},       {13, 0, 13},       {-100, 1, 1},   {kMin, 1, 1},    {kMin, -1, 2},
-      {kMax, 1, kMax},  {kMax, -1, kMax},  {kMax - 1, 1, 2147483629},     {5000, 3, 5003},
-      {5000, -3, 4999}, {14, kMin, 13},    {14, kMax, 17},
+  const struct {
+    std::int32_t n, d, p;
+  } cases[] = {
+      {14, 0, 0},      {13, 0, 13},      {-100, 1, 1},     {kMin, 1, 1},
+      {kMin, -1, 2},   {kMax, 1, kMax},  {kMax, -1, kMax}, {kMax - 1, 1, 2147483629},
+      {5000, 3, 5003}, {5000, -3, 4999}, {14, kMin, 13},   {14, kMax, 17},
   };
   for (const auto& c : cases) EXPECT_EQ(of_getpremproche(c.n, c.d), c.p) << c.n << "," << c.d;
 }
 
 TEST(Guards, BaseSearchesForACompositeOrOddArguments) {
-  const struct { std::int32_t n, b, d, s; } cases[] = {
-      {12, 1, 1, 0},  {5500, 7, -1, 0}, {4, 0, 1, 0},     {0, 3, 1, 0},     {-13, 3, 1, 0},
-      {kMin, 3, 1, 0}, {1, 5, 1, 0},    {13, 3, 0, 0},    {13, 2, 0, 2},    {13, -100, 1, 6},
-      {13, 5, 7, 6},  {13, 5, kMin, 2}, {13, kMin, -1, 2}, {13, kMax, 1, 11},
+  const struct {
+    std::int32_t n, b, d, s;
+  } cases[] = {
+      {12, 1, 1, 0},   {5500, 7, -1, 0}, {4, 0, 1, 0},      {0, 3, 1, 0},      {-13, 3, 1, 0},
+      {kMin, 3, 1, 0}, {1, 5, 1, 0},     {13, 3, 0, 0},     {13, 2, 0, 2},     {13, -100, 1, 6},
+      {13, 5, 7, 6},   {13, 5, kMin, 2}, {13, kMin, -1, 2}, {13, kMax, 1, 11},
   };
   // (-2^31 is 2 modulo 13 as a residue, 2^31 - 1 is 10.)
   for (const auto& c : cases) {

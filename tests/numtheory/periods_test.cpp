@@ -16,8 +16,10 @@ namespace {
 using Cycle = std::vector<std::int16_t>;
 
 TEST(Periode, DocumentedCases) {
-  const struct { std::int32_t n, b, period; } cases[] = {
-      {7, 3, 6}, {7, 2, 3}, {13, 5, 4}, {7, 6, 2}, {7, 8, 1}, {7, 1, 1}, {7, 0, 0},
+  const struct {
+    std::int32_t n, b, period;
+  } cases[] = {
+      {7, 3, 6}, {7, 2, 3},  {13, 5, 4},  {7, 6, 2},   {7, 8, 1}, {7, 1, 1},   {7, 0, 0},
       {2, 3, 1}, {13, 1, 1}, {13, 12, 2}, {13, 26, 0}, {2, 1, 1}, {13, 14, 1}, {1, 5, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(of_getperiode(c.n, c.b), c.period) << c.n << "," << c.b;
@@ -39,7 +41,9 @@ TEST(Periode, IsTheMultiplicativeOrder) {
 }
 
 TEST(Graine, DocumentedCases) {
-  const struct { std::int32_t n, g; } cases[] = {
+  const struct {
+    std::int32_t n, g;
+  } cases[] = {
       {7, 3}, {13, 2}, {3, 2}, {5479, 3}, {5483, 2}, {5501, 2}, {2, 3},
   };
   for (const auto& c : cases) EXPECT_EQ(of_getgraine(c.n), c.g) << c.n;
@@ -90,7 +94,9 @@ TEST(SinglePeriodBases, AreTheBasesOfPeriodNMinusOneForEveryPrime) {
 }
 
 TEST(TotalPeriode, DocumentedCases) {
-  const struct { std::int32_t n, b, tot; } cases[] = {
+  const struct {
+    std::int32_t n, b, tot;
+  } cases[] = {
       {13, 5, 12}, {12, 2, 2}, {10, 3, 9}, {8, 2, 0}, {13, 0, 0}, {1, 5, 0}, {13, 1, 12},
   };
   for (const auto& c : cases) EXPECT_EQ(of_gettotalperiode(c.n, c.b), c.tot) << c.n << "," << c.b;
@@ -136,7 +142,10 @@ TEST(TotalPeriode, CountsTheRecurringRemainders) {
 using PeriodeNb = PeriodTables;
 
 TEST_F(PeriodeNb, DocumentedCases) {
-  const struct { std::int32_t n, b, m, L; Cycle cycle; } cases[] = {
+  const struct {
+    std::int32_t n, b, m, L;
+    Cycle cycle;
+  } cases[] = {
       {13, 5, 1, 4, {1, 5, 12, 8, 1}},
       {12, 5, 2, 2, {10, 2, 10}},
       {7, 1, 3, 1, {3, 3}},
@@ -194,7 +203,8 @@ struct LongDivision {
   std::vector<std::int16_t> remainders, cycle;
   std::int32_t L = 0;
 
-  LongDivision(std::int32_t n, std::int32_t b, std::int32_t m) : remainders(static_cast<std::size_t>(n)), cycle(static_cast<std::size_t>(n + 1)) {
+  LongDivision(std::int32_t n, std::int32_t b, std::int32_t m)
+      : remainders(static_cast<std::size_t>(n)), cycle(static_cast<std::size_t>(n + 1)) {
     std::int32_t B = b % n;
     if (B == 1) B = n + 1;
     const std::int32_t B2 = B + n;
@@ -214,7 +224,8 @@ struct LongDivision {
       ++L;
     } while (remainders[static_cast<std::size_t>(j)] != remainders[static_cast<std::size_t>(n - 1)]);
     cycle.resize(static_cast<std::size_t>(L + 1));
-    for (std::int32_t k = 0; k <= L; ++k) cycle[static_cast<std::size_t>(k)] = remainders[static_cast<std::size_t>(n - 1 - L + k)];
+    for (std::int32_t k = 0; k <= L; ++k)
+      cycle[static_cast<std::size_t>(k)] = remainders[static_cast<std::size_t>(n - 1 - L + k)];
     if (L == 1 && remainders[static_cast<std::size_t>(n - 1)] == 0) L = 0;
   }
 };
@@ -227,7 +238,8 @@ TEST_F(PeriodeNb, SameAsTheTwoDivisionsForEveryFraction) {
         const LongDivision ref(n, b, m);
         ASSERT_EQ(of_getperiodeNb(n, b, m), ref.L) << n << "," << b << "," << m;
         ASSERT_EQ(std::vector<std::int16_t>(whole_.begin(), whole_.begin() + n), ref.remainders);
-        ASSERT_EQ(std::vector<std::int16_t>(period_.begin(), period_.begin() + static_cast<std::ptrdiff_t>(ref.cycle.size())),
+        ASSERT_EQ(std::vector<std::int16_t>(period_.begin(),
+                                            period_.begin() + static_cast<std::ptrdiff_t>(ref.cycle.size())),
                   ref.cycle);
       }
     }
@@ -238,7 +250,8 @@ TEST_F(PeriodeNb, SameAsTheTwoDivisionsForEveryFraction) {
         const LongDivision ref(n, b, m);
         ASSERT_EQ(of_getperiodeNb(n, b, m), ref.L) << n << "," << b << "," << m;
         ASSERT_EQ(std::vector<std::int16_t>(whole_.begin(), whole_.begin() + n), ref.remainders);
-        ASSERT_EQ(std::vector<std::int16_t>(period_.begin(), period_.begin() + static_cast<std::ptrdiff_t>(ref.cycle.size())),
+        ASSERT_EQ(std::vector<std::int16_t>(period_.begin(),
+                                            period_.begin() + static_cast<std::ptrdiff_t>(ref.cycle.size())),
                   ref.cycle);
       }
     }
@@ -251,8 +264,9 @@ TEST_F(PeriodeNb, RemaindersAndTheirCycleMatchTheLongDivision) {
   std::vector<std::int32_t> seen(kTableCapacity + 1);
   for (std::int32_t n = 2; n <= 5501; ++n) {
     // Three fractions a number, the bases and numerators varying with n.
-    const struct { std::int32_t b, m; } fractions[] = {
-        {n % 3 == 0 ? 10 : 2, 1}, {n / 2 + 1, n / 3 + 1}, {n - 1 - n % 5, n - 1}};
+    const struct {
+      std::int32_t b, m;
+    } fractions[] = {{n % 3 == 0 ? 10 : 2, 1}, {n / 2 + 1, n / 3 + 1}, {n - 1 - n % 5, n - 1}};
     for (const auto& f : fractions) {
       const std::int32_t b = f.b, m = f.m;
       if (n == 2 && b % 2 == 0) continue;  // outside the domain (a guard test covers it)
@@ -280,8 +294,10 @@ TEST_F(PeriodeNb, RemaindersAndTheirCycleMatchTheLongDivision) {
       ASSERT_EQ(period_[static_cast<std::size_t>(L)], period_[0]) << n << "," << b << "," << m;
       std::fill(seen.begin(), seen.begin() + n, -1);
       for (std::int32_t j = 0; j < L; ++j) {
-        ASSERT_EQ(period_[static_cast<std::size_t>(j + 1)], static_cast<std::int64_t>(period_[static_cast<std::size_t>(j)]) * b % n);
-        ASSERT_LT(seen[static_cast<std::size_t>(period_[static_cast<std::size_t>(j)])], 0) << n << "," << b << "," << m << " repeats at " << j;
+        ASSERT_EQ(period_[static_cast<std::size_t>(j + 1)],
+                  static_cast<std::int64_t>(period_[static_cast<std::size_t>(j)]) * b % n);
+        ASSERT_LT(seen[static_cast<std::size_t>(period_[static_cast<std::size_t>(j)])], 0)
+            << n << "," << b << "," << m << " repeats at " << j;
         seen[static_cast<std::size_t>(period_[static_cast<std::size_t>(j)])] = j;
       }
     }

@@ -11,7 +11,9 @@
 namespace {
 
 TEST(PremProche, DocumentedCases) {
-  const struct { std::int32_t n, d, p; } cases[] = {
+  const struct {
+    std::int32_t n, d, p;
+  } cases[] = {
       {14, 1, 17},     {14, -1, 13},    {13, 1, 13},     {2, -1, 2},      {1, -1, 2},
       {5484, 1, 5501}, {5502, 1, 5501}, {5500, 1, 5483}, {5501, 1, 5501}, {6000, 1, 5987},
       {1, 1, 1},       {0, -1, 2},      {3, -1, 3},      {4, -1, 3},      {5500, -1, 5483},
@@ -40,10 +42,11 @@ TEST(PremProche, MatchesAWalk) {
 
 TEST(BaseProche, DocumentedCases) {
   // For 13 the single-period bases are 2, 6, 7 and 11.
-  const struct { std::int32_t n, b, d, s; } cases[] = {
-      {13, 3, 1, 6}, {13, 12, 1, 2}, {13, -1, -1, 11}, {3, -1, -1, 2}, {13, 2, 1, 2},
-      {13, 2, -1, 2}, {13, 5, -1, 2}, {13, 1, -1, 11}, {2, 0, 1, 1}, {2, 0, -1, 1},
-      {13, 25, 1, 2},
+  const struct {
+    std::int32_t n, b, d, s;
+  } cases[] = {
+      {13, 3, 1, 6},  {13, 12, 1, 2},  {13, -1, -1, 11}, {3, -1, -1, 2}, {13, 2, 1, 2},  {13, 2, -1, 2},
+      {13, 5, -1, 2}, {13, 1, -1, 11}, {2, 0, 1, 1},     {2, 0, -1, 1},  {13, 25, 1, 2},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(of_getprembaseproche(c.n, c.b, c.d), c.s) << c.n << "," << c.b << "," << c.d;
@@ -52,9 +55,11 @@ TEST(BaseProche, DocumentedCases) {
 
 TEST(PetiteBaseProche, DocumentedCases) {
   // Pairs for 13: 2 with 7, 6 with 11.
-  const struct { std::int32_t n, b, d, s; } cases[] = {
-      {13, 3, 1, 6}, {13, 7, 1, 2}, {13, 5, -1, 2}, {13, -1, -1, 6}, {3, 0, 1, 2},
-      {2, 0, 1, 1},  {13, 6, 1, 6}, {13, 11, -1, 6},
+  const struct {
+    std::int32_t n, b, d, s;
+  } cases[] = {
+      {13, 3, 1, 6}, {13, 7, 1, 2}, {13, 5, -1, 2}, {13, -1, -1, 6},
+      {3, 0, 1, 2},  {2, 0, 1, 1},  {13, 6, 1, 6},  {13, 11, -1, 6},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(of_getprempetitebaseproche(c.n, c.b, c.d), c.s) << c.n << "," << c.b << "," << c.d;
@@ -86,8 +91,7 @@ TEST(BaseProche, FindsTheNearestPrimitiveRootOfEveryPrime) {
     const std::int32_t b = starts[prime_count++ % 3];
     for (std::int32_t d : {1, -1}) {
       ASSERT_EQ(of_getprembaseproche(p, b, d), walk(p, b, d, single)) << p << "," << b << "," << d;
-      ASSERT_EQ(of_getprempetitebaseproche(p, b, d), walk(p, b, d, small))
-          << p << "," << b << "," << d;
+      ASSERT_EQ(of_getprempetitebaseproche(p, b, d), walk(p, b, d, small)) << p << "," << b << "," << d;
     }
   }
 }

@@ -24,8 +24,10 @@ class PeriodTables : public ::testing::Test {
 
   void TearDown() override {
     for (std::int32_t i = kTableCapacity; i < kTableCapacity + kGuard; ++i) {
-      ASSERT_EQ(whole_[static_cast<std::size_t>(i)], kMark) << "Nb_PeriodeEntiere written past its capacity at " << i;
-      ASSERT_EQ(period_[static_cast<std::size_t>(i)], kMark) << "Nb_Periode written past its capacity at " << i;
+      ASSERT_EQ(whole_[static_cast<std::size_t>(i)], kMark)
+          << "Nb_PeriodeEntiere written past its capacity at " << i;
+      ASSERT_EQ(period_[static_cast<std::size_t>(i)], kMark)
+          << "Nb_Periode written past its capacity at " << i;
     }
     Nb_PeriodeEntiere = nullptr;
     Nb_Periode = nullptr;

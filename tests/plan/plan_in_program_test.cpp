@@ -43,15 +43,15 @@ TEST_P(PlanPair, TheMainLoopGetsThePairBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     PlanInProgram, PlanPair,
-    ::testing::Values(
-        PairCase{"EscAfterMovesRestores", 13, 5, "End Up Alt-Up Right Ctrl-Right - Down Esc", 13, 5},
-        PairCase{"EnterKeepsTheMoves", 13, 5, "End Up Right Right Enter", 14, 7},
-        PairCase{"EndKeepsTheMoves", 13, 5, "End Alt-Up End", 17, 5},
-        PairCase{"FirstMultiple", 7, 1, "End F1", 7, 3},
-        PairCase{"BeyondTheList", 7, 1, "End F2", 7, 1},
-        PairCase{"SecondMultiple", 13, 1, "End F2", 13, 6},
-        PairCase{"CompositeFunctionKeyRedraws", 8, 3, "End F1 Right Enter", 8, 4},
-        PairCase{"PlusCarriesIntoTheNumber", 7, 6, "End + Enter", 8, 0}),
+    ::testing::Values(PairCase{"EscAfterMovesRestores", 13, 5, "End Up Alt-Up Right Ctrl-Right - Down Esc",
+                               13, 5},
+                      PairCase{"EnterKeepsTheMoves", 13, 5, "End Up Right Right Enter", 14, 7},
+                      PairCase{"EndKeepsTheMoves", 13, 5, "End Alt-Up End", 17, 5},
+                      PairCase{"FirstMultiple", 7, 1, "End F1", 7, 3},
+                      PairCase{"BeyondTheList", 7, 1, "End F2", 7, 1},
+                      PairCase{"SecondMultiple", 13, 1, "End F2", 13, 6},
+                      PairCase{"CompositeFunctionKeyRedraws", 8, 3, "End F1 Right Enter", 8, 4},
+                      PairCase{"PlusCarriesIntoTheNumber", 7, 6, "End + Enter", 8, 0}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(PlanInProgram, EndOpensThePlanAndItsTexts) {
@@ -61,9 +61,9 @@ TEST(PlanInProgram, EndOpensThePlanAndItsTexts) {
   EXPECT_EQ(plan.front(), "clear");
   for (const std::string& l :
        {text_line(1, 1, 2, "Premier=7"), text_line(1, 15, 2, "Base   =3"), text_line(1, 29, 13, "BaseInv=5"),
-        text_line(1, 43, 14, "P\202riode unique"), text_line(1, 57, 15, "3*2=6"),
-        text_line(1, 99, 15, "3/5"), text_line(1, 449, 15, "F1 => 3"),
-        text_line(640 - 8 * 14, 71, 15, "AntiSym\202trique"), text_line(1, 463, 13, "Appuyez sur une touche")}) {
+        text_line(1, 43, 14, "P\202riode unique"), text_line(1, 57, 15, "3*2=6"), text_line(1, 99, 15, "3/5"),
+        text_line(1, 449, 15, "F1 => 3"), text_line(640 - 8 * 14, 71, 15, "AntiSym\202trique"),
+        text_line(1, 463, 13, "Appuyez sur une touche")}) {
     EXPECT_TRUE(plan.has_line(l)) << l;
   }
 }

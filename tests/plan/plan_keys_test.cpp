@@ -59,7 +59,8 @@ std::int32_t small_base(std::int32_t p, std::int32_t from, int direction) {
 
 std::int32_t primes_from(std::int32_t n, int times, int direction) {
   for (int k = 0; k < times; ++k) {
-    do n += direction; while (!is_prime(n));
+    do n += direction;
+    while (!is_prime(n));
   }
   return n;
 }
@@ -67,20 +68,15 @@ std::int32_t primes_from(std::int32_t n, int times, int direction) {
 INSTANTIATE_TEST_SUITE_P(
     PlanKeys, PlanKey,
     ::testing::Values(
-        KeyCase{"Right", 13, 12, "Right", 13, 0, false, 0},
-        KeyCase{"Left", 13, 0, "Left", 13, 12, false, 0},
+        KeyCase{"Right", 13, 12, "Right", 13, 0, false, 0}, KeyCase{"Left", 13, 0, "Left", 13, 12, false, 0},
         KeyCase{"CtrlRightSmall", 59, 3, "Ctrl-Right", 59, 4, false, 0},
         KeyCase{"CtrlRight1000", 1000, 990, "Ctrl-Right", 1000, 21, false, 0},
         KeyCase{"CtrlLeft1000", 1000, 10, "Ctrl-Left", 1000, 979, false, 0},
-        KeyCase{"PlusWraps", 7, 6, "+", 8, 0, true, 1},
-        KeyCase{"PlusInside", 7, 2, "+", 7, 3, false, 0},
+        KeyCase{"PlusWraps", 7, 6, "+", 8, 0, true, 1}, KeyCase{"PlusInside", 7, 2, "+", 7, 3, false, 0},
         KeyCase{"PlusAtTheTop", 5500, 5499, "+", 5500, 0, false, 0},
-        KeyCase{"MinusWraps", 8, 1, "-", 7, 0, true, 1},
-        KeyCase{"MinusAtTwo", 2, 1, "-", 2, 0, false, 0},
-        KeyCase{"Up", 13, 5, "Up", 14, 5, true, 0},
-        KeyCase{"UpAtTheTop", 5500, 7, "Up", 5500, 7, true, 0},
-        KeyCase{"Down", 13, 5, "Down", 12, 5, true, 0},
-        KeyCase{"DownAtTwo", 2, 1, "Down", 2, 1, true, 1},
+        KeyCase{"MinusWraps", 8, 1, "-", 7, 0, true, 1}, KeyCase{"MinusAtTwo", 2, 1, "-", 2, 0, false, 0},
+        KeyCase{"Up", 13, 5, "Up", 14, 5, true, 0}, KeyCase{"UpAtTheTop", 5500, 7, "Up", 5500, 7, true, 0},
+        KeyCase{"Down", 13, 5, "Down", 12, 5, true, 0}, KeyCase{"DownAtTwo", 2, 1, "Down", 2, 1, true, 1},
         KeyCase{"AltUp", 13, 5, "Alt-Up", 17, 5, true, 0},
         KeyCase{"AltUpAtTheTop", 5501, 5, "Alt-Up", 5501, 5, true, 0},
         KeyCase{"AltDown", 13, 5, "Alt-Down", 11, 5, true, 0},
@@ -92,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AltRightAtTheTop", 5500, 1, "Alt-Right", 5483, 2, true, 0},
         KeyCase{"CtrlUp", 13, 3, "Ctrl-Up", 53, small_base(53, 2, -1), true, 0},
         KeyCase{"CtrlDown", 101, 3, "Ctrl-Down", primes_from(101, 10, -1),
-                  small_base(primes_from(101, 10, -1), 4, +1), true, 0},
-        KeyCase{"PgUp", 13, 0, "PgUp", primes_from(13, 50, +1),
-                  small_base(primes_from(13, 50, +1), -1, -1), true, 0},
+                small_base(primes_from(101, 10, -1), 4, +1), true, 0},
+        KeyCase{"PgUp", 13, 0, "PgUp", primes_from(13, 50, +1), small_base(primes_from(13, 50, +1), -1, -1),
+                true, 0},
         KeyCase{"PgDnStopsAtTwo", 101, 7, "PgDn", 2, 1, true, 1},
         KeyCase{"UnknownKey", 13, 5, "Space", 13, 5, true, 0}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
@@ -202,7 +198,9 @@ TEST(PlanKeys, APendingKeyInterruptsBothCompositeLoops) {
   EXPECT_EQ(v.trace.lines_with("key").size(), 2u);
   const auto cut = v.trace.after_key(0);
   EXPECT_TRUE(cut.has_line(text_line(1, 57, 13, "TotPer=14")));
-  const auto pixel_at = [&](std::int32_t i, int r) { return v.at(point_of(15, i, r).first, point_of(15, i, r).second); };
+  const auto pixel_at = [&](std::int32_t i, int r) {
+    return v.at(point_of(15, i, r).first, point_of(15, i, r).second);
+  };
   EXPECT_EQ(pixel_at(1, 239), 13);
   EXPECT_EQ(pixel_at(4, 239), 0);
   EXPECT_EQ(pixel_at(14, 239), 0);

@@ -31,10 +31,12 @@ std::vector<std::string> expected_texts(std::int32_t p) {
   std::int64_t nb = 0;
   for (std::int64_t i = 1; i < p; ++i) nb += p > 2 && is_primitive_root(p, i);
   t.push_back(right_text_line(15, 14, "Nb bases = " + std::to_string(nb)));
-  t.push_back(right_text_line(1, 14, strprintf("Abondance=%10.7f%%", 100.0 * static_cast<double>(nb) / (p - 1))));
+  t.push_back(
+      right_text_line(1, 14, strprintf("Abondance=%10.7f%%", 100.0 * static_cast<double>(nb) / (p - 1))));
   t.push_back(right_text_line(29, 13, "Abond.=" + std::to_string(nb) + "/" + std::to_string(p - 1)));
   const std::int64_t g = gcd_of(p - 1, nb);
-  t.push_back(right_text_line(43, 13, "Abond.=" + std::to_string(nb / g) + "/" + std::to_string((p - 1) / g)));
+  t.push_back(
+      right_text_line(43, 13, "Abond.=" + std::to_string(nb / g) + "/" + std::to_string((p - 1) / g)));
   t.push_back(right_text_line(463, 12, "Ru.Dalvennec"));
 
   // The single-period divisors of p - 1, ten at most, each pair once.
@@ -49,13 +51,14 @@ std::vector<std::string> expected_texts(std::int32_t p) {
                             [&](auto m) { return m.first == i || m.second == i; })) {
       if (list.empty()) t.push_back(text_line(1, 85, 15, "Multiples:"));
       t.push_back(text_line(1, 99 + 14 * static_cast<int>(list.size()), inv <= i ? 14 : 15,
-                        std::to_string(i) + "/" + std::to_string(inv)));
+                            std::to_string(i) + "/" + std::to_string(inv)));
       list.emplace_back(i, inv);
     }
     colour = inv <= i ? 5 : 13;
   }
   if (list.size() == 1) t.push_back(text_line(1, 449, 15, "F1 => " + std::to_string(list[0].first)));
-  if (list.size() >= 2) t.push_back(text_line(1, 449, 15, "F1 \x85 F" + std::to_string(list.size()) + " => multiples"));
+  if (list.size() >= 2)
+    t.push_back(text_line(1, 449, 15, "F1 \x85 F" + std::to_string(list.size()) + " => multiples"));
   return t;
 }
 
@@ -106,9 +109,10 @@ TEST(PlanPrime, SevenInBaseThree) {
   const PlanVisit v = open_plan(7, 3, "Enter");
   const auto t = drawn_texts(v);
   const std::vector<std::string> panel = {
-      text_line(1, 15, 2, "Base   =3"), text_line(1, 29, 13, "BaseInv=5"), text_line(1, 43, 14, kSinglePeriod),
-      text_line(1, 57, 15, "3*2=6"),    text_line(1, 85, 15, "Multiples:"), text_line(1, 99, 15, "3/5"),
-      text_line(1, 449, 15, "F1 => 3"), text_line(1, 463, 13, "Appuyez sur une touche")};
+      text_line(1, 15, 2, "Base   =3"),    text_line(1, 29, 13, "BaseInv=5"),
+      text_line(1, 43, 14, kSinglePeriod), text_line(1, 57, 15, "3*2=6"),
+      text_line(1, 85, 15, "Multiples:"),  text_line(1, 99, 15, "3/5"),
+      text_line(1, 449, 15, "F1 => 3"),    text_line(1, 463, 13, "Appuyez sur une touche")};
   for (const std::string& l : panel) EXPECT_TRUE(t.has_line(l)) << l;
   // The inverse 5 does not divide 6: the blanking and one product line.
   EXPECT_EQ(v.trace.lines_with("text 1 57 ").size(), 2u);
@@ -178,7 +182,7 @@ TEST(PlanPrime, TwoIsSymmetricAgainstItsResidue) {
 struct MultiplesCase {
   std::int32_t p;
   std::vector<std::string> list;  // "i/inv" in order
-  std::string hint;          // "" for none
+  std::string hint;               // "" for none
   bool and_others;
 };
 
@@ -226,21 +230,25 @@ INSTANTIATE_TEST_SUITE_P(
         MultiplesCase{13, {"2/7", "6/11"}, "F1 \x85 F2 => multiples", false},
         MultiplesCase{17, {}, "", false},
         MultiplesCase{19, {"2/10", "3/13"}, "F1 \x85 F2 => multiples", false},
-        MultiplesCase{4951,
-                     {"6/" + std::to_string(inverse_of(4951, 6)), "15/" + std::to_string(inverse_of(4951, 15)),
-                      "22/" + std::to_string(inverse_of(4951, 22)), "30/" + std::to_string(inverse_of(4951, 30)),
-                      "55/" + std::to_string(inverse_of(4951, 55)), "75/" + std::to_string(inverse_of(4951, 75)),
-                      "198/" + std::to_string(inverse_of(4951, 198)), "275/" + std::to_string(inverse_of(4951, 275)),
-                      "495/" + std::to_string(inverse_of(4951, 495)), "990/" + std::to_string(inverse_of(4951, 990))},
-                     "F1 \x85 F10 => multiples", true}),
+        MultiplesCase{
+            4951,
+            {"6/" + std::to_string(inverse_of(4951, 6)), "15/" + std::to_string(inverse_of(4951, 15)),
+             "22/" + std::to_string(inverse_of(4951, 22)), "30/" + std::to_string(inverse_of(4951, 30)),
+             "55/" + std::to_string(inverse_of(4951, 55)), "75/" + std::to_string(inverse_of(4951, 75)),
+             "198/" + std::to_string(inverse_of(4951, 198)), "275/" + std::to_string(inverse_of(4951, 275)),
+             "495/" + std::to_string(inverse_of(4951, 495)), "990/" + std::to_string(inverse_of(4951, 990))},
+            "F1 \x85 F10 => multiples",
+            true}),
     [](const auto& param_info) { return "p" + std::to_string(param_info.param.p); });
 
 TEST(PlanPrime, TwoThousandTwoHundredSixtyNineFillsTheListExactly) {
   const PlanVisit v = open_plan(2269, 1, "Enter");
   EXPECT_TRUE(v.trace.has_line(text_line(1, 449, 15, "F1 \x85 F10 => multiples")));
   EXPECT_TRUE(v.trace.lines_with("text 1 225 ").size() == 1u);
-  EXPECT_TRUE(v.trace.lines_with("text 1 225 13 \"Et").empty() && v.trace.lines_with("text 1 225 5 \"Et").empty());
-  for (const std::string& expected : expected_texts(2269)) EXPECT_TRUE(v.trace.has_line(expected)) << expected;
+  EXPECT_TRUE(v.trace.lines_with("text 1 225 13 \"Et").empty() &&
+              v.trace.lines_with("text 1 225 5 \"Et").empty());
+  for (const std::string& expected : expected_texts(2269))
+    EXPECT_TRUE(v.trace.has_line(expected)) << expected;
 }
 
 TEST(PlanPrime, BaseEqualToTheNumberHasInverseZero) {
@@ -251,8 +259,12 @@ TEST(PlanPrime, BaseEqualToTheNumberHasInverseZero) {
   const auto t = v.trace.after_key(0);
   EXPECT_TRUE(t.has_line(text_line(1, 29, 7, "BaseInv=0")));
   EXPECT_TRUE(t.has_line(text_line(1, 15, 2, "Base   =7")));
-  EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& l) { return l.rfind("text 1 57 ", 0) == 0; }), 1);
-  EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& l) { return l.rfind("text 1 43 ", 0) == 0; }), 1);
+  EXPECT_EQ(
+      std::count_if(t.begin(), t.end(), [](const std::string& l) { return l.rfind("text 1 57 ", 0) == 0; }),
+      1);
+  EXPECT_EQ(
+      std::count_if(t.begin(), t.end(), [](const std::string& l) { return l.rfind("text 1 43 ", 0) == 0; }),
+      1);
   // Base 7 and inverse 0 both stand straight up; the inverse mark is drawn last.
   EXPECT_EQ(v.at(319, 240 - 237), 2);
 }

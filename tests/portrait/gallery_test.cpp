@@ -45,15 +45,15 @@ Table table_of(const std::string& bytes) {
   Table t{};
   for (int k = 1; k <= 12; ++k) {
     reader.read_value();
-    for (int c = 0; c < 4; ++c) t[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)] = reader.read_value();
+    for (int c = 0; c < 4; ++c)
+      t[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)] = reader.read_value();
   }
   return t;
 }
 
 // Small pairs keep every figure quick.
 RunResult run_gallery(const std::string& keys, std::optional<std::string> gallery,
-                std::vector<std::string> args = {kName}, std::int32_t n = 13,
-                std::int32_t b = 2) {
+                      std::vector<std::string> args = {kName}, std::int32_t n = 13, std::int32_t b = 2) {
   RunSpec setup;
   setup.keys = keys;
   setup.args = args;
@@ -76,7 +76,8 @@ std::vector<std::vector<Text>> screens_of(const RunResult& r) {
     if (line == "clear") {
       screens.emplace_back();
     } else if (std::regex_match(line, m, kTextLine)) {
-      screens.back().push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), rosace_test::trace_unquote('"' + m[4].str() + '"')});
+      screens.back().push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]),
+                                rosace_test::trace_unquote('"' + m[4].str() + '"')});
     }
   }
   return screens;
@@ -104,14 +105,13 @@ std::vector<ErrorPage> error_pages(const RunResult& r) {
     EXPECT_EQ(std::sscanf(screen[1].s.c_str(), "Ligne %d", &e.line), 1);
     e.base = screen[2].s.rfind("La base ", 0) == 0;
     const char* format = e.base ? "La base %d n'est pas dans la fourchette [2,%d]"
-                               : "Le nombre %d n'est pas dans la fourchette [2,%d]";
+                                : "Le nombre %d n'est pas dans la fourchette [2,%d]";
     EXPECT_EQ(std::sscanf(screen[2].s.c_str(), format, &e.value, &e.bound), 2) << screen[2].s;
     e.shift = screen[4].s.find("<Shift>") != std::string::npos;
     EXPECT_EQ(std::sscanf(screen[4].s.c_str(), e.shift ? "C'est la touche <Shift>F%d" : "C'est la touche F%d",
                           &e.k),
               1);
-    format = e.base ? "Une base al\202atoire sera choisie : %d"
-                   : "Un nombre al\202atoire sera choisi : %d";
+    format = e.base ? "Une base al\202atoire sera choisie : %d" : "Un nombre al\202atoire sera choisi : %d";
     EXPECT_EQ(std::sscanf(screen[5].s.c_str(), format, &e.replacement), 1) << screen[5].s;
     errors.push_back(e);
   }
@@ -133,9 +133,8 @@ void expect_no_page(const RunResult& r) {
 
 TEST(Loading, OwnFileLoadsSilentlyAndTheKeysRecallIt) {
   const Table t = valid_table();
-  for (const auto& [key, n, b] :
-       std::vector<std::tuple<std::string, int, int>>{{"F1", 11, 3}, {"F5", 15, 7}, {"F12", 22, 14},
-                                                      {"Shift-F1", 31, 4}, {"Shift-F12", 42, 15}}) {
+  for (const auto& [key, n, b] : std::vector<std::tuple<std::string, int, int>>{
+           {"F1", 11, 3}, {"F5", 15, 7}, {"F12", 22, 14}, {"Shift-F1", 31, 4}, {"Shift-F12", 42, 15}}) {
     const RunResult r = run_gallery(key, gallery_text(t));
     EXPECT_EQ(r.status, 0);
     expect_no_page(r);
@@ -211,7 +210,8 @@ TEST(Loading, ErrorPageLayout) {
 void expect_replacements(const std::vector<ErrorPage>& errors, const Table& last) {
   for (const ErrorPage& e : errors) {
     const int column = (e.base ? 1 : 0) + (e.shift ? 2 : 0);
-    EXPECT_EQ(last[static_cast<std::size_t>(e.k)][static_cast<std::size_t>(column)], e.replacement) << "line " << e.line;
+    EXPECT_EQ(last[static_cast<std::size_t>(e.k)][static_cast<std::size_t>(column)], e.replacement)
+        << "line " << e.line;
     if (e.base) {
       const std::int32_t n = last[static_cast<std::size_t>(e.k)][static_cast<std::size_t>(column - 1)];
       EXPECT_EQ(e.bound, n);
@@ -263,7 +263,8 @@ TEST(Loading, ThirtyLinesLoadTheFirstSixKeys) {
   EXPECT_EQ(e.back().line, 60);
   EXPECT_EQ(e.back().k, 12);
   const Table read_back = table_of(*r.file(kName));
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(read_back[static_cast<std::size_t>(k)], t[static_cast<std::size_t>(k)]) << k;
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(read_back[static_cast<std::size_t>(k)], t[static_cast<std::size_t>(k)]) << k;
   expect_replacements(e, read_back);
 }
 
@@ -307,7 +308,8 @@ TEST(Loading, LongLineShiftsTheRestOfTheFile) {
   }
   const Table read_back = table_of(*r.file(kName));
   for (int k = 1; k <= 12; ++k) {
-    EXPECT_EQ(read_back[static_cast<std::size_t>(k)][0], k == 1 ? 2 : e[static_cast<std::size_t>(k - 1)].replacement);
+    EXPECT_EQ(read_back[static_cast<std::size_t>(k)][0],
+              k == 1 ? 2 : e[static_cast<std::size_t>(k - 1)].replacement);
     EXPECT_EQ(read_back[static_cast<std::size_t>(k)][1], 2);
     EXPECT_EQ(read_back[static_cast<std::size_t>(k)][2], 2);
     EXPECT_EQ(read_back[static_cast<std::size_t>(k)][3], 2);
@@ -333,8 +335,8 @@ TEST(Loading, NumberOutOfRangeThenBaseAgainstTheReplacement) {
 
 TEST(Loading, LettersDigitsBeyondRangeAndTheNumberTwo) {
   std::string bytes = "touche F1\r\nsept\r\n3\r\n"
-                       "99999999999999\r\n-99999999999999\r\n"
-                       "titre\r\n2\r\n1\r\n2\r\ndeux\r\n";
+                      "99999999999999\r\n-99999999999999\r\n"
+                      "titre\r\n2\r\n1\r\n2\r\ndeux\r\n";
   Table t = valid_table();
   const std::string rest = gallery_text(t);
   std::size_t start = 0;
@@ -404,7 +406,8 @@ TEST(Loading, EndByteInTheMiddleEndsTheFile) {
   EXPECT_EQ(e.front().line, 42);
   EXPECT_EQ(e.back().line, 60);
   const Table read_back = table_of(*r.file(kName));
-  for (int k = 1; k <= 8; ++k) EXPECT_EQ(read_back[static_cast<std::size_t>(k)], valid_table()[static_cast<std::size_t>(k)]) << k;
+  for (int k = 1; k <= 8; ++k)
+    EXPECT_EQ(read_back[static_cast<std::size_t>(k)], valid_table()[static_cast<std::size_t>(k)]) << k;
 }
 
 // Random damage to the program's own file: the load always ends, every page
@@ -442,7 +445,9 @@ TEST(Loading, DamagedFilesNeverBreakTheLoad) {
         EXPECT_GE(read_back[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)], 2) << attempt;
         EXPECT_LE(read_back[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)], 5500) << attempt;
         EXPECT_GE(read_back[static_cast<std::size_t>(k)][static_cast<std::size_t>(c + 1)], 2) << attempt;
-        EXPECT_LE(read_back[static_cast<std::size_t>(k)][static_cast<std::size_t>(c + 1)], read_back[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)]) << attempt;
+        EXPECT_LE(read_back[static_cast<std::size_t>(k)][static_cast<std::size_t>(c + 1)],
+                  read_back[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)])
+            << attempt;
       }
   }
 }
@@ -509,10 +514,9 @@ TEST(MissingFile, UnwritableNamesWriteNothingAndSayNothing) {
     std::vector<std::string> args;
     std::string shown;  // the name as the page quotes it
   };
-  for (const Case& cases : {Case{"folder", {"DOSSIER"}, "DOSSIER"},
-                         Case{"missing folder", {"ABSENT/G.GAL"}, "ABSENT/G.GAL"},
-                         Case{"below a file", {"F.TXT/G.GAL"}, "F.TXT/G.GAL"},
-                         Case{"empty name", {"un", "deux"}, ""}}) {
+  for (const Case& cases :
+       {Case{"folder", {"DOSSIER"}, "DOSSIER"}, Case{"missing folder", {"ABSENT/G.GAL"}, "ABSENT/G.GAL"},
+        Case{"below a file", {"F.TXT/G.GAL"}, "F.TXT/G.GAL"}, Case{"empty name", {"un", "deux"}, ""}}) {
     RunSpec setup;
     setup.keys = "Space Ctrl-F1 o Alt-F2 O Ins";
     setup.args = cases.args;
@@ -549,8 +553,8 @@ TEST(MissingFile, UnwritableNamesWriteNothingAndSayNothing) {
 // A name longer than a page line (and than 255 characters) is kept whole
 // for the file and shortened at its start on the pages.
 TEST(MissingFile, LongNameIsKeptWholeAndShownWithinTheScreen) {
-  const std::string folders = std::string(120, 'a') + "/" + std::string(120, 'b') + "/" +
-                               std::string(120, 'c') + "/";
+  const std::string folders =
+      std::string(120, 'a') + "/" + std::string(120, 'b') + "/" + std::string(120, 'c') + "/";
   const std::string name = folders + "GALERIE.GAL";
   Table t = valid_table();
   t[2][0] = 0;
@@ -610,8 +614,8 @@ TEST(Saving, ConfirmedSaveFillsOneHalfOfTheRowAndWritesAtOnce) {
     std::string keys;
     int column;
   };
-  for (const Case& cases : {Case{"Ctrl-F5 O", 0}, Case{"Ctrl-F5 o", 0}, Case{"Alt-F5 o", 2},
-                         Case{"Alt-F5 O", 2}}) {
+  for (const Case& cases :
+       {Case{"Ctrl-F5 O", 0}, Case{"Ctrl-F5 o", 0}, Case{"Alt-F5 o", 2}, Case{"Alt-F5 O", 2}}) {
     // Ctrl-C ends the run without the shutdown's write: what the file holds
     // was written by the dialog.
     const RunResult r = run_gallery(cases.keys + " Ctrl-C", gallery_text_lf(t), {kName}, 1013, 170);
@@ -625,8 +629,8 @@ TEST(Saving, ConfirmedSaveFillsOneHalfOfTheRowAndWritesAtOnce) {
 TEST(Saving, AnyOtherKeyCancels) {
   const Table t = valid_table();
   // End has the scan code of 'O' (0x4F): as an extended key it is no answer.
-  for (const std::string key : {"n", "N", "Esc", "Enter", "Space", "0", "F1", "Up", "End",
-                                   "Shift-F5", "Ctrl-F5", "Alt-Up"}) {
+  for (const std::string key :
+       {"n", "N", "Esc", "Enter", "Space", "0", "F1", "Up", "End", "Shift-F5", "Ctrl-F5", "Alt-Up"}) {
     for (const std::string combination : {"Ctrl-F5", "Alt-F12"}) {
       const RunResult r = run_gallery(combination + " " + key + " Ctrl-C", gallery_text_lf(t));
       // The run went as scripted: two keys read, then the break.
@@ -644,8 +648,8 @@ TEST(Saving, SavingTheSamePairStillRewrites) {
 }
 
 TEST(Saving, RecalledAfterTheSave) {
-  const RunResult r = run_gallery("Ctrl-F5 O Up Alt-F6 o Down Down F5", gallery_text(valid_table()), {kName}, 1013,
-                            170);
+  const RunResult r =
+      run_gallery("Ctrl-F5 O Up Alt-F6 o Down Down F5", gallery_text(valid_table()), {kName}, 1013, 170);
   EXPECT_EQ(r.file("INIT.TXT"), rosace_test::init_txt(1013, 170));
   const Table read_back = table_of(*r.file(kName));
   EXPECT_EQ(read_back[5], (std::array<std::int32_t, 4>{1013, 170, 35, 8}));

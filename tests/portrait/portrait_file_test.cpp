@@ -42,9 +42,8 @@ TEST(PortraitText, SixtyFiveLinesInCrLfWithTheTableAsIs) {
     expected += "touche F" + std::to_string(k) + "\r\n";
     for (int c = 0; c < 4; ++c) expected += std::to_string(table[k][c]) + "\r\n";
   }
-  expected +=
-      "\r\n1 - Nombre pour la touche\r\n2 - Base pour la touche\r\n"
-      "3 - Nombre pour <Shift> la touche\r\n4 - Base pour <Shift> la touche\r\n";
+  expected += "\r\n1 - Nombre pour la touche\r\n2 - Base pour la touche\r\n"
+              "3 - Nombre pour <Shift> la touche\r\n4 - Base pour <Shift> la touche\r\n";
   const std::string text = portrait::portrait_text(table);
   EXPECT_EQ(text, expected);
 
@@ -89,31 +88,29 @@ TEST_P(ReadValue, GivesTheValuesOfItsReads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadValue,
-    ::testing::Values(
-        ReadCase{"LfEnds", "17\n-5\n+8\n", {17, -5, 8, 0}},
-        ReadCase{"CrLfEnds", "17\r\n-5\r\n", {17, -5, 0}},
-        ReadCase{"StrayCrsAreDropped", "1\r7\r\r\n", {17, 0}},
-        ReadCase{"BlanksSignAndWords", "  +17 et d'autres mots\n\t-0042x\n", {17, -42}},
-        ReadCase{"LettersOnlyAndEmptyLine", "abc\n\n- 5\n+-5\n9\n", {0, 0, 0, 0, 9}},
-        ReadCase{"LastLineWithoutItsEnd", "12\n34", {12, 0, 0}},
-        ReadCase{"EndByteCutsTheFile", "12\n34\n\03256\n78\n", {12, 34, 0, 0}},
-        ReadCase{"EndByteInsideALine", "12\n34\x1a\n56\n", {12, 0, 0}},
-        ReadCase{"EmptyFile", "", {0, 0, 0}},
-        ReadCase{"DigitsBeyondRangeSaturate",
-                   "99999999999999999999\n-99999999999999999999\n2147483647\n-2147483648\n",
-                   {INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN}},
-        // 79 characters a read: a line of 100 takes two reads, the second
-        // holding its last 21 characters.
-        ReadCase{"LongLineReadInPieces",
-                   std::string(78, ' ') + "4" + std::string(16, ' ') + "12345\n6\n",
-                   {4, 12345, 6, 0}},
-        // A read that fills the buffer stops before the end of the file.
-        ReadCase{"FullReadAtTheEnd", std::string(76, ' ') + "123", {123, 0}}),
+    ::testing::Values(ReadCase{"LfEnds", "17\n-5\n+8\n", {17, -5, 8, 0}},
+                      ReadCase{"CrLfEnds", "17\r\n-5\r\n", {17, -5, 0}},
+                      ReadCase{"StrayCrsAreDropped", "1\r7\r\r\n", {17, 0}},
+                      ReadCase{"BlanksSignAndWords", "  +17 et d'autres mots\n\t-0042x\n", {17, -42}},
+                      ReadCase{"LettersOnlyAndEmptyLine", "abc\n\n- 5\n+-5\n9\n", {0, 0, 0, 0, 9}},
+                      ReadCase{"LastLineWithoutItsEnd", "12\n34", {12, 0, 0}},
+                      ReadCase{"EndByteCutsTheFile", "12\n34\n\03256\n78\n", {12, 34, 0, 0}},
+                      ReadCase{"EndByteInsideALine", "12\n34\x1a\n56\n", {12, 0, 0}},
+                      ReadCase{"EmptyFile", "", {0, 0, 0}},
+                      ReadCase{"DigitsBeyondRangeSaturate",
+                               "99999999999999999999\n-99999999999999999999\n2147483647\n-2147483648\n",
+                               {INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN}},
+                      // 79 characters a read: a line of 100 takes two reads, the second
+                      // holding its last 21 characters.
+                      ReadCase{"LongLineReadInPieces",
+                               std::string(78, ' ') + "4" + std::string(16, ' ') + "12345\n6\n",
+                               {4, 12345, 6, 0}},
+                      // A read that fills the buffer stops before the end of the file.
+                      ReadCase{"FullReadAtTheEnd", std::string(76, ' ') + "123", {123, 0}}),
     [](const ::testing::TestParamInfo<ReadCase>& param_info) { return param_info.param.name; });
 
 TEST(ReadValue, CountsEveryReadAlsoPastTheEnd) {
-  PortraitReader reader{
-      gfx::DosTextReader(std::string(79, '5') + "  +8" + std::string(17, 'x') + "\n")};
+  PortraitReader reader{gfx::DosTextReader(std::string(79, '5') + "  +8" + std::string(17, 'x') + "\n")};
   EXPECT_EQ(reader.read_value(), INT32_MAX);
   EXPECT_EQ(reader.line, 1);
   EXPECT_EQ(reader.read_value(), 8);  // the last 21 characters and the end
@@ -201,8 +198,7 @@ namespace {
 class SetPortraitFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-               ("rosace_portrait_" + std::to_string(::getpid()));
+    folder_ = std::filesystem::temp_directory_path() / ("rosace_portrait_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     for (int k = 1; k <= 12; ++k)
       for (int c = 0; c < 4; ++c) PortraitNbBse[k][c] = 100 * k + c;

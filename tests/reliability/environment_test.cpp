@@ -134,19 +134,19 @@ struct InitCase {
   const char* name;
   bool root_too;  // the case holds for root as well
   std::function<void(const Folder&)> prepare;
-  bool welcome;   // INIT.TXT cannot be read: the first start
+  bool welcome;                               // INIT.TXT cannot be read: the first start
   std::function<bool(const Folder&)> leaves;  // what is left in place of INIT.TXT
 };
 
 TEST(Environment, InitTxtThatCannotBeReadOrWritten) {
   const std::vector<InitCase> cases = {
       {"folder", true, [](const Folder& d) { write_file(d / "INIT.TXT/inside", "x"); }, true,
-       [](const Folder& d) { return fs::is_directory(d / "INIT.TXT") && read_file(d / "INIT.TXT/inside") == "x"; }},
+       [](const Folder& d) {
+         return fs::is_directory(d / "INIT.TXT") && read_file(d / "INIT.TXT/inside") == "x";
+       }},
       {"link into a missing folder", true,
        [](const Folder& d) { fs::create_symlink("ABSENT/INIT.TXT", d / "INIT.TXT"); }, true,
-       [](const Folder& d) {
-         return fs::is_symlink(d / "INIT.TXT") && !fs::exists(d / "ABSENT");
-       }},
+       [](const Folder& d) { return fs::is_symlink(d / "INIT.TXT") && !fs::exists(d / "ABSENT"); }},
       // A link to itself names no file: the file written takes its place.
       {"link loop", true, [](const Folder& d) { fs::create_symlink("INIT.TXT", d / "INIT.TXT"); }, true,
        [](const Folder& d) { return read_file(d / "INIT.TXT") == reference_files(false).init; }},
@@ -204,25 +204,46 @@ TEST(Environment, PortraitFileThatCannotBeReadOrWritten) {
     return s + "G.GAL";
   }();
   const std::vector<PortraitCase> cases = {
-      {"name of 300 characters", true, {long300}, [](const Folder&) {}, true,
+      {"name of 300 characters",
+       true,
+       {long300},
+       [](const Folder&) {},
+       true,
        [](const Folder& d) { return std::distance(fs::directory_iterator(d.path()), {}) == 1; }},
-      {"path of 5000 characters", true, {path5000}, [](const Folder&) {}, true,
+      {"path of 5000 characters",
+       true,
+       {path5000},
+       [](const Folder&) {},
+       true,
        [](const Folder& d) { return std::distance(fs::directory_iterator(d.path()), {}) == 1; }},
-      {"missing folders in a DOS path", true, {"..\\ABSENT\\SOUS\\G.GAL"}, [](const Folder&) {}, true,
+      {"missing folders in a DOS path",
+       true,
+       {"..\\ABSENT\\SOUS\\G.GAL"},
+       [](const Folder&) {},
+       true,
        [](const Folder& d) { return !fs::exists(d.path().parent_path() / "ABSENT"); }},
-      {"folder", true, {}, [](const Folder& d) { fs::create_directory(d / "PORTRAIT.GAL"); }, true,
+      {"folder",
+       true,
+       {},
+       [](const Folder& d) { fs::create_directory(d / "PORTRAIT.GAL"); },
+       true,
        [](const Folder& d) { return fs::is_directory(d / "PORTRAIT.GAL"); }},
-      {"link to a file in a folder", true, {},
+      {"link to a file in a folder",
+       true,
+       {},
        [](const Folder& d) {
          write_file(d / "REAL/G.GAL", kGallery);
          fs::create_symlink("REAL/G.GAL", d / "PORTRAIT.GAL");
        },
        false,
        [](const Folder& d) {
-         return fs::is_symlink(d / "PORTRAIT.GAL") && read_file(d / "REAL/G.GAL") == reference_files().gallery &&
+         return fs::is_symlink(d / "PORTRAIT.GAL") &&
+                read_file(d / "REAL/G.GAL") == reference_files().gallery &&
                 std::distance(fs::directory_iterator(d / "REAL"), {}) == 1;
        }},
-      {"unreadable", false, {},
+      {"unreadable",
+       false,
+       {},
        [](const Folder& d) {
          write_file(d / "PORTRAIT.GAL", kGallery);
          fs::permissions(d / "PORTRAIT.GAL", fs::perms::none);
@@ -232,12 +253,15 @@ TEST(Environment, PortraitFileThatCannotBeReadOrWritten) {
          fs::permissions(d / "PORTRAIT.GAL", fs::perms::owner_read);
          return read_file(d / "PORTRAIT.GAL") == kGallery;
        }},
-      {"read-only", false, {},
+      {"read-only",
+       false,
+       {},
        [](const Folder& d) {
          write_file(d / "PORTRAIT.GAL", kGallery);
          fs::permissions(d / "PORTRAIT.GAL", fs::perms::owner_read);
        },
-       false, [](const Folder& d) { return read_file(d / "PORTRAIT.GAL") == kGallery; }},
+       false,
+       [](const Folder& d) { return read_file(d / "PORTRAIT.GAL") == kGallery; }},
   };
   for (const PortraitCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -325,7 +349,8 @@ TEST(Environment, KillDuringWritesLeavesWholeFiles) {
     write_file(d / "INIT.TXT", kInit);
     write_file(d / "PORTRAIT.GAL", kGallery);
     const pid_t pid = rosace_test::start_rosace_in(d.path(), setup_for(keys));
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 400)(random)));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 400)(random)));
     ::kill(pid, SIGKILL);
     int wstatus = 0;
     ::waitpid(pid, &wstatus, 0);

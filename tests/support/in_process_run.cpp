@@ -2,8 +2,8 @@
 // fresh screen, and the body run as the program's main under gfx::run.
 #include "in_process_run.h"
 
-#include "graphics/platform/run.h"
 #include "graphics/platform/platform.h"
+#include "graphics/platform/run.h"
 #include "graphics/screen.h"
 
 namespace rosace_test {

@@ -125,8 +125,7 @@ bool decode_png(std::FILE* file, PngState* state) {
   png_uint_32 width = 0, height = 0;
   int depth = 0, color_type = 0;
   png_get_IHDR(png, info, &width, &height, &depth, &color_type, nullptr, nullptr, nullptr);
-  if (color_type != PNG_COLOR_TYPE_PALETTE || width == 0 || height == 0 || width > 4096 ||
-      height > 4096) {
+  if (color_type != PNG_COLOR_TYPE_PALETTE || width == 0 || height == 0 || width > 4096 || height > 4096) {
     png_destroy_read_struct(&png, &info, nullptr);
     return false;
   }
@@ -186,8 +185,7 @@ std::optional<Image> RunResult::snapshot_at(int n) const {
 
 std::string describe(const RunResult& r) {
   std::ostringstream out;
-  out << "run in " << r.dir.string() << ": status " << r.status << ", " << r.trace.size()
-      << " trace lines";
+  out << "run in " << r.dir.string() << ": status " << r.status << ", " << r.trace.size() << " trace lines";
   constexpr std::size_t kTail = 25;
   std::size_t from = r.trace.size() > kTail ? r.trace.size() - kTail : 0;
   if (from > 0) out << " (last " << kTail << ")";
@@ -298,8 +296,8 @@ RunResult collect(pid_t pid, const fs::path& base, const fs::path& cwd, const Ru
     result.status = WEXITSTATUS(wstatus);
   } else if (WIFSIGNALED(wstatus)) {
     result.status = 128 + WTERMSIG(wstatus);
-    result.stderr_text += "\n[rosace_test: the program died of signal " +
-                          std::to_string(WTERMSIG(wstatus)) + "]";
+    result.stderr_text +=
+        "\n[rosace_test: the program died of signal " + std::to_string(WTERMSIG(wstatus)) + "]";
   }
   if (killed) {
     result.status = -1;
@@ -338,11 +336,12 @@ pid_t start_rosace_in(const fs::path& folder, const RunSpec& setup) {
   return spawn(ROSACE_BINARY, folder, base, setup);
 }
 
-RunResult run_rosace(const RunSpec& setup, bool no_init) { return run_program(ROSACE_BINARY, setup, no_init); }
+RunResult run_rosace(const RunSpec& setup, bool no_init) {
+  return run_program(ROSACE_BINARY, setup, no_init);
+}
 
-std::string init_txt(std::int32_t nombre, std::int32_t base, std::int32_t alea_inf,
-                     std::int32_t alea_long, std::int32_t palier1, std::int32_t palier2,
-                     std::int32_t palier3) {
+std::string init_txt(std::int32_t nombre, std::int32_t base, std::int32_t alea_inf, std::int32_t alea_long,
+                     std::int32_t palier1, std::int32_t palier2, std::int32_t palier3) {
   // The labels are ISO-8859-1, as the program writes them.
   return crlf_lines({
       "Au d\xe9marrage on affiche le nombre:",

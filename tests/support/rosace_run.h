@@ -19,8 +19,8 @@ namespace rosace_test {
 
 struct Image {
   int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;            // palette indices, row by row
-  std::vector<std::uint32_t> palette;          // 0xRRGGBB per PLTE entry
+  std::vector<std::uint8_t> pixels;    // palette indices, row by row
+  std::vector<std::uint32_t> palette;  // 0xRRGGBB per PLTE entry
   int at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
@@ -28,26 +28,26 @@ struct Image {
 std::optional<Image> read_png(const std::filesystem::path& path);
 
 struct RunSpec {
-  std::string keys;                             // the --keys script
-  std::map<std::string, std::string> files;     // name -> bytes, written first
-  std::vector<std::string> args;                // the program's own words (after --)
-  std::vector<std::string> options;             // extra platform options
-  std::vector<std::string> leading;             // words right after the binary
-                                                // (a launcher's command: "run")
-  bool snapshots = false;                       // also --snapshots DIR
-  bool no_portrait = false;                     // no default PORTRAIT.GAL
-  bool keys_in_file = false;                    // pass the script by --keys-file
-  bool no_keys = false;                         // neither --keys nor --keys-file
-  bool headless = true;                         // false: no --headless (a window)
-  std::map<std::string, std::string> env;       // set for the run ("" unsets)
-  int memory_limit_mb = 0;                      // its address space bounded (0: not)
-  int timeout_seconds = 0;                      // killed after (0: ROSACE_TEST_TIMEOUT or 60)
+  std::string keys;                          // the --keys script
+  std::map<std::string, std::string> files;  // name -> bytes, written first
+  std::vector<std::string> args;             // the program's own words (after --)
+  std::vector<std::string> options;          // extra platform options
+  std::vector<std::string> leading;          // words right after the binary
+                                             // (a launcher's command: "run")
+  bool snapshots = false;                    // also --snapshots DIR
+  bool no_portrait = false;                  // no default PORTRAIT.GAL
+  bool keys_in_file = false;                 // pass the script by --keys-file
+  bool no_keys = false;                      // neither --keys nor --keys-file
+  bool headless = true;                      // false: no --headless (a window)
+  std::map<std::string, std::string> env;    // set for the run ("" unsets)
+  int memory_limit_mb = 0;                   // its address space bounded (0: not)
+  int timeout_seconds = 0;                   // killed after (0: ROSACE_TEST_TIMEOUT or 60)
 };
 
 struct RunResult {
   int status = -1;
   Trace trace;
-  std::optional<Image> snapshot;                // --snapshot at the end
+  std::optional<Image> snapshot;  // --snapshot at the end
   // The folder it ran in: kept when the test fails (or always, with
   // ROSACE_TEST_KEEP=1), removed at the end of the test program otherwise.
   std::filesystem::path dir;
@@ -75,8 +75,7 @@ RunResult run_rosace(const RunSpec& setup, bool no_init = false);
 
 // The same with another program built on the platform layer (a test
 // driver), given by its path.
-RunResult run_program(const std::filesystem::path& binary, const RunSpec& setup,
-                      bool no_init = false);
+RunResult run_program(const std::filesystem::path& binary, const RunSpec& setup, bool no_init = false);
 
 // The program run in a folder the test prepared (no default files; those
 // of `setup` are written into it first); RunResult::dir is that folder,
@@ -87,9 +86,8 @@ RunResult run_rosace_in(const std::filesystem::path& folder, const RunSpec& setu
 pid_t start_rosace_in(const std::filesystem::path& folder, const RunSpec& setup);
 
 // The INIT.TXT the program writes for these values (18 lines, CR LF).
-std::string init_txt(std::int32_t nombre, std::int32_t base,
-                     std::int32_t alea_inf = 150, std::int32_t alea_long = 2350,
-                     std::int32_t palier1 = 2500, std::int32_t palier2 = 3200,
+std::string init_txt(std::int32_t nombre, std::int32_t base, std::int32_t alea_inf = 150,
+                     std::int32_t alea_long = 2350, std::int32_t palier1 = 2500, std::int32_t palier2 = 3200,
                      std::int32_t palier3 = 5000);
 
 // The number and base of the INIT.TXT the run left (lines 2 and 4), or

@@ -82,10 +82,10 @@ std::int64_t number(Random& a) {
 // A value line as a person may leave it.
 std::string damaged_value(Random& a) {
   static const std::vector<std::string> kShapes = {
-      "",          "abc",         "-1",         "0",           "1",          "99999999999",
-      "-99999999999", "2147483647", "-2147483648", "2147483648", "  +17 words", "\t-0",
-      "5500",      "5501",        "5550",       "5551",        "+",          "--5",
-      "1e3",       "0x1F",        "\xe9\xe8",   "17\0325"};
+      "",           "abc",         "-1",         "0",           "1",    "99999999999", "-99999999999",
+      "2147483647", "-2147483648", "2147483648", "  +17 words", "\t-0", "5500",        "5501",
+      "5550",       "5551",        "+",          "--5",         "1e3",  "0x1F",        "\xe9\xe8",
+      "17\0325"};
   if (a.chance(0.2)) return std::string(static_cast<std::size_t>(a.between(80, 300)), '7');
   return a.one_of(kShapes);
 }
@@ -106,18 +106,22 @@ std::string damaged(Random& a, std::vector<std::string> lines, bool crlf) {
       case 2: lines[i] = damaged_value(a); break;
       case 3: lines.resize(i); break;
       default:
-        if (!lines[i].empty()) lines[i][static_cast<std::size_t>(a.between(0, static_cast<std::int64_t>(lines[i].size()) - 1))] =
-            static_cast<char>(a.between(0, 255));
+        if (!lines[i].empty())
+          lines[i][static_cast<std::size_t>(a.between(0, static_cast<std::int64_t>(lines[i].size()) - 1))] =
+              static_cast<char>(a.between(0, 255));
     }
   }
   std::string s = joined(lines, crlf);
-  if (a.chance(0.2) && !s.empty()) s.resize(static_cast<std::size_t>(a.between(0, static_cast<std::int64_t>(s.size()))));
+  if (a.chance(0.2) && !s.empty())
+    s.resize(static_cast<std::size_t>(a.between(0, static_cast<std::int64_t>(s.size()))));
   return s;
 }
 
 std::string noise(Random& a) {
   std::string s(static_cast<std::size_t>(a.between(0, 3000)), '\0');
-  for (char& c : s) c = static_cast<char>(a.chance(0.3) ? a.one_of(std::vector<int>{'\n', '\r', '7', '-', ' '}) : a.between(0, 255));
+  for (char& c : s)
+    c = static_cast<char>(a.chance(0.3) ? a.one_of(std::vector<int>{'\n', '\r', '7', '-', ' '})
+                                        : a.between(0, 255));
   return s;
 }
 
@@ -137,12 +141,24 @@ std::vector<std::string> init_lines(Random& a) {
   const std::int64_t inf = a.chance(0.8) ? a.between(2, 400) : a.between(-10, 5600);
   const std::int64_t len = a.chance(0.8) ? a.between(0, 600) : a.between(-10, 6000);
   auto threshold = [&a](int d) { return std::to_string(a.chance(0.8) ? d : a.between(-100, 6000)); };
-  return {"Au d\xe9marrage on affiche le nombre:", std::to_string(n), "En base:",
-          std::to_string(a.chance(0.9) ? a.between(0, n) : a.between(-100000, 100000)), "D\351but al\351atoire:",
-          std::to_string(inf), "Longueur al\351atoire:", std::to_string(len), "Couleurs :Palier1:", threshold(2500),
-          "Couleurs :Palier2:", threshold(3200), "Couleurs :Palier3:", threshold(5000), "",
+  return {"Au d\xe9marrage on affiche le nombre:",
+          std::to_string(n),
+          "En base:",
+          std::to_string(a.chance(0.9) ? a.between(0, n) : a.between(-100000, 100000)),
+          "D\351but al\351atoire:",
+          std::to_string(inf),
+          "Longueur al\351atoire:",
+          std::to_string(len),
+          "Couleurs :Palier1:",
+          threshold(2500),
+          "Couleurs :Palier2:",
+          threshold(3200),
+          "Couleurs :Palier3:",
+          threshold(5000),
+          "",
           "Si vous trafiquez ces lignes, gardez leurs leur place.",
-          "Le nombre doit \352tre en ligne 2, la base en ligne 4 etc..", "Les lignes impaires sont ignor\351es."};
+          "Le nombre doit \352tre en ligne 2, la base en ligne 4 etc..",
+          "Les lignes impaires sont ignor\351es."};
 }
 
 std::vector<std::string> portrait_lines(Random& a) {
@@ -181,12 +197,15 @@ struct Script {
 };
 
 const std::vector<std::string> kNavigation = {
-    "Up", "Down", "Left", "Right", "Ctrl-Right", "Ctrl-Left", "Alt-Up", "Alt-Down", "Alt-Left", "Alt-Right",
-    "Ctrl-Up", "Ctrl-Down", "PgUp", "PgDn", "Ctrl-PgUp", "Ctrl-PgDn", "+", "-", "i", "I", "Enter", "x", "X",
-    "c", "C", "v", "V", "Ins", "Home", "Del", "Tab", "Space", "Ctrl-Home", "Ctrl-End", "Backspace", "z", "0"};
-const std::vector<std::string> kPlan = {"Up", "Down", "Left", "Right", "PgUp", "PgDn", "Home", "Ctrl-Right",
-                                        "Ctrl-Left", "Alt-Up", "Alt-Down", "Ctrl-Up", "Ctrl-Down", "F1", "F2",
-                                        "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "h", "H", "Space", "x"};
+    "Up",        "Down",      "Left",      "Right",     "Ctrl-Right", "Ctrl-Left", "Alt-Up",    "Alt-Down",
+    "Alt-Left",  "Alt-Right", "Ctrl-Up",   "Ctrl-Down", "PgUp",       "PgDn",      "Ctrl-PgUp", "Ctrl-PgDn",
+    "+",         "-",         "i",         "I",         "Enter",      "x",         "X",         "c",
+    "C",         "v",         "V",         "Ins",       "Home",       "Del",       "Tab",       "Space",
+    "Ctrl-Home", "Ctrl-End",  "Backspace", "z",         "0"};
+const std::vector<std::string> kPlan = {
+    "Up",     "Down",     "Left",    "Right",     "PgUp", "PgDn", "Home", "Ctrl-Right", "Ctrl-Left",
+    "Alt-Up", "Alt-Down", "Ctrl-Up", "Ctrl-Down", "F1",   "F2",   "F3",   "F4",         "F5",
+    "F6",     "F7",       "F8",      "F9",        "F10",  "h",    "H",    "Space",      "x"};
 
 std::string typed_text(Random& a) {
   switch (a.between(0, 5)) {
@@ -295,8 +314,8 @@ struct Outcome {
   std::vector<std::string> trace;
 };
 
-Outcome run_one(const Options& o, const fs::path& dir, const std::string& name, const std::vector<std::string>& args,
-             bool script_in_file) {
+Outcome run_one(const Options& o, const fs::path& dir, const std::string& name,
+                const std::vector<std::string>& args, bool script_in_file) {
   const fs::path trace = dir / (name + ".trace"), err = dir / (name + ".err");
   std::vector<std::string> w = {o.binary, "--headless"};
   if (script_in_file) {
@@ -379,9 +398,11 @@ std::string check_gallery(const std::string& text, const Outcome& read_back, con
   std::set<int> refused, pages;
   for (int k = 1; k <= 12; ++k) {
     for (int half = 0; half < 2; ++half) {
-      const std::int32_t n = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)], b = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)];
+      const std::int32_t n = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)],
+                         b = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)];
       if (n < 2 || n > 5550)
-        return "a number no screen holds in the portrait file: " + std::to_string(n) + " in base " + std::to_string(b);
+        return "a number no screen holds in the portrait file: " + std::to_string(n) + " in base " +
+               std::to_string(b);
       if (n > kNumberLimit || b < portrait::kMinBase || b > n) refused.insert(2 * k + half);
     }
   }
@@ -396,8 +417,11 @@ std::string check_gallery(const std::string& text, const Outcome& read_back, con
   if (!t1) return "the portrait file rewritten is not in the writer's layout";
   for (int k = 1; k <= 12; ++k)
     for (int half = 0; half < 2; ++half)
-      if (!refused.count(2 * k + half) && ((*t0)[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)] != (*t1)[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)] ||
-                                              (*t0)[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)] != (*t1)[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)]))
+      if (!refused.count(2 * k + half) &&
+          ((*t0)[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)] !=
+               (*t1)[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half)] ||
+           (*t0)[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)] !=
+               (*t1)[static_cast<std::size_t>(k)][static_cast<std::size_t>(2 * half + 1)]))
         return "a pair of the portrait file changed in a run without keys";
   return "";
 }
@@ -429,10 +453,25 @@ std::string one_run(const Options& o, std::int64_t i, Tally& tally, fs::path& fo
   std::string portrait = "PORTRAIT.GAL";
   bool writable = fp != Shape::kFolder;
   switch (a.between(0, 19)) {
-    case 0: args = {"G.GAL"}; portrait = "G.GAL"; break;
-    case 1: args = {"SOUS\\G.GAL"}; portrait = "SOUS/G.GAL"; fs::create_directories(cwd / "SOUS"); break;
-    case 2: args = {"ABSENT\\G.GAL"}; portrait = "ABSENT/G.GAL"; writable = false; break;
-    case 3: args = {"UN", "DEUX"}; portrait = ""; writable = false; break;
+    case 0:
+      args = {"G.GAL"};
+      portrait = "G.GAL";
+      break;
+    case 1:
+      args = {"SOUS\\G.GAL"};
+      portrait = "SOUS/G.GAL";
+      fs::create_directories(cwd / "SOUS");
+      break;
+    case 2:
+      args = {"ABSENT\\G.GAL"};
+      portrait = "ABSENT/G.GAL";
+      writable = false;
+      break;
+    case 3:
+      args = {"UN", "DEUX"};
+      portrait = "";
+      writable = false;
+      break;
     default: break;
   }
   if (!portrait.empty() && portrait.find("ABSENT") == std::string::npos) {
@@ -454,7 +493,8 @@ std::string one_run(const Options& o, std::int64_t i, Tally& tally, fs::path& fo
   const Outcome one = run_one(o, folder, "run1", args, true);
   if (one.status == -1) return "no end within " + std::to_string(o.timeout) + " s";
   if (!one.err.empty()) return "standard error: " + one.err.substr(0, 400);
-  if (one.trace.empty() || one.trace.back() != "exit " + std::to_string(one.status)) return "the trace does not end with the exit";
+  if (one.trace.empty() || one.trace.back() != "exit " + std::to_string(one.status))
+    return "the trace does not end with the exit";
   if (one.status == 130 && script.has_break) {
     std::lock_guard<std::mutex> l(g_mutex);
     ++tally.breaks;
@@ -477,7 +517,8 @@ std::string one_run(const Options& o, std::int64_t i, Tally& tally, fs::path& fo
     std::string failure = check_gallery(*gallery, two, read_file(cwd / portrait).value_or(""));
     if (!failure.empty()) return failure;
   }
-  if (writable && shows(two, "F I C H I E R   P O R T R A I T")) return "the portrait file written is not found";
+  if (writable && shows(two, "F I C H I E R   P O R T R A I T"))
+    return "the portrait file written is not found";
   if (read_file(cwd / "INIT.TXT") != init) return "INIT.TXT changed in a run without keys";
   return "";
 }
@@ -498,18 +539,27 @@ int main(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     std::string v;
-    if (option(i, argc, argv, "--runs", v)) o.runs = std::atoll(v.c_str());
-    else if (option(i, argc, argv, "--jobs", v)) o.jobs = std::atoi(v.c_str());
-    else if (option(i, argc, argv, "--keys", v)) o.keys = std::atoi(v.c_str());
-    else if (option(i, argc, argv, "--seed", v)) o.seed = std::strtoull(v.c_str(), nullptr, 10);
-    else if (option(i, argc, argv, "--only", v)) o.only = std::atoll(v.c_str());
-    else if (option(i, argc, argv, "--timeout", v)) o.timeout = std::atoi(v.c_str());
-    else if (option(i, argc, argv, "--binary", v)) o.binary = v;
-    else if (option(i, argc, argv, "--dir", v)) o.dir = v;
+    if (option(i, argc, argv, "--runs", v))
+      o.runs = std::atoll(v.c_str());
+    else if (option(i, argc, argv, "--jobs", v))
+      o.jobs = std::atoi(v.c_str());
+    else if (option(i, argc, argv, "--keys", v))
+      o.keys = std::atoi(v.c_str());
+    else if (option(i, argc, argv, "--seed", v))
+      o.seed = std::strtoull(v.c_str(), nullptr, 10);
+    else if (option(i, argc, argv, "--only", v))
+      o.only = std::atoll(v.c_str());
+    else if (option(i, argc, argv, "--timeout", v))
+      o.timeout = std::atoi(v.c_str());
+    else if (option(i, argc, argv, "--binary", v))
+      o.binary = v;
+    else if (option(i, argc, argv, "--dir", v))
+      o.dir = v;
     else {
-      std::fprintf(stderr,
-                   "usage: rosace_soak [--runs N] [--jobs J] [--keys K] [--seed S] [--only I] [--timeout SEC]\n"
-                   "                   [--binary PATH] [--dir DIR]\n");
+      std::fprintf(
+          stderr,
+          "usage: rosace_soak [--runs N] [--jobs J] [--keys K] [--seed S] [--only I] [--timeout SEC]\n"
+          "                   [--binary PATH] [--dir DIR]\n");
       return 2;
     }
   }
@@ -541,8 +591,8 @@ int main(int argc, char** argv) {
         if (!failure.empty()) {
           ++tally.failures;
           ++tally.failure_kinds[failure.substr(0, failure.find(':'))];
-          std::printf("FAIL run %" PRId64 " (--seed %" PRIu64 " --only %" PRId64 "): %s\n  folder %s\n", i, o.seed,
-                      i, failure.c_str(), folder.c_str());
+          std::printf("FAIL run %" PRId64 " (--seed %" PRIu64 " --only %" PRId64 "): %s\n  folder %s\n", i,
+                      o.seed, i, failure.c_str(), folder.c_str());
           std::fflush(stdout);
         } else if (o.only < 0) {
           std::error_code ec;

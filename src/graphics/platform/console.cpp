@@ -125,7 +125,8 @@ void Core::put_cell(unsigned char c) {
 void Core::draw_cell(int col, int row, unsigned char c) {
   const std::uint8_t* glyph = kFont8x16[c];
   for (int r = 0; r < kCellHeight; ++r) {
-    std::uint8_t* p = &screen_.pixels[static_cast<std::size_t>((row * kCellHeight + r) * kScreenWidth + col * kCellWidth)];
+    std::uint8_t* p =
+        &screen_.pixels[static_cast<std::size_t>((row * kCellHeight + r) * kScreenWidth + col * kCellWidth)];
     for (int bit = 0; bit < kCellWidth; ++bit) p[bit] = (glyph[r] & (0x80 >> bit)) ? kConsoleColor : 0;
   }
 }

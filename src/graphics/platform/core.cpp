@@ -96,7 +96,8 @@ void Core::closegraph() {
 void Core::setallpalette(const PaletteRecord& record) {
   int count = std::min<int>(record.size, 16);
   for (int i = 0; i < count; ++i) {
-    if (record.colors[i] >= 0) screen_.palette[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(record.colors[i] & 63);
+    if (record.colors[i] >= 0)
+      screen_.palette[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(record.colors[i] & 63);
   }
   std::string line = "palette";
   for (std::uint8_t v : screen_.palette) {

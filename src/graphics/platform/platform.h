@@ -39,9 +39,9 @@ void closegraph();
 void setallpalette(const PaletteRecord& record);
 void setcolor(int color);  // 0..15, colour of lines and text
 int getcolor();
-void clearviewport();      // whole screen to colour 0
+void clearviewport();  // whole screen to colour 0
 void moveto(int x, int y);
-void lineto(int x, int y);  // solid, one pixel wide, both ends drawn
+void lineto(int x, int y);               // solid, one pixel wide, both ends drawn
 void putpixel(int x, int y, int color);  // clipped to the screen
 int getpixel(int x, int y);              // 0 outside the screen
 // Draws the bytes of `text` (code page 437) with the 8 x 8 font, top-left
@@ -65,8 +65,8 @@ std::uint8_t* framebuffer();
 
 int kbhit();
 int kbhit_idle();
-// One byte of a key, without echo (the key values are those of dos_keys.h): an extended key gives 0, then its scan
-// code. Waits (idle polls) when no key is waiting.
+// One byte of a key, without echo (the key values are those of dos_keys.h): an extended key gives 0, then its
+// scan code. Waits (idle polls) when no key is waiting.
 int getch();
 
 // ---------------------------------------------------------------- console
@@ -86,8 +86,8 @@ void bell();  // same as writing a BEL byte
 
 // ---------------------------------------------------------------- clock
 
-int clock_millis();             // milliseconds of the current second, 0..999
-std::int64_t clock_seconds();   // whole seconds since the epoch
+int clock_millis();                                 // milliseconds of the current second, 0..999
+std::int64_t clock_seconds();                       // whole seconds since the epoch
 double difftime(std::int64_t t1, std::int64_t t0);  // t1 - t0
 
 // The program's own generator: 0..32767, the same sequence for a seed on

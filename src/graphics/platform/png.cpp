@@ -32,8 +32,8 @@ bool write_png_file(std::FILE* file, const Screen& screen, png_bytepp rows) {
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color plte[16];
   for (int i = 0; i < 16; ++i) {
     std::uint32_t rgb = ega_rgb(screen.palette[static_cast<std::size_t>(i)]);
@@ -56,7 +56,8 @@ bool write_png(const Screen& screen, const std::string& path) {
   std::vector<png_bytep> rows(kScreenHeight);
   for (int y = 0; y < kScreenHeight; ++y) {
     // libpng only reads the rows it is given to write.
-    rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(&screen.pixels[static_cast<std::size_t>(y * kScreenWidth)]);
+    rows[static_cast<std::size_t>(y)] =
+        const_cast<png_bytep>(&screen.pixels[static_cast<std::size_t>(y * kScreenWidth)]);
   }
   bool ok = write_png_file(file.get(), screen, rows.data());
   return std::fclose(file.release()) == 0 && ok;

@@ -16,19 +16,32 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", dos_key::kEnter},         {"Esc", dos_key::kEsc},
-    {"Space", dos_key::kSpace},         {"Tab", dos_key::kTab},
-    {"Backspace", dos_key::kBackspace}, {"Up", dos_key::kUp},
-    {"Down", dos_key::kDown},           {"Left", dos_key::kLeft},
-    {"Right", dos_key::kRight},         {"PgUp", dos_key::kPgUp},
-    {"PgDn", dos_key::kPgDn},           {"Home", dos_key::kHome},
-    {"End", dos_key::kEnd},             {"Ins", dos_key::kIns},
-    {"Del", dos_key::kDel},             {"Ctrl-Right", dos_key::kCtrlRight},
-    {"Ctrl-Left", dos_key::kCtrlLeft},  {"Ctrl-Up", dos_key::kCtrlUp},
-    {"Ctrl-Down", dos_key::kCtrlDown},  {"Alt-Up", dos_key::kAltUp},
-    {"Alt-Down", dos_key::kAltDown},    {"Alt-Left", dos_key::kAltLeft},
-    {"Alt-Right", dos_key::kAltRight},  {"Ctrl-PgUp", dos_key::kCtrlPgUp},
-    {"Ctrl-PgDn", dos_key::kCtrlPgDn},  {"Ctrl-Home", dos_key::kCtrlHome},
+    {"Enter", dos_key::kEnter},
+    {"Esc", dos_key::kEsc},
+    {"Space", dos_key::kSpace},
+    {"Tab", dos_key::kTab},
+    {"Backspace", dos_key::kBackspace},
+    {"Up", dos_key::kUp},
+    {"Down", dos_key::kDown},
+    {"Left", dos_key::kLeft},
+    {"Right", dos_key::kRight},
+    {"PgUp", dos_key::kPgUp},
+    {"PgDn", dos_key::kPgDn},
+    {"Home", dos_key::kHome},
+    {"End", dos_key::kEnd},
+    {"Ins", dos_key::kIns},
+    {"Del", dos_key::kDel},
+    {"Ctrl-Right", dos_key::kCtrlRight},
+    {"Ctrl-Left", dos_key::kCtrlLeft},
+    {"Ctrl-Up", dos_key::kCtrlUp},
+    {"Ctrl-Down", dos_key::kCtrlDown},
+    {"Alt-Up", dos_key::kAltUp},
+    {"Alt-Down", dos_key::kAltDown},
+    {"Alt-Left", dos_key::kAltLeft},
+    {"Alt-Right", dos_key::kAltRight},
+    {"Ctrl-PgUp", dos_key::kCtrlPgUp},
+    {"Ctrl-PgDn", dos_key::kCtrlPgDn},
+    {"Ctrl-Home", dos_key::kCtrlHome},
     {"Ctrl-End", dos_key::kCtrlEnd},
 };
 static_assert(dos_key::values_unique(kNamedKeys, [](const NamedKey& k) { return k.value; }));
@@ -36,8 +49,7 @@ static_assert(dos_key::values_unique(kNamedKeys, [](const NamedKey& k) { return 
 bool same_name(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   }
   return true;

@@ -159,8 +159,8 @@ class SdlBackend final : public Backend {
   // keys the table decides drop the text their key down brings.
   bool text_allowed_ = true;
 
-  Screen shown_{};          // the screen as last presented
-  bool dirty_ = true;       // the window must be drawn again anyway
+  Screen shown_{};     // the screen as last presented
+  bool dirty_ = true;  // the window must be drawn again anyway
   std::int64_t last_present_ms_ = 0;
   std::int64_t frame_ms_ = (1000 + kDefaultRefreshHz - 1) / kDefaultRefreshHz;
   std::int64_t last_pump_ms_ = 0;
@@ -186,10 +186,9 @@ bool SdlBackend::open(std::string& error) {
   // program would run with no window at all.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, display_drivers().c_str());
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    const std::string why = display_named() ? std::string(SDL_GetError())
-                                            : "ni DISPLAY ni WAYLAND_DISPLAY";
-    error = "aucun affichage disponible (" + why +
-            ") ; sans affichage, lancez rosace avec l'option --headless";
+    const std::string why = display_named() ? std::string(SDL_GetError()) : "ni DISPLAY ni WAYLAND_DISPLAY";
+    error =
+        "aucun affichage disponible (" + why + ") ; sans affichage, lancez rosace avec l'option --headless";
     SDL_Quit();
     return false;
   }
@@ -200,8 +199,8 @@ bool SdlBackend::open(std::string& error) {
   // one of another kind, and only the final one should ever appear.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("rosace", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             size.width, size.height, flags);
+  window_ = SDL_CreateWindow("rosace", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                             size.height, flags);
   if (window_ != nullptr) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -218,7 +217,8 @@ bool SdlBackend::open(std::string& error) {
   }
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) max_texture_ = {info.max_texture_width, info.max_texture_height};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0)
+    max_texture_ = {info.max_texture_width, info.max_texture_height};
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
   SDL_DisplayMode mode{};
@@ -231,8 +231,8 @@ bool SdlBackend::open(std::string& error) {
   if (fullscreen_) SDL_ShowCursor(SDL_DISABLE);
 
   // Only keys, text and the window's own events matter.
-  for (Uint32 type : {SDL_KEYUP, SDL_TEXTEDITING, SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN,
-                      SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
+  for (Uint32 type : {SDL_KEYUP, SDL_TEXTEDITING, SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
+                      SDL_MOUSEWHEEL}) {
     SDL_EventState(type, SDL_IGNORE);
   }
   SDL_StartTextInput();
@@ -267,10 +267,11 @@ Size SdlBackend::choose_size() const {
   const Size usable = usable_area();
   const WindowChoice choice = choose_window(usable, options_.scale, mode_);
   if (choice.clamped) {
-    std::fprintf(stderr,
-                 "rosace: --scale %d (%d x %d) does not fit the display (%d x %d): the window opens at %d x %d\n",
-                 options_.scale, kScreenWidth * options_.scale, kScreenHeight * options_.scale, usable.width,
-                 usable.height, choice.size.width, choice.size.height);
+    std::fprintf(
+        stderr,
+        "rosace: --scale %d (%d x %d) does not fit the display (%d x %d): the window opens at %d x %d\n",
+        options_.scale, kScreenWidth * options_.scale, kScreenHeight * options_.scale, usable.width,
+        usable.height, choice.size.width, choice.size.height);
   }
   return choice.size;
 }
@@ -363,19 +364,13 @@ bool SdlBackend::handle(const SDL_Event& event, const Screen& screen, KeySink& s
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          dirty_ = true;
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = true; break;
+        default: break;
       }
       return false;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      dirty_ = true;
-      return false;
-    case SDL_KEYDOWN:
-      return key_down(event.key, screen, sink);
+    case SDL_RENDER_DEVICE_RESET: dirty_ = true; return false;
+    case SDL_KEYDOWN: return key_down(event.key, screen, sink);
     case SDL_TEXTINPUT: {
       if (!text_allowed_) return false;
       bool delivered = false;
@@ -385,22 +380,18 @@ bool SdlBackend::handle(const SDL_Event& event, const Screen& screen, KeySink& s
       }
       return delivered;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
 bool SdlBackend::key_down(const SDL_KeyboardEvent& event, const Screen& screen, KeySink& sink) {
-  const keymap::Action action =
-      keymap::map_key(event.keysym.sym, event.keysym.scancode, event.keysym.mod);
+  const keymap::Action action = keymap::map_key(event.keysym.sym, event.keysym.scancode, event.keysym.mod);
   if (action.kind != keymap::Kind::kIgnore) text_allowed_ = action.kind == keymap::Kind::kText;
   switch (action.kind) {
     case keymap::Kind::kKey:
       sink.push_key(action.value);  // repeats too, as the PC's typematic does
       return true;
-    case keymap::Kind::kBreak:
-      sink.console_break();
-      return true;
+    case keymap::Kind::kBreak: sink.console_break(); return true;
     case keymap::Kind::kFullscreen:
       if (event.repeat == 0) set_fullscreen(!fullscreen_);
       return false;
@@ -409,8 +400,7 @@ bool SdlBackend::key_down(const SDL_KeyboardEvent& event, const Screen& screen, 
       return false;
     case keymap::Kind::kIgnore:
     case keymap::Kind::kNone:
-    case keymap::Kind::kText:
-      return false;
+    case keymap::Kind::kText: return false;
   }
   return false;
 }
@@ -422,7 +412,8 @@ bool SdlBackend::changed(const Screen& screen) const {
 
 void SdlBackend::present(const Screen& screen) {
   std::uint32_t colours[16];
-  for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | ega_rgb(screen.palette[static_cast<std::size_t>(i)] & 0x3F);
+  for (int i = 0; i < 16; ++i)
+    colours[i] = 0xFF000000u | ega_rgb(screen.palette[static_cast<std::size_t>(i)] & 0x3F);
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {

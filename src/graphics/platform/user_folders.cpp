@@ -79,7 +79,8 @@ std::string user_dirs_pictures(const FolderEnvironment& env) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     // The last entry counts, as when the shell reads the file.
-    if (auto value = user_dirs_value(text.substr(start, end - start), "XDG_PICTURES_DIR", env.home)) found = *value;
+    if (auto value = user_dirs_value(text.substr(start, end - start), "XDG_PICTURES_DIR", env.home))
+      found = *value;
     start = end + 1;
   }
   return found;

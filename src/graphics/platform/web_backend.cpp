@@ -63,7 +63,8 @@ constexpr double kIdleCompareEveryMs = 100.0;
 
 class WebBackend final : public Backend {
  public:
-  explicit WebBackend(WebOptions options) : options_(std::move(options)), rgba_(kScreenWidth * kScreenHeight) {}
+  explicit WebBackend(WebOptions options)
+      : options_(std::move(options)), rgba_(kScreenWidth * kScreenHeight) {}
 
   bool open(std::string&) override {
     rosace_web_open(shown_.pixels.data(), shown_.palette.data());

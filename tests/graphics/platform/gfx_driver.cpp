@@ -71,40 +71,22 @@ int driver_main(int argc, char** argv) {
   while (true) {
     std::int16_t key = wait_for_key();
     switch (key) {
-      case 27:
-        FinGraph();
-        return 0;
-      case 'd':
-        long_drawing();
-        break;
-      case 'k':
-        busy_polls();
-        break;
-      case 'w':
-        timed_wait();
-        break;
-      case 'g':
-        line_input();
-        break;
-      case 'c':
-        gfx::console_write("ab\acd\r\n");
-        break;
+      case 27: FinGraph(); return 0;
+      case 'd': long_drawing(); break;
+      case 'k': busy_polls(); break;
+      case 'w': timed_wait(); break;
+      case 'g': line_input(); break;
+      case 'c': gfx::console_write("ab\acd\r\n"); break;
       case 'n':
         for (int i = 1; i <= 35; ++i) gfx::console_printf("ligne %d\n", i);
         break;
-      case 'b':
-        gfx::bell();
-        break;
-      case 'l':
-        lines_and_pixels();
-        break;
+      case 'b': gfx::bell(); break;
+      case 'l': lines_and_pixels(); break;
       case 'e':
         gfx::setcolor(14);
         EcritCentre(43, "P\x82riode \"q\" \\ \x01");
         break;
-      case 'p':
-        apply_palette({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
-        break;
+      case 'p': apply_palette({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}); break;
       case 'r':
         gfx::srand(42);
         {
@@ -113,23 +95,22 @@ int driver_main(int argc, char** argv) {
         }
         break;
       case 't':
-        say(400, strprintf("clock %lld %d", static_cast<long long>(gfx::clock_seconds()),
-                           gfx::clock_millis()));
+        say(400,
+            strprintf("clock %lld %d", static_cast<long long>(gfx::clock_seconds()), gfx::clock_millis()));
         break;
-      case 'q':
-        say(400, "leaving");
-        gfx::exit_program(7);
+      case 'q': say(400, "leaving"); gfx::exit_program(7);
       case 'f':
         say(400, "closing");
         FinGraph();
         gfx::clearviewport();  // after the screen is closed: not in the snapshot
         return 5;
-      default:
-        say(400, strprintf("other %d", key));
+      default: say(400, strprintf("other %d", key));
     }
   }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return gfx::run(argc, argv, &driver_main, {.window = &gfx::make_sdl_backend}); }
+int main(int argc, char** argv) {
+  return gfx::run(argc, argv, &driver_main, {.window = &gfx::make_sdl_backend});
+}

@@ -43,7 +43,8 @@ std::vector<std::string> said(const RunResult& r) {
   std::vector<std::string> out;
   const std::string prefix = "text 0 400 15 \"";
   for (const std::string& line : r.trace)
-    if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size(), line.size() - prefix.size() - 1));
+    if (line.rfind(prefix, 0) == 0)
+      out.push_back(line.substr(prefix.size(), line.size() - prefix.size() - 1));
   return out;
 }
 
@@ -80,14 +81,16 @@ TEST(Release, ABangKeyInterruptsTheDrawingTheKeyBeforeStarts) {
 
 TEST(Release, BusyPollsReleaseNothing) {
   RunResult r = drive("k x k !x");
-  EXPECT_EQ(said(r), (std::vector<std::string>{"busy 0", "other 120", "busy 10", "other 120"})) << describe(r);
+  EXPECT_EQ(said(r), (std::vector<std::string>{"busy 0", "other 120", "busy 10", "other 120"}))
+      << describe(r);
 }
 
 TEST(Release, AWaitLetsATimedPauseRunOut) {
   // The pause of two seconds on the clock ends by itself (1999 idle polls
   // from 1 ms past the start); x comes five seconds after w.
   RunResult r = drive("w wait:5 x t");
-  EXPECT_EQ(said(r), (std::vector<std::string>{"waited 1999", "other 120", "clock 978307205 2"})) << describe(r);
+  EXPECT_EQ(said(r), (std::vector<std::string>{"waited 1999", "other 120", "clock 978307205 2"}))
+      << describe(r);
   // Without a wait the next key cuts the pause short.
   RunResult quick = drive("w x");
   EXPECT_EQ(said(quick), (std::vector<std::string>{"waited 0", "other 120"}));
@@ -101,7 +104,8 @@ TEST(Release, AWaitAtTheEndHoldsBackTheClosingEsc) {
 
 TEST(Release, AfterTheScriptLineInputIsEmptyAndEscEndsTheRun) {
   RunResult r = drive("g \"12345678901\" Backspace Enter g \"12\"");
-  EXPECT_EQ(r.trace.lines_with("input"), (std::vector<std::string>{"input \"1234567\"", "input \"\""})) << describe(r);
+  EXPECT_EQ(r.trace.lines_with("input"), (std::vector<std::string>{"input \"1234567\"", "input \"\""}))
+      << describe(r);
   EXPECT_EQ(said(r), (std::vector<std::string>{"got 1234567", "got "}));
   EXPECT_EQ(r.trace.lines_with("console"),
             (std::vector<std::string>{"console \"Nombre ? \"", "console \"Nombre ? \""}));
@@ -115,7 +119,7 @@ TEST(Ending, CtrlCEndsAtOnceWithoutTheShutdown) {
   EXPECT_EQ(r.trace.back(), "exit 130");
   ASSERT_TRUE(r.snapshot);
   EXPECT_GT(lit_in(*r.snapshot, kTextOfE[0], kTextOfE[1], kTextOfE[2], kTextOfE[3]), 20);
-  EXPECT_TRUE(r.snapshot_at(2));                   // Ctrl-C was released like any key
+  EXPECT_TRUE(r.snapshot_at(2));  // Ctrl-C was released like any key
   EXPECT_FALSE(r.snapshot_at(3));
 }
 
@@ -154,7 +158,7 @@ TEST(Snapshots, OneBeforeEachScriptedKey) {
   EXPECT_EQ(r.status, 0) << describe(r);
   auto first = r.snapshot_at(1), second = r.snapshot_at(2), third = r.snapshot_at(3);
   ASSERT_TRUE(first && second && third);
-  EXPECT_FALSE(r.snapshot_at(4));  // the closing Escs are not scripted keys
+  EXPECT_FALSE(r.snapshot_at(4));            // the closing Escs are not scripted keys
   EXPECT_EQ(first->pixels, second->pixels);  // released at the same moment
   EXPECT_EQ(lit_in(*first, kTextOfE[0], kTextOfE[1], kTextOfE[2], kTextOfE[3]), 0);
   // The text of 'e' by the release of 'l'.
@@ -234,7 +238,8 @@ TEST(CommandLine, TheProgramGetsTheWordsAfterTheOptions) {
   EXPECT_TRUE(r.trace.has_line("text 0 8 15 \"arg 1 PORT.GAL\""));
   EXPECT_TRUE(r.trace.has_line("text 0 16 15 \"arg 2 --trace\""));
   // From the first word that is not an option, everything is the program's.
-  RunResult first = drive("", with_options({"--scale", "10", "--integer-scale", "--fullscreen", "word", "--bogus"}));
+  RunResult first =
+      drive("", with_options({"--scale", "10", "--integer-scale", "--fullscreen", "word", "--bogus"}));
   EXPECT_EQ(first.status, 0) << describe(first);
   EXPECT_TRUE(first.trace.has_line("text 0 0 15 \"argc 4\""));
   EXPECT_TRUE(first.trace.has_line("text 0 8 15 \"arg 1 word\""));
@@ -246,7 +251,8 @@ TEST(CommandLine, AScriptFromAFile) {
   RunSpec setup;
   setup.keys_in_file = true;
   RunResult r = drive("x\nUp\n\"a b\"\n", setup);
-  EXPECT_EQ(r.trace.keys_read(), (std::vector<std::string>{"key 120", "key -72", "key 97", "key 32", "key 98", "key 27"}))
+  EXPECT_EQ(r.trace.keys_read(),
+            (std::vector<std::string>{"key 120", "key -72", "key 97", "key 32", "key 98", "key 27"}))
       << describe(r);
 }
 

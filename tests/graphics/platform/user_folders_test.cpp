@@ -73,12 +73,9 @@ TEST_F(PicturesFolder, XdgConfigHomeIsWhereTheFileIs) {
 // format does not allow: ~/Pictures where it exists, else the fallback.
 TEST_F(PicturesFolder, UnusableEntriesFallBack) {
   const char* entries[] = {
-      "XDG_PICTURES_DIR=\"$HOME/Missing\"\n",
-      "XDG_PICTURES_DIR=\"$HOME/\"\n",
-      "XDG_PICTURES_DIR=\"$HOME\"\n",
-      "XDG_PICTURES_DIR=\"Images\"\n",
-      "XDG_PICTURES_DIR=$HOME/Images\n",
-      "XDG_PICTURES_DIR=\"$HOME/Images\n",
+      "XDG_PICTURES_DIR=\"$HOME/Missing\"\n", "XDG_PICTURES_DIR=\"$HOME/\"\n",
+      "XDG_PICTURES_DIR=\"$HOME\"\n",         "XDG_PICTURES_DIR=\"Images\"\n",
+      "XDG_PICTURES_DIR=$HOME/Images\n",      "XDG_PICTURES_DIR=\"$HOME/Images\n",
       "XDG_PICTURES_DIRX=\"$HOME/Images\"\n",
   };
   fs::create_directories(home_ / "Images");

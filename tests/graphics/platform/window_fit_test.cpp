@@ -80,7 +80,8 @@ constexpr WindowCase kWindowCases[] = {
 TEST(ChooseWindow, TheLargestThatFitsTheDisplay) {
   for (const WindowCase& c : kWindowCases) {
     SCOPED_TRACE(text(c.display));
-    for (auto [mode, expected] : {std::pair{ScaleMode::kSharp, c.sharp}, std::pair{ScaleMode::kInteger, c.integer}}) {
+    for (auto [mode, expected] :
+         {std::pair{ScaleMode::kSharp, c.sharp}, std::pair{ScaleMode::kInteger, c.integer}}) {
       const gfx::WindowChoice choice = gfx::choose_window(c.display, 0, mode);
       EXPECT_EQ(choice.size, expected);
       EXPECT_FALSE(choice.clamped);
@@ -101,7 +102,8 @@ TEST(ChooseWindow, AScaleThatFitsIsKeptOneThatDoesNotIsClampedAndSaid) {
   const gfx::WindowChoice two_whole = gfx::choose_window(laptop, 2, ScaleMode::kInteger);
   EXPECT_EQ(two_whole.size, (Size{640, 480}));
   EXPECT_TRUE(two_whole.clamped);
-  const gfx::WindowChoice largest = gfx::choose_window({1920, 1080}, gfx::kMaxWindowScale, ScaleMode::kInteger);
+  const gfx::WindowChoice largest =
+      gfx::choose_window({1920, 1080}, gfx::kMaxWindowScale, ScaleMode::kInteger);
   EXPECT_EQ(largest.size, (Size{1280, 960}));
   EXPECT_TRUE(largest.clamped);
   // Exactly the room is a fit.

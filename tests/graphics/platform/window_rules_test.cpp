@@ -26,7 +26,8 @@ struct Log {
 
 class FakeWindow final : public gfx::Backend {
  public:
-  FakeWindow(std::vector<Event> events, std::shared_ptr<Log> log) : events_(std::move(events)), log_(std::move(log)) {}
+  FakeWindow(std::vector<Event> events, std::shared_ptr<Log> log)
+      : events_(std::move(events)), log_(std::move(log)) {}
   bool open(std::string&) override {
     ++log_->opens;
     return true;
@@ -86,14 +87,15 @@ TEST(Window, TheScriptIsTypedBeforeTheRealKeysAndTheKeyboardStaysLive) {
   auto log = std::make_shared<Log>();
   std::vector<int> keys;
   int quiet_polls = 0;
-  run_window({"--keys", "a !b c"}, {{1, Event::kKey, 'z'}, {2, Event::kKey, -72}, {300, Event::kClose}}, log, [&] {
-    DebGraph();
-    for (int i = 0; i < 5; ++i) keys.push_back(wait_for_key());
-    // No Esc after the script in a window: the keyboard is the user's.
-    while (!gfx::kbhit_idle()) ++quiet_polls;
-    keys.push_back(LitTouche());
-    return 0;
-  });
+  run_window({"--keys", "a !b c"}, {{1, Event::kKey, 'z'}, {2, Event::kKey, -72}, {300, Event::kClose}}, log,
+             [&] {
+               DebGraph();
+               for (int i = 0; i < 5; ++i) keys.push_back(wait_for_key());
+               // No Esc after the script in a window: the keyboard is the user's.
+               while (!gfx::kbhit_idle()) ++quiet_polls;
+               keys.push_back(LitTouche());
+               return 0;
+             });
   EXPECT_EQ(keys, (std::vector<int>{'a', 'b', 'c', 'z', -72, 27}));
   EXPECT_GT(quiet_polls, 200);
 }

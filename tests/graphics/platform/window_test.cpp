@@ -14,10 +14,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -104,12 +104,12 @@ class Process {
         close(fds[0]);
         close(fds[1]);
       } else {
-        const int out = open(out_file.empty() ? "/dev/null" : out_file.c_str(),
-                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out =
+            open(out_file.empty() ? "/dev/null" : out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, 1);
       }
-      const int err = open(err_file.empty() ? "/dev/null" : err_file.c_str(),
-                           O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int err =
+          open(err_file.empty() ? "/dev/null" : err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(err, 2);
       execv(args[0], args.data());
       _exit(127);
@@ -213,8 +213,9 @@ class VirtualDisplay {
     // auto-repeat, which would type a key again whenever xdotool, slowed
     // down by a busy machine, sends its release more than the repeat delay
     // (660 ms) after its press.
-    const std::vector<std::string> argv = {*xvfb,      "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp",
-                                           "-noreset", "-r",         "-screen", "0", "1920x1200x24"};
+    const std::vector<std::string> argv = {
+        *xvfb,     "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-noreset", "-r",
+        "-screen", "0",          "1920x1200x24"};
     std::vector<std::string> words = argv;
     std::vector<char*> args;
     for (std::string& w : words) args.push_back(w.data());
@@ -564,10 +565,11 @@ TEST_F(Window, AScaleTooLargeForTheDisplayIsClampedAndSaid) {
     EXPECT_EQ(geometry->width, width);
     EXPECT_EQ(geometry->height, height);
     EXPECT_EQ(run_->close_window(), 0);
-    EXPECT_NE(run_->stderr_text().find("rosace: --scale 3 (1920 x 1440) does not fit the display (1920 x 1200): "
-                                       "the window opens at " +
-                                       std::to_string(width) + " x " + std::to_string(height) + "\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run_->stderr_text().find("rosace: --scale 3 (1920 x 1440) does not fit the display (1920 x 1200): "
+                                 "the window opens at " +
+                                 std::to_string(width) + " x " + std::to_string(height) + "\n"),
+        std::string::npos)
         << run_->stderr_text();
   }
 }
@@ -584,8 +586,7 @@ TEST_F(Window, ScaleOptionGivesTheFactor) {
   run_->keys({"alt+Return", "alt+Return"});
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(run_->close_window(), 0);
-  EXPECT_EQ(keys_but_esc(run_->trace()), std::vector<int>{})
-      << describe(run_->trace(), run_->stderr_text());
+  EXPECT_EQ(keys_but_esc(run_->trace()), std::vector<int>{}) << describe(run_->trace(), run_->stderr_text());
 }
 
 TEST_F(Window, RealKeysReachTheKeyReaderWithTheirDosValues) {
@@ -594,15 +595,14 @@ TEST_F(Window, RealKeysReachTheKeyReaderWithTheirDosValues) {
   // the pair, Shift-F3 recalls a portrait, Ctrl-F5 and its alias open the
   // save dialog (cancelled with n), V draws a base, é and Ctrl-A do nothing,
   // the keypad's + moves the base and its point opens the edit mode.
-  run_->keys({"Up", "alt+Up", "ctrl+Prior", "shift+F3", "ctrl+F5", "n", "ctrl+shift+Up",
-              "ctrl+shift+F5", "n", "shift+v", "Caps_Lock", "v", "Caps_Lock", "eacute", "ctrl+a",
-              "KP_Add", "minus", "KP_Decimal"});
+  run_->keys({"Up", "alt+Up", "ctrl+Prior", "shift+F3", "ctrl+F5", "n", "ctrl+shift+Up", "ctrl+shift+F5", "n",
+              "shift+v", "Caps_Lock", "v", "Caps_Lock", "eacute", "ctrl+a", "KP_Add", "minus", "KP_Decimal"});
   EXPECT_TRUE(run_->wait_for_keys(16)) << describe(run_->trace(), run_->stderr_text());
   // Closing the window answers the edit mode's questions with empty lines.
   EXPECT_EQ(run_->close_window(), 0);
   const std::vector<std::string> trace = run_->trace();
-  const std::vector<int> expected = {-72, -152, -132, -86, -98, 110, -152, -108, 110,
-                                     86,  86,   0x82, 1,   43,  45,  46};
+  const std::vector<int> expected = {-72, -152, -132, -86,  -98, 110, -152, -108,
+                                     110, 86,   86,   0x82, 1,   43,  45,   46};
   EXPECT_EQ(keys_but_esc(trace), expected) << describe(trace, run_->stderr_text());
   EXPECT_EQ(trace.back(), "exit 0");
 }
@@ -718,8 +718,8 @@ TEST(HeadlessSignals, TerminationSignalsEndThroughTheShutdown) {
     write_file(dir / "cwd" / "INIT.TXT", rosace_test::init_txt(13, 2));
     write_file(dir / "cwd" / "PORTRAIT.GAL", rosace_test::portrait_gal());
     Process program;
-    ASSERT_TRUE(program.start({ROSACE_BINARY, "--headless", "--keys", "Up wait:100000000 Up",
-                               "--trace", (dir / "trace.txt").string()},
+    ASSERT_TRUE(program.start({ROSACE_BINARY, "--headless", "--keys", "Up wait:100000000 Up", "--trace",
+                               (dir / "trace.txt").string()},
                               dir / "cwd", {}));
     // Once the first Up is read, the program waits for the clock.
     const auto deadline = Clock::now() + 60s;
