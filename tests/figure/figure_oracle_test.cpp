@@ -69,11 +69,8 @@ std::int64_t expect_same(std::int32_t n, std::int32_t b, std::int64_t key_at = 0
       "n=" + std::to_string(n) + " b=" + std::to_string(b) + " key at poll " + std::to_string(key_at);
   EXPECT_TRUE(plain.run.trace == fast.run.trace)
       << pair << ", " << oracle::first_difference(plain.run.trace, fast.run.trace);
-  if (std::memcmp(plain.pixels.data(), fast_pixels, plain.pixels.size()) != 0) {
-    const auto at = std::mismatch(plain.pixels.begin(), plain.pixels.end(), fast_pixels);
-    const auto i = at.first - plain.pixels.begin();
-    ADD_FAILURE() << pair << ": pixel (" << i % gfx::kScreenWidth << ", " << i / gfx::kScreenWidth
-                  << ") plain " << int{*at.first} << " fast " << int{*at.second};
+  if (const std::string pixel = oracle::first_pixel_difference(plain.pixels, fast_pixels); !pixel.empty()) {
+    ADD_FAILURE() << pair << ": " << pixel;
   }
   EXPECT_EQ(plain.run.busy_polls, fast.run.busy_polls) << pair;
   EXPECT_EQ(plain.run.key_waiting, fast.run.key_waiting) << pair;

@@ -1,6 +1,8 @@
 // The in-process runs of the oracle comparisons.
 #include "oracle_run.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -56,7 +58,7 @@ void under_screen(std::function<void()> body) {
   auto screen = std::make_unique<KeyAtPoll>();
   g_screen = screen.get();
   g_body = std::move(body);
-  IsInitGraph = 0;
+  reset_screen();
   char name[] = "oracle";
   char* argv[] = {name, nullptr};
   gfx::RunSettings settings;
@@ -91,6 +93,14 @@ std::string first_difference(const std::string& plain, const std::string& fast) 
              (more_b ? b : "<end>") + "]";
     }
   }
+}
+
+std::string first_pixel_difference(const std::vector<std::uint8_t>& plain, const std::uint8_t* fast) {
+  if (std::memcmp(plain.data(), fast, plain.size()) == 0) return "";
+  const auto at = std::mismatch(plain.begin(), plain.end(), fast);
+  const auto i = at.first - plain.begin();
+  return "pixel (" + std::to_string(i % gfx::kScreenWidth) + ", " + std::to_string(i / gfx::kScreenWidth) +
+         ") plain " + std::to_string(int{*at.first}) + " fast " + std::to_string(int{*at.second});
 }
 
 }  // namespace oracle

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace oracle {
 
@@ -27,5 +28,9 @@ Captured capture(const std::function<void()>& drawing, std::int64_t key_at);
 
 // The first line where two traces differ, or "" when they are the same.
 std::string first_difference(const std::string& plain, const std::string& fast);
+
+// The first pixel where a kept screen and the screen now shown differ, with
+// both colours, or "" when they are the same.
+std::string first_pixel_difference(const std::vector<std::uint8_t>& plain, const std::uint8_t* fast);
 
 }  // namespace oracle
