@@ -5,7 +5,6 @@
 #include "figure/figure.h"
 
 #include "figure/geometry.h"
-#include "graphics/bres.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "numtheory/arith.h"
@@ -123,15 +122,7 @@ std::string exponent_line(std::int32_t v, std::int32_t g, std::int32_t e, std::i
 }
 
 void ratio_bar(std::int32_t n, std::int32_t total) {
-  const double ratio = static_cast<double>(total) / (n - 1);
-  for (int row = 1; row <= 3; ++row) {
-    gfx::setcolor(2);
-    gfx::moveto(399, row);
-    gfx::lineto(640, row);
-    gfx::setcolor(5);
-    bres_moveto(399, row);
-    partlineto(640, row, ratio);
-  }
+  draw_share_bar(static_cast<double>(total) / (n - 1));
   EcritDroite(15, strprintf("%d/%d", total, n - 1));
   const std::int32_t d = of_getpgcd(n - 1, total);
   if (d != 1) EcritDroite(29, strprintf("%d/%d", total / d, (n - 1) / d));

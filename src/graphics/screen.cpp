@@ -1,10 +1,13 @@
 // The screen conventions every page shares: opening and closing the screen
-// with the start-up palette, the palette record, placed texts, the key reader.
+// with the start-up palette, the palette record, placed texts, the share bar,
+// the key reader.
 #include "graphics/screen.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+
+#include "graphics/bres.h"
 
 std::int16_t IsInitGraph = 0;
 std::int16_t Maxx = 640;
@@ -59,6 +62,17 @@ void EffaceTexteXY(std::int16_t x, std::int16_t y, std::int32_t len) {
   gfx::setcolor(0);
   std::int32_t n = std::clamp<std::int32_t>(len, 0, kEraseMax);
   gfx::outtextxy(x, y, std::string(static_cast<std::size_t>(n), kFullBlock));
+}
+
+void draw_share_bar(double r) {
+  for (std::int32_t y = 1; y <= 3; ++y) {
+    gfx::setcolor(2);
+    gfx::moveto(399, y);
+    gfx::lineto(640, y);
+    gfx::setcolor(5);
+    bres_moveto(399, y);
+    partlineto(640, y, r);
+  }
 }
 
 void EcritCentre(std::int16_t y, std::string_view text) {

@@ -1,7 +1,7 @@
 // The screen conventions every page of the program shares: opening and
 // closing the graphics screen with the start-up palette, the palette record
-// Encre, centred and right-aligned text, erasing a text, the prompt line and
-// the key reader.
+// Encre, centred and right-aligned text, erasing a text, the share bar of the
+// top right corner, the prompt line and the key reader.
 #pragma once
 
 #include <array>
@@ -34,6 +34,10 @@ void reset_screen();
 void apply_palette(const std::array<std::int16_t, 16>& table);
 
 void EffaceTexteXY(std::int16_t x, std::int16_t y, std::int32_t len);
+// The bar of the top right corner that the figure and the plan of a
+// composite number fill to a share of its width: rows 1 to 3 from x = 399 to
+// the right edge in colour 2, then the share r of each row over it in 5.
+void draw_share_bar(double r);
 void EcritCentre(std::int16_t y, std::string_view text);
 void EcritDroite(std::int16_t y, std::string_view text);
 

@@ -8,22 +8,6 @@
 #include "numtheory/periods.h"
 #include "plan/plan_internal.h"
 
-namespace {
-
-// The share r of the way, from x = 399 to the right edge, on rows 1 to 3.
-void draw_bars(double r) {
-  for (std::int32_t y = 1; y <= 3; ++y) {
-    gfx::setcolor(2);
-    gfx::moveto(399, y);
-    gfx::lineto(640, y);
-    gfx::setcolor(5);
-    bres_moveto(399, y);
-    partlineto(640, y, r);
-  }
-}
-
-}  // namespace
-
 void DessinePlanCompose() {
   const std::int32_t n = g_plan.number;
   const std::int32_t b = g_plan.base;
@@ -104,5 +88,5 @@ void MajBaseCompose() {
   const std::int32_t tp = of_gettotalperiode(n, b);
   erase_left_line(57);
   write_xy(13, 1, 57, strprintf("TotPer=%d", tp));
-  draw_bars(static_cast<double>(tp) / static_cast<double>(n - 1));
+  draw_share_bar(static_cast<double>(tp) / static_cast<double>(n - 1));
 }
