@@ -108,29 +108,38 @@ void set_default_config() {
   gl_Palier3 = kDefaultThresholds.third;
 }
 
+namespace {
+
+// Each value has two reads, its label's and its own; the second one stays.
+// A line longer than a read takes two and shifts the pairs after it.
+// `check` runs after each value's reads, with the value's line number.
+template <typename Check>
+void read_values(gfx::DosTextReader& file, Check check) {
+  std::int32_t* const values[] = {&gl_Nombre,  &gl_Base,    &ll_AleaLimInf, &ll_AleaLong,
+                                  &gl_Palier1, &gl_Palier2, &gl_Palier3};
+  int line = 2;
+  for (std::int32_t* value : values) {
+    read_value(file, *value);
+    read_value(file, *value);
+    check(line);
+    line += 2;
+  }
+}
+
+}  // namespace
+
 void read_init(gfx::DosTextReader& file) {
-  // Each value has two reads, its label's and its own; the second one stays.
-  // A line longer than a read takes two and shifts the pairs after it.
-  read_value(file, gl_Nombre);
-  read_value(file, gl_Nombre);
-  check_number();
-  read_value(file, gl_Base);
-  read_value(file, gl_Base);
-  read_value(file, ll_AleaLimInf);
-  read_value(file, ll_AleaLimInf);
-  check_random_low();
-  read_value(file, ll_AleaLong);
-  read_value(file, ll_AleaLong);
-  check_random_length();
-  read_value(file, gl_Palier1);
-  read_value(file, gl_Palier1);
-  check_threshold(gl_Palier1, kDefaultThresholds.first);
-  read_value(file, gl_Palier2);
-  read_value(file, gl_Palier2);
-  check_threshold(gl_Palier2, kDefaultThresholds.second);
-  read_value(file, gl_Palier3);
-  read_value(file, gl_Palier3);
-  check_threshold(gl_Palier3, kDefaultThresholds.third);
+  read_values(file, [](int line) {
+    switch (line) {
+      case 2: check_number(); break;
+      case 6: check_random_low(); break;
+      case 8: check_random_length(); break;
+      case 10: check_threshold(gl_Palier1, kDefaultThresholds.first); break;
+      case 12: check_threshold(gl_Palier2, kDefaultThresholds.second); break;
+      case 14: check_threshold(gl_Palier3, kDefaultThresholds.third); break;
+      default: break;
+    }
+  });
 }
 
 std::string init_text() {
@@ -161,3 +170,16 @@ std::string init_text() {
 }
 
 void write_init() { gfx::replace_file(gfx::data_file_path(kInitFile), init_text()); }
+
+void put_start_pair(const std::optional<std::string>& number, const std::optional<std::string>& base) {
+  if (!number && !base) return;
+  // The file's other values stay as they stand, unchecked: the start reads
+  // and checks them all.
+  set_default_config();
+  if (std::optional<gfx::DosTextReader> file = gfx::DosTextReader::open(gfx::data_file_path(kInitFile))) {
+    read_values(*file, [](int) {});
+  }
+  if (number) gl_Nombre = gfx::dos_atol(*number);
+  if (base) gl_Base = gfx::dos_atol(*base);
+  write_init();
+}

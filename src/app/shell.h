@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "graphics/dostext.h"
@@ -22,6 +23,9 @@ void read_init(gfx::DosTextReader& file);
 std::string init_text();
 // Writes INIT.TXT; a file that cannot be written is left as it was, silently.
 void write_init();
+// Makes INIT.TXT start on the number and base given as typed (either may be
+// missing), its other values kept; nothing changes when both are.
+void put_start_pair(const std::optional<std::string>& number, const std::optional<std::string>& base);
 
 // The welcome page of the first start; returns the key that closed it.
 std::int16_t welcome_page();

@@ -14,11 +14,7 @@
 #include <string>
 #include <system_error>
 
-#ifdef __EMSCRIPTEN__
-// In a web page the folder lives in memory over the browser's IndexedDB; the
-// page's half of the front end (web_backend.js) writes it back when told.
-extern "C" void rosace_web_files_changed();
-#endif
+#include "graphics/platform/platform.h"
 
 namespace gfx {
 
@@ -197,10 +193,9 @@ bool replace_here(const std::string& path, std::string_view bytes) {
 
 bool replace_file(const std::string& path, std::string_view bytes) {
   const bool replaced = replace_here(path, bytes);
-#ifdef __EMSCRIPTEN__
-  // Stored at once, so that a reload or a closed tab finds the file.
-  if (replaced) rosace_web_files_changed();
-#endif
+  // A front end that keeps the folder elsewhere stores it at once, so that
+  // a reload or a closed tab finds it.
+  if (replaced) file_written(path);
   return replaced;
 }
 

@@ -36,7 +36,7 @@ test('a reload keeps the gallery and INIT.TXT: F5 recalls the pair stored before
   const expected = runHeadless('Enter Esc Esc Up Ctrl-F5 o Up Up F5');
   const { ctx, page, problems } = await openPage(browser, site.url);
   await press(page, ['Enter', 'Escape', 'Escape', 'ArrowUp', 'Control+F5', 'o', 'ArrowUp', 'ArrowUp']);
-  await page.evaluate(() => window.Module.rosaceWeb.stored());
+  await page.evaluate(() => Rosace.files.stored());
   await page.reload();
   await press(page, ['F5']);
   await expectScreen(assert, page, expected.end, 'F5 after the reload');
@@ -68,16 +68,13 @@ test('a bad value in the address gets the message of its INIT.TXT line', async (
   }
 });
 
-test('the address can neither add lines to INIT.TXT nor shift them', async () => {
+test('the address\'s values reach INIT.TXT as numbers: they can neither add lines nor shift them', async () => {
   const { ctx, page } = await openPage(browser, `${site.url}?n=5%0D%0A9%00&b=${'7'.repeat(100)}`);
   await settle(page);
-  const lines = await page.evaluate(() => {
-    const bytes = window.Module.rosaceWeb.readFile('INIT.TXT');
-    return String.fromCharCode(...bytes).split('\r\n');
-  });
-  assert.equal(lines[1], '59');
-  assert.equal(lines[3], '7'.repeat(40));
-  assert.equal(lines.length, 5);
+  const lines = await page.evaluate(() => String.fromCharCode(...Rosace.files.read('INIT.TXT')).split('\r\n'));
+  assert.equal(lines[1], '5');
+  assert.equal(lines[3], '2147483647');  // the file's reading saturates
+  assert.equal(lines.length, 19);  // the 18 lines the program writes
   await ctx.close();
 });
 

@@ -21,7 +21,7 @@ try {
   for (let i = 0; i < 5; ++i) {
     await page.reload();
     await settle(page);
-    times.push(await page.evaluate(() => window.Module.rosaceWeb.firstSettledAt));
+    times.push(await page.evaluate(() => window.lastPresentAt));
   }
   times.sort((a, b) => a - b);
   await ctx.close();

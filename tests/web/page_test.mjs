@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
-import { ended, expectScreen, initFor, kWait, launch, openPage, readPng, runHeadless, settle, startServer } from './support.mjs';
+import { coloursOf, ended, expectScreen, initFor, kWait, launch, openPage, readPng, runHeadless, settle, startServer, watchCanvas } from './support.mjs';
 
 let browser, site;
 before(async () => {
@@ -22,6 +22,7 @@ test('the page loads only its own files, with its icon, and logs no error', asyn
   const ctx = await browser.newContext();
   ctx.setDefaultTimeout(kWait);
   const page = await ctx.newPage();
+  await watchCanvas(page);
   const requests = [];
   page.on('request', (r) => requests.push(r.url()));
   const errors = [];
@@ -71,7 +72,7 @@ test('the touch buttons send the keys they name', async () => {
   // The last word only makes the snapshot of the edit mode's prompt.
   const expected = runHeadless('Esc Alt-Up PgDn . Enter', { 'INIT.TXT': initFor(1013, 170) });
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
-  const buttons = ['27', '-152', '-81', '46'];
+  const buttons = ['Esc', 'Alt-Up', 'PgDn', '.'];
   for (let i = 0; i < buttons.length; ++i) {
     await settle(page);
     await expectScreen(assert, page, expected.snaps[i], `before button ${buttons[i]}`);
@@ -96,8 +97,8 @@ test('PrintScreen and Ctrl-Shift-S download the screen as the window names and w
     const chunks = [];
     for await (const chunk of await download.createReadStream()) chunks.push(chunk);
     const png = readPng(Buffer.concat(chunks));
-    assert.deepEqual(png.palette, expected.end.palette, `${key}: palette`);
-    assert.deepEqual(png.pixels, expected.end.pixels, `${key}: pixels`);
+    assert.deepEqual([png.width, png.height], [640, 480], `${key}: size`);
+    assert.deepEqual(png.colours, coloursOf(expected.end), `${key}: pixels`);
   }
   assert.deepEqual(problems, []);
   await ctx.close();
@@ -137,14 +138,11 @@ test('the key table gives the window\'s DOS values', async () => {
     [{ code: 'KeyX', key: 'x', altKey: true }, -0x2D, false],
     [{ code: 'ShiftLeft', key: 'Shift', shiftKey: true }, undefined, false],
   ];
-  const got = await page.evaluate((cases) => {
-    const R = window.Module.rosaceWeb;
-    return cases.map(([event]) => {
-      const what = R.decode(Object.assign({ altKey: false, ctrlKey: false, shiftKey: false, metaKey: false }, event));
-      const value = what.action ?? (what.value === R.kBreak ? 'break' : what.value);
-      return [value, value !== undefined && what.used !== false];
-    });
-  }, cases);
+  const got = await page.evaluate((cases) => cases.map(([event]) => {
+    const what = Rosace.keys.decode(Object.assign({ altKey: false, ctrlKey: false, shiftKey: false, metaKey: false }, event));
+    const value = what.kind === 'key' ? what.value : what.kind ?? undefined;
+    return [value, value !== undefined && what.used];
+  }), cases);
   cases.forEach(([event, value, kept], i) => assert.deepEqual(got[i], [value, kept], JSON.stringify(event)));
   await ctx.close();
 });
@@ -156,11 +154,7 @@ test('the bell sounds through Web Audio once a key was pressed', async () => {
   await settle(page);
   await page.keyboard.press('+');  // the base wraps round the number: a bell
   await settle(page);
-  const sound = await page.evaluate(() => {
-    const R = window.Module.rosaceWeb;
-    return { state: R.audio && R.audio.state, scheduled: R.bellFreeAt > 0 };
-  });
-  assert.deepEqual(sound, { state: 'running', scheduled: true });
+  assert.deepEqual(await page.evaluate(() => Rosace.sound.state()), { state: 'running', rung: true });
   assert.deepEqual(problems, []);
   await ctx.close();
 });
@@ -171,9 +165,14 @@ test('waiting for a key sleeps: the program wakes a few times a second, it does 
   // Counted over the time that really passed: a busy machine may run the
   // timer late.
   const { polls, seconds } = await page.evaluate(() => new Promise((done) => {
-    const R = window.Module.rosaceWeb;
-    const start = R.idleWaits, from = performance.now();
-    setTimeout(() => done({ polls: R.idleWaits - start, seconds: (performance.now() - from) / 1000 }), 1000);
+    const timer = window.setTimeout;
+    let polls = 0;
+    window.setTimeout = (...args) => { ++polls; return timer(...args); };
+    const from = performance.now();
+    timer(() => {
+      window.setTimeout = timer;
+      done({ polls, seconds: (performance.now() - from) / 1000 });
+    }, 1000);
   }));
   assert.ok(polls > 0 && polls <= 60 * seconds, `${polls} waits in ${seconds} s`);
   await ctx.close();
@@ -193,13 +192,13 @@ test('a long drawing shows its progress and still ends on the headless picture',
     let gained = 0;
     window.realNow = real;
     performance.now = () => real() + ++gained;
-    return window.Module.rosaceWeb.presents;
+    return window.canvasPresents;
   });
   await page.keyboard.press('ArrowRight');
   await settle(page);
   const presents = await page.evaluate(() => {
     performance.now = window.realNow;
-    return window.Module.rosaceWeb.presents;
+    return window.canvasPresents;
   }) - before;
   assert.ok(presents >= 3, `${presents} pictures for the drawing`);
   await expectScreen(assert, page, expected.end, 'the figure drawn slowly');
@@ -216,7 +215,7 @@ test('Esc ends the program: the files are stored, the page says so and starts it
   assert.equal(await ended(page), '0');
   assert.match(await page.textContent('#ended-text'), /termin/);
   assert.ok(await page.isVisible('#restart'));
-  const stored = await page.evaluate(() => window.Module.rosaceWeb.listFolder().sort());
+  const stored = await page.evaluate(() => Rosace.files.list().sort());
   assert.deepEqual(stored, ['INIT.TXT', 'PORTRAIT.GAL']);
   await Promise.all([page.waitForEvent('load'), page.click('#restart')]);
   await settle(page);
@@ -233,7 +232,7 @@ test('Ctrl-C ends the program at once, without writing its files', async () => {
   await page.keyboard.press('Control+c');
   assert.equal(await ended(page), '130');
   assert.match(await page.textContent('#ended-text'), /Ctrl-C/);
-  assert.deepEqual(await page.evaluate(() => window.Module.rosaceWeb.listFolder()), ['INIT.TXT']);
+  assert.deepEqual(await page.evaluate(() => Rosace.files.list()), ['INIT.TXT']);
   assert.deepEqual(problems, []);
   await ctx.close();
 });

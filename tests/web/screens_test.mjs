@@ -77,9 +77,9 @@ test('the random pairs, the character table, the inverse and the screen saver ru
   // the program.
   const pairOf = (url) => ['n', 'b'].map((k) => new URL(url).searchParams.get(k));
   const pair = pairOf(page.url());
-  const before = await page.evaluate(() => window.Module.rosaceWeb.presents);
+  const before = await page.evaluate(() => window.canvasPresents);
   await page.keyboard.press('e');
-  await page.waitForFunction((before) => window.Module.rosaceWeb.presents > before, before, { timeout: kWait });
+  await page.waitForFunction((before) => window.canvasPresents > before, before, { timeout: kWait });
   await page.keyboard.press('Escape');
   assert.equal(await ended(page), '0');
   // Started again, the program shows the pair from before the saver, as

@@ -45,6 +45,7 @@ export async function openPage(browser, url, { context = null, viewport = { widt
   const ctx = context ?? (await browser.newContext({ viewport, acceptDownloads: true }));
   ctx.setDefaultTimeout(kWait);
   const page = await ctx.newPage();
+  await watchCanvas(page);
   const problems = [];
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
@@ -52,14 +53,29 @@ export async function openPage(browser, url, { context = null, viewport = { widt
   return { ctx, page, problems };
 }
 
-// Waits until the program waits for a key with nothing left to do: two
-// idle waits in a row ran out with no key and no new picture.
+// Counts, from the page's start, the pictures put on the program's canvas
+// (window.canvasPresents) and notes when the last one came
+// (window.lastPresentAt): the test's own watch, the page keeps no count.
+export async function watchCanvas(page) {
+  await page.addInitScript(() => {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    window.canvasPresents = 0;
+    window.lastPresentAt = 0;
+    CanvasRenderingContext2D.prototype.putImageData = function(...args) {
+      if (this.canvas.id === 'canvas') {
+        ++window.canvasPresents;
+        window.lastPresentAt = performance.now();
+      }
+      return put.apply(this, args);
+    };
+  });
+}
+
+// Waits until the program waits for a key with nothing left to do.
 export async function settle(page, timeout = kWait) {
   await page.waitForFunction(
-    () => {
-      const R = window.Module && window.Module.rosaceWeb;
-      return R && R.running && R.keys.length === 0 && R.idleStreak >= 2;
-    }, null, { timeout, polling: 20 });
+    () => window.Rosace && Rosace.program && Rosace.program.running && Rosace.program.waiting,
+    null, { timeout, polling: 20 });
 }
 
 export async function ended(page, timeout = kWait) {
@@ -72,9 +88,8 @@ export async function ended(page, timeout = kWait) {
 // `plte` (the first entry of each colour; -1 for a colour it lacks).
 export async function pageScreen(page, plte) {
   const got = await page.evaluate((plte) => {
-    const R = window.Module.rosaceWeb;
-    const shown = R.shown();
-    const rgba = R.canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+    const shown = Rosace.screen.shown();
+    const rgba = Rosace.screen.canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
     const canvas = new Uint8Array(640 * 480);
     for (let i = 0; i < canvas.length; ++i) {
       const rgb = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
@@ -82,11 +97,11 @@ export async function pageScreen(page, plte) {
       canvas[i] = index < 0 ? 255 : index;
     }
     const text = (bytes) => { let s = ''; for (const b of bytes) s += String.fromCharCode(b); return btoa(s); };
-    return { shown: text(shown.pixels), palette: Array.from(shown.palette).map((v) => R.egaRgb(v)), canvas: text(canvas) };
+    return { shown: text(shown.pixels), palette: shown.colours, canvas: text(canvas) };
   }, plte);
   return {
     shown: Buffer.from(got.shown, 'base64'),
-    palette: got.palette.map(([r, g, b]) => (r << 16) | (g << 8) | b),
+    palette: got.palette,
     canvas: Buffer.from(got.canvas, 'base64'),
   };
 }
@@ -114,35 +129,40 @@ function differences(a, b) {
 
 // ---------------------------------------------------------------- PNG
 
-// Reads an indexed PNG (8 bits a pixel) into {width, height, pixels, palette}.
+// Reads a PNG of 8 bits a sample, indexed (colour type 3), RGB (2) or RGBA
+// (6), into {width, height, pixels, palette} for an indexed one and
+// {width, height, colours} (0xRRGGBB a pixel) for the others.
 export function readPng(bytes) {
   let pos = 8;
-  let width = 0, height = 0, palette = [];
+  let width = 0, height = 0, type = 0, palette = [];
   const data = [];
   while (pos < bytes.length) {
     const length = bytes.readUInt32BE(pos);
-    const type = bytes.toString('latin1', pos + 4, pos + 8);
+    const chunk = bytes.toString('latin1', pos + 4, pos + 8);
     const body = bytes.subarray(pos + 8, pos + 8 + length);
-    if (type === 'IHDR') {
+    if (chunk === 'IHDR') {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
-      if (body[8] !== 8 || body[9] !== 3) throw new Error('not an 8-bit indexed PNG');
-    } else if (type === 'PLTE') {
+      type = body[9];
+      if (body[8] !== 8 || ![2, 3, 6].includes(type) || body[12] !== 0) throw new Error('not an 8-bit PNG');
+    } else if (chunk === 'PLTE') {
       for (let i = 0; i + 2 < body.length; i += 3) palette.push((body[i] << 16) | (body[i + 1] << 8) | body[i + 2]);
-    } else if (type === 'IDAT') {
+    } else if (chunk === 'IDAT') {
       data.push(body);
     }
     pos += 12 + length;
   }
+  const bpp = { 2: 3, 3: 1, 6: 4 }[type];
+  const stride = width * bpp;
   const raw = inflateSync(Buffer.concat(data));
-  const pixels = new Uint8Array(width * height);
+  const out = new Uint8Array(stride * height);
   for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (width + 1)];
-    for (let x = 0; x < width; ++x) {
-      const v = raw[y * (width + 1) + 1 + x];
-      const left = x > 0 ? pixels[y * width + x - 1] : 0;
-      const up = y > 0 ? pixels[(y - 1) * width + x] : 0;
-      const upLeft = x > 0 && y > 0 ? pixels[(y - 1) * width + x - 1] : 0;
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const v = raw[y * (stride + 1) + 1 + x];
+      const left = x >= bpp ? out[y * stride + x - bpp] : 0;
+      const up = y > 0 ? out[(y - 1) * stride + x] : 0;
+      const upLeft = x >= bpp && y > 0 ? out[(y - 1) * stride + x - bpp] : 0;
       let predicted = 0;
       if (filter === 1) predicted = left;
       else if (filter === 2) predicted = up;
@@ -152,15 +172,24 @@ export function readPng(bytes) {
         const pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
         predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
       }
-      pixels[y * width + x] = (v + predicted) & 0xFF;
+      out[y * stride + x] = (v + predicted) & 0xFF;
     }
   }
-  return { width, height, pixels: Array.from(pixels), palette };
+  if (type === 3) return { width, height, pixels: Array.from(out), palette };
+  const colours = new Array(width * height);
+  for (let i = 0; i < colours.length; ++i) colours[i] = (out[i * bpp] << 16) | (out[i * bpp + 1] << 8) | out[i * bpp + 2];
+  return { width, height, colours };
+}
+
+// The colour of each pixel of an indexed image, 0xRRGGBB.
+export function coloursOf(image) {
+  return image.pixels.map((i) => image.palette[i]);
 }
 
 // ---------------------------------------------------------------- headless
 
-// INIT.TXT as the page makes it from an address on a first visit.
+// An INIT.TXT that starts on n and b, its other values the built-in ones:
+// what a link gives on a first visit.
 export function initFor(n, b) {
   return Buffer.from(`Au d\xE9marrage on affiche le nombre:\r\n${n}\r\nEn base:\r\n${b}\r\n`, 'latin1');
 }

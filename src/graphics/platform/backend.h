@@ -57,6 +57,9 @@ class Backend {
   virtual void bell() = 0;
   // Milliseconds since 1970-01-01 00:00:00 UTC (virtual in headless mode).
   virtual std::int64_t now_ms() = 0;
+  // The program has replaced the file at `path` (platform.h's file_written).
+  // A backend whose files are the system's own has nothing to do.
+  virtual void file_written(const std::string& /*path*/) {}
 };
 
 struct WindowOptions {
@@ -69,6 +72,10 @@ struct WindowOptions {
 // Headless: no display, a virtual clock from 2001-01-01 00:00:00.000 UTC that
 // advances 1 ms at every idle poll.
 std::unique_ptr<Backend> make_headless_backend();
+
+// Whether this build writes PNG files; a build without a PNG writer refuses
+// the options that ask for one.
+bool can_write_png();
 
 // Writes `screen` as an indexed PNG (colour type 3, 16 palette entries).
 bool write_png(const Screen& screen, const std::string& path);

@@ -248,6 +248,10 @@ std::string data_file_path(std::string_view name) {
   return (std::filesystem::path(dir) / std::filesystem::path(name).lexically_normal()).string();
 }
 
+void file_written(std::string_view path) {
+  if (g_current_core != nullptr) g_current_core->file_written(std::string(path));
+}
+
 // ---------------------------------------------------------------- ending
 
 void exit_program(int status) { throw ExitRequest{status}; }

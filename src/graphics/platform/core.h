@@ -78,6 +78,7 @@ class Core final : public KeySink {
 
   // ------------------------------------------------------------ files
   const std::string& data_dir() const { return settings_.data_dir; }
+  void file_written(const std::string& path) { backend_->file_written(path); }
 
   // ------------------------------------------------------------ run
   TraceWriter& trace() { return trace_; }

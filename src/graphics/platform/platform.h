@@ -103,6 +103,11 @@ void srand(unsigned seed);
 // for them (--dir, --user-dir), else the name itself, in the current folder.
 std::string data_file_path(std::string_view name);
 
+// Says that the program has replaced one of its files (`path` as it was
+// written), so that a front end whose folder lives elsewhere, the web page's
+// browser storage, keeps it at once. Outside a run nobody is told.
+void file_written(std::string_view path);
+
 // ---------------------------------------------------------------- ending
 
 // Ends the program with `status` (a failed start-up, the console break, or

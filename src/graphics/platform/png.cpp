@@ -50,6 +50,8 @@ bool write_png_file(std::FILE* file, const Screen& screen, png_bytepp rows) {
 
 }  // namespace
 
+bool can_write_png() { return true; }
+
 bool write_png(const Screen& screen, const std::string& path) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;

@@ -199,6 +199,10 @@ int parse_options(int argc, char** argv, RunOptions& options, int& first_arg) {
       usage_error("option " + name + " needs a file name");
       return kUsageStatus;
     }
+    if ((name == "--snapshot" || name == "--snapshots") && !can_write_png()) {
+      usage_error("option " + name + ": this build writes no PNG files");
+      return kUsageStatus;
+    }
   }
   first_arg = i;
   return -1;

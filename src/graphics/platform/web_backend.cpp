@@ -6,31 +6,39 @@
 // the page calls back).
 #include <emscripten.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "graphics/platform/backend.h"
+#include "graphics/platform/script.h"
 #include "graphics/platform/web_backend.h"
 #include "graphics/platform/web_keymap.h"
 
 // The JavaScript half (web_backend.js). The waits return after the browser's turn.
 extern "C" {
-void rosace_web_open(const std::uint8_t* shown_pixels, const std::uint8_t* shown_palette);
+// The canvas's RGBA picture, and the screen it shows as palette indices and
+// the 16 colours 0xRRGGBB in force; the page reads them after each present.
+void rosace_web_open(const std::uint32_t* rgba, const std::uint8_t* shown_pixels,
+                     const std::uint32_t* shown_colours, int width, int height);
 void rosace_web_close();
-void rosace_web_present(const std::uint32_t* rgba);
+void rosace_web_present();
 void rosace_web_yield();
 // Sleeps until a key comes or `ms` milliseconds have passed; 0: only the
 // browser's turn. Returns 1 when the wait ran out with no key.
 int rosace_web_wait(int ms);
-// The next key waiting: a DOS value, kWebBreak, or 0 when there is none.
-int rosace_web_next_key();
 void rosace_web_bell();
 void rosace_web_show_pair(std::int32_t number, std::int32_t base);
-void rosace_web_settled(int idle_polls);
+// 1: the program waits for a key with its screen shown; 0: it no longer does.
+void rosace_web_settled(int settled);
 void rosace_web_ended(int status);
+void rosace_web_file_written(const char* path);
 }
 
 // What a key down means to the page (web_keymap.h), for web_backend.js:
@@ -39,6 +47,11 @@ void rosace_web_ended(int status);
 // answer packs the key value in its low 16 bits, the kind above them and
 // whether the browser must not act on the key in bit 19.
 extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_key(const char* code, int key, int modifiers);
+// The page's keys for the program: a value of rosace_web_key, the console
+// break, the key a key script's word names (0 when it names none, else 1).
+extern "C" EMSCRIPTEN_KEEPALIVE void rosace_web_push_key(int value);
+extern "C" EMSCRIPTEN_KEEPALIVE void rosace_web_push_break();
+extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_push_word(const char* word);
 
 namespace gfx {
 namespace {
@@ -48,8 +61,6 @@ constexpr int kWebCtrl = 2;
 constexpr int kWebAlt = 4;
 constexpr int kWebMeta = 8;
 
-// web_backend.js's value for Ctrl-C and Ctrl-Break.
-constexpr int kWebBreak = 0x10000;
 // During a drawing the browser gets its turn (and the canvas a new frame)
 // about once a display frame: each turn costs some time, and every busy poll
 // would make the figure many times slower.
@@ -61,24 +72,39 @@ constexpr int kIdleWaitMs = 50;
 // most this often; right after a key or a drawing it is compared at once.
 constexpr double kIdleCompareEveryMs = 100.0;
 
+// The keys the page has handed over and the program has not yet taken: DOS
+// values, or kBreak for the console break. Kept while a screen is open.
+constexpr int kBreak = 0x10000;
+std::deque<int> g_keys;
+bool g_open = false;
+
+void push(int value) {
+  if (g_open && value != 0) g_keys.push_back(value);
+}
+
 class WebBackend final : public Backend {
  public:
   explicit WebBackend(WebOptions options)
       : options_(std::move(options)), rgba_(kScreenWidth * kScreenHeight) {}
 
   bool open(std::string&) override {
-    rosace_web_open(shown_.pixels.data(), shown_.palette.data());
+    g_open = true;
+    rosace_web_open(rgba_.data(), shown_.pixels.data(), shown_colours_.data(), kScreenWidth, kScreenHeight);
     dirty_ = true;
     return true;
   }
 
-  void close() override { rosace_web_close(); }
+  void close() override {
+    g_open = false;
+    g_keys.clear();
+    rosace_web_close();
+  }
 
   void poll(PollKind kind, const Screen& screen, KeySink& sink) override {
     const double now = emscripten_get_now();
     if (kind == PollKind::kBusy) {
       look_at_once_ = true;
-      idle_streak_ = 0;
+      unsettle();
       if (now - last_turn_ms_ < kFrameMs) return;
       if (dirty_ || changed(screen)) present(screen);
       rosace_web_yield();
@@ -93,19 +119,24 @@ class WebBackend final : public Backend {
       look_at_once_ = false;
       if (dirty_ || changed(screen)) {
         present(screen);
-        idle_streak_ = 0;
+        unsettle();
       }
     }
     if (was_busy) show_pair();
+    if (drain(sink)) {
+      look_at_once_ = true;
+      unsettle();
+      return;
+    }
     // Right after a drawing only a short turn: a key typed meanwhile, or
     // the script's next one, follows at once.
     const bool ran_out = rosace_web_wait(was_busy ? 0 : kIdleWaitMs) != 0;
     last_turn_ms_ = emscripten_get_now();
     if (drain(sink)) {
       look_at_once_ = true;
-      idle_streak_ = 0;
-    } else if (ran_out) {
-      rosace_web_settled(++idle_streak_);
+      unsettle();
+    } else if (ran_out && ++idle_streak_ == 2) {
+      rosace_web_settled(1);
     }
   }
 
@@ -116,11 +147,15 @@ class WebBackend final : public Backend {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
   }
 
+  void file_written(const std::string& path) override { rosace_web_file_written(path.c_str()); }
+
  private:
   bool drain(KeySink& sink) {
     bool delivered = false;
-    for (int value = rosace_web_next_key(); value != 0; value = rosace_web_next_key()) {
-      if (value == kWebBreak) {
+    while (!g_keys.empty()) {
+      const int value = g_keys.front();
+      g_keys.pop_front();
+      if (value == kBreak) {
         sink.console_break();
       } else {
         sink.push_key(value);
@@ -128,6 +163,13 @@ class WebBackend final : public Backend {
       delivered = true;
     }
     return delivered;
+  }
+
+  // Two idle waits in a row that ran out with nothing new make the program
+  // settled; anything new ends it.
+  void unsettle() {
+    if (idle_streak_ >= 2) rosace_web_settled(0);
+    idle_streak_ = 0;
   }
 
   bool changed(const Screen& screen) const {
@@ -138,14 +180,15 @@ class WebBackend final : public Backend {
   void present(const Screen& screen) {
     // Canvas pixels are R, G, B, A bytes in memory order.
     std::uint32_t colours[16];
-    for (int i = 0; i < 16; ++i) {
-      const std::uint32_t rgb = ega_rgb(screen.palette[static_cast<std::size_t>(i)] & 0x3F);
+    for (std::size_t i = 0; i < 16; ++i) {
+      const std::uint32_t rgb = ega_rgb(screen.palette[i] & 0x3F);
+      shown_colours_[i] = rgb;
       colours[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
     }
     for (std::size_t i = 0; i < screen.pixels.size(); ++i) rgba_[i] = colours[screen.pixels[i] & 0x0F];
-    rosace_web_present(rgba_.data());
     shown_.pixels = screen.pixels;
     shown_.palette = screen.palette;
+    rosace_web_present();
     dirty_ = false;
   }
 
@@ -160,7 +203,8 @@ class WebBackend final : public Backend {
   }
 
   WebOptions options_;
-  Screen shown_{};  // the screen as the canvas shows it (read by web_backend.js for PNGs)
+  Screen shown_{};  // the screen as the canvas shows it (read by the page for its checks)
+  std::array<std::uint32_t, 16> shown_colours_{};
   std::vector<std::uint32_t> rgba_;
   bool dirty_ = true;
   bool look_at_once_ = true;
@@ -176,10 +220,16 @@ std::unique_ptr<Backend> make_web_backend(WebOptions options) {
   return std::make_unique<WebBackend>(std::move(options));
 }
 
-void tell_page_program_ended(int status) { rosace_web_ended(status); }
+void tell_page_program_ended(int status) {
+  g_open = false;
+  g_keys.clear();
+  rosace_web_ended(status);
+}
 
-// The page has no folder for pictures: it saves the screen through the
-// browser's downloads (web_backend.js), and the snapshot options are the desktop's.
+// The page saves the screen through the browser's own encoder and
+// downloads; the build has no PNG writer, and the snapshot options are
+// refused (run.cpp).
+bool can_write_png() { return false; }
 bool write_png(const Screen&, const std::string&) { return false; }
 
 }  // namespace gfx
@@ -194,4 +244,15 @@ int rosace_web_key(const char* code, int key, int modifiers) {
   const gfx::web_keymap::Action action = gfx::web_keymap::map_key(event);
   return (action.value & 0xFFFF) | (static_cast<int>(action.kind) << 16) |
          (action.keep_from_browser ? 1 << 19 : 0);
+}
+
+void rosace_web_push_key(int value) { gfx::push(value); }
+
+void rosace_web_push_break() { gfx::push(gfx::kBreak); }
+
+int rosace_web_push_word(const char* word) {
+  const std::optional<int> value = gfx::script_key_value(word);
+  if (!value) return 0;
+  gfx::push(*value);
+  return 1;
 }

@@ -2,6 +2,9 @@
 # The platform boundary holds: above src/graphics/platform only platform.h
 # (with its dos_keys.h) is included from it, and no backend's library (SDL,
 # emscripten) is; only the entry points (src/app/*main.cpp) name a backend.
+# No code above it asks which build it is in (__EMSCRIPTEN__) or reaches a
+# front end's other half by C linkage (extern "C"), but the web page's entry
+# point.
 #   boundary_check.sh SOURCE_DIR
 set -euo pipefail
 cd "$1/src"
@@ -14,4 +17,10 @@ done < <(grep -rnE '#include [<"](graphics/platform/[a-z0-9_]+\.h|SDL[^>"]*|emsc
          grep -v '^\./graphics/platform/' |
          grep -v '^\./app/[a-z_]*main\.cpp:' |
          grep -vE '"graphics/platform/(platform|dos_keys)\.h"' || true)
+while IFS= read -r line; do
+  echo "asks for a build or a front end above the platform boundary: $line" >&2
+  status=1
+done < <(grep -rnE '__EMSCRIPTEN__|extern[[:space:]]+"C"' --include='*.cpp' --include='*.h' . |
+         grep -v '^\./graphics/platform/' |
+         grep -v '^\./app/web_main\.cpp:' || true)
 exit $status

@@ -1,0 +1,49 @@
+// The page's address: the key script and the pair a link gives the program,
+// the pair on the screen shown in the address so that it can be shared, and
+// the addresses of a new start.
+(function() {
+  'use strict';
+  var params = new URLSearchParams(window.location.search);
+
+  window.Rosace = window.Rosace || {};
+  Rosace.address = {
+    // The link's key script, or null.
+    keys: params.has('keys') ? params.get('keys') : null,
+
+    // The text of the link's value `name` (n, b), or null.
+    linkValue: function(name) {
+      return params.has(name) ? params.get(name) : null;
+    },
+
+    // A shared address shows the figure; it replays no script.
+    showPair: function(n, b) {
+      try {
+        var url = new URL(window.location.href);
+        url.searchParams.delete('keys');
+        url.searchParams.set('n', n);
+        url.searchParams.set('b', b);
+        history.replaceState(null, '', url.search + url.hash);
+      } catch (e) {
+        // A page opened from a file may refuse a new address; it only follows.
+      }
+    },
+
+    // Starts the program again, without the address's script. After an end
+    // it starts from the files as the program left them (the screen saver's
+    // Esc, for one, keeps the pair from before the saver); while it runs, on
+    // the pair of the address.
+    restart: function(fromFiles) {
+      var url = new URL(window.location.href);
+      url.searchParams.delete('keys');
+      if (fromFiles) {
+        url.searchParams.delete('n');
+        url.searchParams.delete('b');
+      }
+      if (url.href === window.location.href) {
+        window.location.reload();
+      } else {
+        window.location.replace(url.href);
+      }
+    },
+  };
+})();

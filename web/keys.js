@@ -1,0 +1,75 @@
+// The keyboard and the key buttons: a key down goes to the front end, which
+// says what it means (web_keymap.h); a button names its key as a key
+// script's word (data-key="Alt-Up"), which the front end reads as the key
+// script does.
+(function() {
+  'use strict';
+  var modifierBits = {shiftKey: 1, ctrlKey: 2, altKey: 4, metaKey: 8};  // web_backend.cpp's kWebShift ..
+  var printDown = false;  // a PrintScreen key down was seen before its key up
+  var bridge = function() { return window.Module && window.Module.rosaceWeb; };
+
+  // What a key down means: {kind, value, used} (web_backend.js's decode).
+  var decode = function(e) {
+    var chars = typeof e.key === 'string' ? Array.from(e.key) : [];
+    var key = chars.length === 1 ? chars[0].codePointAt(0) : 0;
+    var modifiers = 0;
+    for (var name in modifierBits) {
+      if (e[name]) modifiers |= modifierBits[name];
+    }
+    return bridge().decode(String(e.code || ''), key, modifiers);
+  };
+
+  var onKeyDown = function(e) {
+    if (!Rosace.program.running) return;
+    Rosace.sound.allow();
+    var what = decode(e);
+    if (what.kind === 'screenshot') {
+      e.preventDefault();
+      if (e.code === 'PrintScreen') printDown = true;
+      if (!e.repeat) Rosace.screen.screenshot();
+      return;
+    }
+    if (what.kind === 'fullscreen') {
+      e.preventDefault();
+      if (!e.repeat) Rosace.screen.toggleFullscreen();
+      return;
+    }
+    if (what.used) e.preventDefault();
+    if (what.kind === 'key' || what.kind === 'break') {
+      Rosace.program.keyGiven();
+      bridge().pushKey(what);  // repeats too, as the PC's typematic does
+    }
+  };
+
+  // Some systems give PrintScreen no key down at all, only its key up.
+  var onKeyUp = function(e) {
+    if (e.code !== 'PrintScreen' || !Rosace.program.running) return;
+    e.preventDefault();
+    if (!printDown) Rosace.screen.screenshot();
+    printDown = false;
+  };
+
+  window.Rosace = window.Rosace || {};
+  Rosace.keys = {
+    decode: decode,
+
+    // Listens from the program's start.
+    listen: function() {
+      window.addEventListener('keydown', onKeyDown, true);
+      window.addEventListener('keyup', onKeyUp, true);
+    },
+  };
+
+  // The key buttons never take the focus, so that the keyboard's Enter and
+  // Space stay the program's.
+  var pad = document.getElementById('pad');
+  pad.addEventListener('mousedown', function(e) { e.preventDefault(); });
+  pad.addEventListener('pointerdown', function(e) {
+    var button = e.target.closest('button[data-key]');
+    if (!button || !bridge() || !Rosace.program.running) return;
+    e.preventDefault();
+    Rosace.sound.allow();
+    Rosace.program.keyGiven();
+    bridge().pushWord(button.dataset.key);
+  });
+})();
