@@ -1,9 +1,18 @@
 // Entry point of the desktop build: the program over the platform layer,
-// with its window through SDL2.
+// with its window through SDL2 and the desktop's folders for its files and
+// pictures.
 #include "app/app.h"
 #include "graphics/platform/run.h"
 #include "graphics/platform/sdl_backend.h"
+#include "graphics/platform/user_folders.h"
 
 int main(int argc, char** argv) {
-  return gfx::run(argc, argv, &rosace_main, {.window = &gfx::make_sdl_backend});
+  // The XDG folders of the desktop: the user's data folder for --user-dir,
+  // and the pictures folder for PrintScreen (empty where there is none: the
+  // pictures then go with the program's files).
+  const gfx::FolderEnvironment env = gfx::process_folder_environment();
+  return gfx::run(argc, argv, &rosace_main,
+                  {.window = &gfx::make_sdl_backend,
+                   .user_data_dir = gfx::user_data_folder(env),
+                   .pictures_dir = gfx::pictures_folder(env, "")});
 }

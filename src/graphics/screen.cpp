@@ -54,7 +54,7 @@ void FinGraph() {
 void reset_screen() { IsInitGraph = 0; }
 
 void apply_palette(const std::array<std::int16_t, 16>& table) {
-  for (std::size_t i = 0; i < table.size(); ++i) Encre.colors[i + 1] = static_cast<std::int8_t>(table[i]);
+  for (std::size_t i = 0; i < table.size(); ++i) Encre.colours[i + 1] = static_cast<std::int8_t>(table[i]);
   gfx::setallpalette(Encre);
 }
 

@@ -11,7 +11,7 @@
 #include "fuzz_support.h"
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
-#include "graphics/platform/run.h"
+#include "graphics/platform/test_hooks.h"
 
 namespace {
 

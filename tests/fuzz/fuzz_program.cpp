@@ -39,6 +39,7 @@
 #include "graphics/platform/dos_keys.h"
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
+#include "graphics/platform/test_hooks.h"
 #include "portrait/portrait_file.h"
 
 namespace {

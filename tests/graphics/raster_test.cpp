@@ -8,7 +8,7 @@
 
 #include "graphics/bres.h"
 #include "graphics/platform/platform.h"
-#include "graphics/platform/run.h"
+#include "graphics/platform/test_hooks.h"
 
 namespace {
 
@@ -26,13 +26,13 @@ class Raster : public ::testing::Test {
     gfx::clearviewport();
   }
   // Every pixel that is not black, relative to the origin, in screen order.
-  static Points lit(int* color_of_all = nullptr) {
+  static Points lit(int* colour_of_all = nullptr) {
     Points points;
     for (int y = 0; y < gfx::kScreenHeight; ++y)
       for (int x = 0; x < gfx::kScreenWidth; ++x)
         if (int c = gfx::getpixel(x, y)) {
           points.emplace_back(x - kOx, y - kOy);
-          if (color_of_all && *color_of_all != c) *color_of_all = *color_of_all == -1 ? c : -2;
+          if (colour_of_all && *colour_of_all != c) *colour_of_all = *colour_of_all == -1 ? c : -2;
         }
     return points;
   }
@@ -66,9 +66,10 @@ TEST_F(Raster, LinePixelsEachPlottedOnce) {
     gfx::clearviewport();
     bres_moveto(kOx + c.x0, kOy + c.y0);
     bres_lineto(kOx + c.x1, kOy + c.y1);
-    int color = -1;
-    EXPECT_EQ(lit(&color), in_screen_order(c.pixels)) << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1;
-    EXPECT_EQ(color, 2) << "a pixel plotted more than once, to " << c.x1 << "," << c.y1;
+    int colour = -1;
+    EXPECT_EQ(lit(&colour), in_screen_order(c.pixels))
+        << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1;
+    EXPECT_EQ(colour, 2) << "a pixel plotted more than once, to " << c.x1 << "," << c.y1;
     EXPECT_EQ(gl_org_x, kOx + c.x1);
     EXPECT_EQ(gl_org_y, kOy + c.y1);
   }
@@ -135,8 +136,8 @@ TEST_F(Raster, PartlinetoMeasuresItsFractionFromTheOrigin) {
   gfx::clearviewport();
   bres_moveto(399, 3);
   partlineto(640, 3, 0.0);
-  int color = -1;
-  EXPECT_EQ(lit(&color), (Points{{399 - kOx, 3 - kOy}}));
+  int colour = -1;
+  EXPECT_EQ(lit(&colour), (Points{{399 - kOx, 3 - kOy}}));
 
   gfx::clearviewport();
   bres_moveto(399, 5);
@@ -158,9 +159,9 @@ TEST_F(Raster, BresPartlinetoMovesTheOrigin) {
   bres_partlineto(kOx + 10, kOy + 3, 0.5);  // to (5, 1.5) truncated: (5, 1)
   EXPECT_EQ(gl_org_x, kOx + 5);
   EXPECT_EQ(gl_org_y, kOy + 1);
-  int color = -1;
-  EXPECT_EQ(lit(&color), in_screen_order({{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 1}}));
-  EXPECT_EQ(color, 2);
+  int colour = -1;
+  EXPECT_EQ(lit(&colour), in_screen_order({{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 1}}));
+  EXPECT_EQ(colour, 2);
   // Truncation goes toward zero on the negative side too: -2.5 gives -2.
   bres_moveto(0, 0);
   bres_partlineto(-5, -3, 0.5);

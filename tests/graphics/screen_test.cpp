@@ -67,12 +67,12 @@ TEST(Palette, RecordEntriesNegativeKeepsAndCountBounds) {
     apply_palette({-1, 1, 2, -5, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     gfx::PaletteRecord record;
     record.size = 3;
-    record.colors[0] = 9;
-    record.colors[1] = -1;
-    record.colors[2] = 12;
+    record.colours[0] = 9;
+    record.colours[1] = -1;
+    record.colours[2] = 12;
     gfx::setallpalette(record);
     record.size = 200;  // more than 16 entries: the 16 there are
-    for (auto& c : record.colors) c = 1;
+    for (auto& c : record.colours) c = 1;
     gfx::setallpalette(record);
     return 0;
   });

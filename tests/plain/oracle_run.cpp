@@ -12,6 +12,7 @@
 #include "graphics/platform/backend.h"
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
+#include "graphics/platform/test_hooks.h"
 #include "graphics/screen.h"
 #include "numtheory/periods.h"
 

@@ -13,13 +13,14 @@
 namespace gfx {
 namespace {
 
-constexpr int kConsoleColumns = 80;
-constexpr int kConsoleRows = 30;
+// The cells of the 8 x 16 font fill the screen: 80 columns, 30 rows.
 constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 16;
+constexpr int kConsoleColumns = kScreenWidth / kCellWidth;
+constexpr int kConsoleRows = kScreenHeight / kCellHeight;
 // The console writes in entry 15, which no palette record of the program
 // reaches (their count is 15), so it stays white.
-constexpr int kConsoleColor = 15;
+constexpr int kConsoleColour = 15;
 
 }  // namespace
 
@@ -127,7 +128,7 @@ void Core::draw_cell(int col, int row, unsigned char c) {
   for (int r = 0; r < kCellHeight; ++r) {
     std::uint8_t* p =
         &screen_.pixels[static_cast<std::size_t>((row * kCellHeight + r) * kScreenWidth + col * kCellWidth)];
-    for (int bit = 0; bit < kCellWidth; ++bit) p[bit] = (glyph[r] & (0x80 >> bit)) ? kConsoleColor : 0;
+    for (int bit = 0; bit < kCellWidth; ++bit) p[bit] = (glyph[r] & (0x80 >> bit)) ? kConsoleColour : 0;
   }
 }
 

@@ -68,7 +68,7 @@ void Core::initgraph() {
   }
   screen_.pixels.fill(0);
   screen_.palette = kStandardEga;
-  color_ = 15;
+  colour_ = 15;
   cp_x_ = cp_y_ = 0;
   con_col_ = con_row_ = 0;
   result_ = kGrOk;
@@ -96,8 +96,8 @@ void Core::closegraph() {
 void Core::setallpalette(const PaletteRecord& record) {
   int count = std::min<int>(record.size, 16);
   for (int i = 0; i < count; ++i) {
-    if (record.colors[i] >= 0)
-      screen_.palette[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(record.colors[i] & 63);
+    if (record.colours[i] >= 0)
+      screen_.palette[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(record.colours[i] & 63);
   }
   std::string line = "palette";
   for (std::uint8_t v : screen_.palette) {
@@ -119,7 +119,7 @@ void Core::moveto(int x, int y) {
 }
 
 void Core::lineto(int x, int y) {
-  draw_line(cp_x_, cp_y_, x, y, color_);
+  draw_line(cp_x_, cp_y_, x, y, colour_);
   cp_x_ = x;
   cp_y_ = y;
 }
@@ -136,7 +136,7 @@ int Core::getpixel(int x, int y) const {
 
 void Core::outtextxy(int x, int y, std::string_view text) {
   if (trace_.active()) {
-    trace_.line("text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(color_) + " " +
+    trace_.line("text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(colour_) + " " +
                 trace_quote(text));
   }
   const bool rows_inside = y >= 0 && y <= kScreenHeight - 8;
@@ -150,7 +150,7 @@ void Core::outtextxy(int x, int y, std::string_view text) {
     }
     for (int row = 0; row < 8; ++row) {
       for (int bit = 0; bit < 8; ++bit) {
-        if (glyph[row] & (0x80 >> bit)) putpixel(static_cast<int>(left + bit), y + row, color_);
+        if (glyph[row] & (0x80 >> bit)) putpixel(static_cast<int>(left + bit), y + row, colour_);
       }
     }
   }
@@ -159,7 +159,7 @@ void Core::outtextxy(int x, int y, std::string_view text) {
 void Core::draw_glyph_inside(const std::uint8_t* glyph, int left, int top) {
   // Each row's set pixels in one masked store: the same pixels as one
   // putpixel each, the cell being wholly on the screen.
-  const std::uint64_t ink = UINT64_C(0x0101010101010101) * static_cast<std::uint8_t>(color_);
+  const std::uint64_t ink = UINT64_C(0x0101010101010101) * static_cast<std::uint8_t>(colour_);
   std::uint8_t* p = &screen_.pixels[static_cast<std::size_t>(top * kScreenWidth + left)];
   for (int row = 0; row < 8; ++row, p += kScreenWidth) {
     const std::uint64_t mask = kGlyphRowMasks[glyph[row]];
@@ -222,12 +222,12 @@ int getmaxx() { return kScreenWidth - 1; }
 int getmaxy() { return kScreenHeight - 1; }
 void closegraph() { current_core().closegraph(); }
 void setallpalette(const PaletteRecord& record) { current_core().setallpalette(record); }
-void setcolor(int color) { current_core().setcolor(color); }
+void setcolor(int colour) { current_core().setcolor(colour); }
 int getcolor() { return current_core().getcolor(); }
 void clearviewport() { current_core().clearviewport(); }
 void moveto(int x, int y) { current_core().moveto(x, y); }
 void lineto(int x, int y) { current_core().lineto(x, y); }
-void putpixel(int x, int y, int color) { current_core().putpixel(x, y, color); }
+void putpixel(int x, int y, int colour) { current_core().putpixel(x, y, colour); }
 int getpixel(int x, int y) { return current_core().getpixel(x, y); }
 void outtextxy(int x, int y, std::string_view text) { current_core().outtextxy(x, y, text); }
 std::uint8_t* framebuffer() { return current_core().framebuffer(); }
@@ -257,7 +257,5 @@ void file_written(std::string_view path) {
 void exit_program(int status) { throw ExitRequest{status}; }
 
 void trace_key(int value) { current_core().trace().line("key " + std::to_string(value)); }
-
-void capture_trace(std::string* into) { current_core().trace().capture(into); }
 
 }  // namespace gfx

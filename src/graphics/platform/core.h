@@ -13,7 +13,6 @@
 
 #include "graphics/platform/backend.h"
 #include "graphics/platform/platform.h"
-#include "graphics/platform/run.h"
 #include "graphics/platform/script.h"
 #include "graphics/platform/trace.h"
 
@@ -50,8 +49,8 @@ class Core final : public KeySink {
   const char* grapherrormsg(int code);
   void closegraph();
   void setallpalette(const PaletteRecord& record);
-  void setcolor(int c) { color_ = c & 15; }
-  int getcolor() const { return color_; }
+  void setcolor(int c) { colour_ = c & 15; }
+  int getcolor() const { return colour_; }
   void clearviewport();
   void moveto(int x, int y);
   void lineto(int x, int y);
@@ -115,7 +114,7 @@ class Core final : public KeySink {
   bool open_ = false;
   int result_ = 0;
   std::string open_error_;
-  int color_ = 15;
+  int colour_ = 15;
   int cp_x_ = 0, cp_y_ = 0;
   int con_col_ = 0, con_row_ = 0;
 

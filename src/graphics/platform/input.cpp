@@ -7,6 +7,7 @@
 
 #include "graphics/platform/core.h"
 #include "graphics/platform/termination.h"
+#include "graphics/platform/test_hooks.h"
 
 namespace gfx {
 namespace {

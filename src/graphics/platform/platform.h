@@ -23,7 +23,7 @@ inline constexpr int kScreenHeight = 480;
 // entry. 18 bytes in all, as the program reserves them.
 struct PaletteRecord {
   std::uint8_t size = 0;
-  std::int8_t colors[17] = {};
+  std::int8_t colours[17] = {};
 };
 
 // Opens the 640 x 480, 16-colour screen; graphresult() tells whether it did.
@@ -37,13 +37,13 @@ int getmaxy();                        // 479
 void closegraph();
 
 void setallpalette(const PaletteRecord& record);
-void setcolor(int color);  // 0..15, colour of lines and text
+void setcolor(int colour);  // 0..15, colour of lines and text
 int getcolor();
 void clearviewport();  // whole screen to colour 0
 void moveto(int x, int y);
-void lineto(int x, int y);               // solid, one pixel wide, both ends drawn
-void putpixel(int x, int y, int color);  // clipped to the screen
-int getpixel(int x, int y);              // 0 outside the screen
+void lineto(int x, int y);                // solid, one pixel wide, both ends drawn
+void putpixel(int x, int y, int colour);  // clipped to the screen
+int getpixel(int x, int y);               // 0 outside the screen
 // Draws the bytes of `text` (code page 437) with the 8 x 8 font, top-left
 // corner at (x, y), set pixels only, 8 pixels a character, clipped. The
 // current position does not move.

@@ -33,35 +33,6 @@ struct RunOptions {
   bool user_dir = false;                // --user-dir
 };
 
-constexpr const char* kUsage =
-    "Usage: rosace [OPTIONS] [--] [PORTRAIT_FILE ...]\n"
-    "Numbers written in a base, drawn as rosettes.\n"
-    "\n"
-    "  --headless          no window and no sound: the screen is kept in memory\n"
-    "  --keys SCRIPT       keys to type, e.g. --keys 'Up Up wait:2 \"17\" Enter Esc'\n"
-    "  --keys-file FILE    the same script read from FILE\n"
-    "  --trace FILE        write the events of the run (texts, keys, ...) to FILE\n"
-    "  --snapshot FILE     write the last screen to FILE (indexed PNG) at the end\n"
-    "  --snapshots DIR     write the screen to DIR/0001.png, ... before each scripted key\n"
-    "  --scale N           window: N screen pixels a pixel, 1 to 10 (0: the largest\n"
-    "                      that fits the display, the default)\n"
-    "  --integer-scale     window: whole factors only (by default the picture fills\n"
-    "                      the window, 4:3, with sharp pixels)\n"
-    "  --fullscreen        window: the whole display\n"
-    "  --dir DIR           keep INIT.TXT and the portrait file in DIR (made if missing),\n"
-    "                      and PrintScreen pictures in the pictures folder\n"
-    "  --user-dir          the same with the user's data folder ($XDG_DATA_HOME/rosace,\n"
-    "                      else ~/.local/share/rosace)\n"
-    "  -h, --help          this text\n"
-    "  -V, --version       the version\n"
-    "\n"
-    "A gallery whose name begins with '-' is given after --.\n"
-    "\n"
-    "Keys of a script: a printable character, Enter Esc Space Tab Backspace Up Down\n"
-    "Left Right PgUp PgDn Home End Ins Del F1..F12, Shift-/Ctrl-/Alt-F1..F12,\n"
-    "Ctrl-Right/Left/Up/Down, Alt-Up/Down/Left/Right, Ctrl-PgUp/PgDn/Home/End,\n"
-    "Ctrl-A..Ctrl-Z, \"text\", wait:SECONDS, and !KEY (with the key before it).\n";
-
 void usage_error(const std::string& message) {
   std::fprintf(stderr, "rosace: %s (try --help)\n", message.c_str());
 }
@@ -83,129 +54,255 @@ bool read_file(const std::string& path, std::string& out) {
   return true;
 }
 
-// Reads the options; returns -1 to go on, or the exit status to leave with.
-int parse_options(int argc, char** argv, RunOptions& options, int& first_arg) {
-  int i = 1;
+// What an option's handler returns to go on with the next word; any other
+// value is the exit status to leave with.
+constexpr int kGoOn = -1;
+
+struct Parse {
+  RunOptions& options;
+  const RunSettings& settings;
+  std::string_view name;  // the option being taken, in its long form
   bool keys_given = false;
+};
+
+int print_usage(const Parse& p);
+
+int take_keys(Parse& p, std::string value, bool from_file) {
+  if (p.keys_given) {
+    usage_error("option " + std::string(p.name) + ": only one key script may be given");
+    return kUsageStatus;
+  }
+  p.keys_given = true;
+  if (from_file) {
+    std::string text;
+    if (!read_file(value, text)) {
+      usage_error("cannot read the key script " + value);
+      return kUsageStatus;
+    }
+    value = std::move(text);
+  }
+  p.options.keys = std::move(value);
+  return kGoOn;
+}
+
+int take_file_name(Parse& p, std::string& into, const std::string& value) {
+  if (value.empty()) {
+    usage_error("option " + std::string(p.name) + " needs a file name");
+    return kUsageStatus;
+  }
+  into = value;
+  return kGoOn;
+}
+
+// A PNG's name, for a build that writes them.
+int take_png_name(Parse& p, std::string& into, const std::string& value) {
+  if (const int status = take_file_name(p, into, value); status != kGoOn) return status;
+  if (!can_write_png()) {
+    usage_error("option " + std::string(p.name) + ": this build writes no PNG files");
+    return kUsageStatus;
+  }
+  return kGoOn;
+}
+
+int take_folder_choice(Parse& p) {
+  if (p.options.data_dir || p.options.user_dir) {
+    usage_error("option " + std::string(p.name) + ": only one of --dir and --user-dir may be given");
+    return kUsageStatus;
+  }
+  return kGoOn;
+}
+
+// One row a layer option, in the order of --help. `value` names the
+// option's value (empty: it takes none); in `help`, '\n' begins a line of
+// its own.
+struct OptionRow {
+  std::string_view name;
+  std::string_view short_name;
+  std::string_view value;
+  std::string_view help;
+  int (*take)(Parse& p, const std::string& value);
+};
+
+constexpr OptionRow kOptions[] = {
+    {"--headless", "", "", "no window and no sound: the screen is kept in memory",
+     [](Parse& p, const std::string&) {
+       p.options.headless = true;
+       return kGoOn;
+     }},
+    {"--keys", "", "SCRIPT", "keys to type, e.g. --keys 'Up Up wait:2 \"17\" Enter Esc'",
+     [](Parse& p, const std::string& value) { return take_keys(p, value, false); }},
+    {"--keys-file", "", "FILE", "the same script read from FILE",
+     [](Parse& p, const std::string& value) { return take_keys(p, value, true); }},
+    {"--trace", "", "FILE", "write the events of the run (texts, keys, ...) to FILE",
+     [](Parse& p, const std::string& value) { return take_file_name(p, p.options.trace_path, value); }},
+    {"--snapshot", "", "FILE", "write the last screen to FILE (indexed PNG) at the end",
+     [](Parse& p, const std::string& value) { return take_png_name(p, p.options.snapshot_path, value); }},
+    {"--snapshots", "", "DIR", "write the screen to DIR/0001.png, ... before each scripted key",
+     [](Parse& p, const std::string& value) { return take_png_name(p, p.options.snapshots_dir, value); }},
+    {"--scale", "", "N",
+     "window: N screen pixels a pixel, 1 to 10 (0: the largest\nthat fits the display, the default)",
+     [](Parse& p, const std::string& value) {
+       char* end = nullptr;
+       const auto scale = std::strtol(value.c_str(), &end, 10);
+       if (value.empty() || *end != '\0' || scale < 0 || scale > kMaxWindowScale) {
+         usage_error("option --scale takes a whole number from 0 to " + std::to_string(kMaxWindowScale) +
+                     ", not " + value);
+         return kUsageStatus;
+       }
+       p.options.window.scale = static_cast<int>(scale);
+       return kGoOn;
+     }},
+    {"--integer-scale", "", "",
+     "window: whole factors only (by default the picture fills\nthe window, 4:3, with sharp pixels)",
+     [](Parse& p, const std::string&) {
+       p.options.window.integer_scale = true;
+       return kGoOn;
+     }},
+    {"--fullscreen", "", "", "window: the whole display",
+     [](Parse& p, const std::string&) {
+       p.options.window.fullscreen = true;
+       return kGoOn;
+     }},
+    {"--dir", "", "DIR",
+     "keep INIT.TXT and the portrait file in DIR (made if missing),\nand PrintScreen pictures in the "
+     "pictures "
+     "folder",
+     [](Parse& p, const std::string& value) {
+       if (const int status = take_folder_choice(p); status != kGoOn) return status;
+       if (value.empty()) {
+         usage_error("option --dir needs a folder name");
+         return kUsageStatus;
+       }
+       p.options.data_dir = value;
+       return kGoOn;
+     }},
+    {"--user-dir", "", "",
+     "the same with the user's data folder ($XDG_DATA_HOME/rosace,\nelse ~/.local/share/rosace)",
+     [](Parse& p, const std::string&) {
+       if (const int status = take_folder_choice(p); status != kGoOn) return status;
+       p.options.user_dir = true;
+       return kGoOn;
+     }},
+    {"--help", "-h", "", "this text", [](Parse& p, const std::string&) { return print_usage(p); }},
+    {"--version", "-V", "", "the version",
+     [](Parse&, const std::string&) {
+       std::printf("rosace %s\n", ROSACE_VERSION);
+       return 0;
+     }},
+};
+
+// The options the entry point's commands come before in --help.
+constexpr std::string_view kFirstOfTheEnd = "--help";
+
+constexpr const char* kUsageHead = "Usage: rosace [OPTIONS] [--] [PORTRAIT_FILE ...]\n"
+                                   "Numbers written in a base, drawn as rosettes.\n"
+                                   "\n";
+
+constexpr const char* kUsageTail =
+    "\n"
+    "A gallery whose name begins with '-' is given after --.\n"
+    "\n"
+    "Keys of a script: a printable character, Enter Esc Space Tab Backspace Up Down\n"
+    "Left Right PgUp PgDn Home End Ins Del F1..F12, Shift-/Ctrl-/Alt-F1..F12,\n"
+    "Ctrl-Right/Left/Up/Down, Alt-Up/Down/Left/Right, Ctrl-PgUp/PgDn/Home/End,\n"
+    "Ctrl-A..Ctrl-Z, \"text\", wait:SECONDS, and !KEY (with the key before it).\n";
+
+// One entry of --help: the words in a column of 20 after two blanks, then
+// the lines of the help, the further ones under the first.
+void print_entry(const std::string& words, std::string_view help) {
+  constexpr std::size_t kColumn = 20;
+  std::string text = "  " + words;
+  if (words.size() < kColumn) {
+    text.append(kColumn - words.size(), ' ');
+  } else {
+    text += "\n" + std::string(2 + kColumn, ' ');
+  }
+  for (char c : help) {
+    text += c;
+    if (c == '\n') text.append(2 + kColumn, ' ');
+  }
+  std::printf("%s\n", text.c_str());
+}
+
+int print_usage(const Parse& p) {
+  std::fputs(kUsageHead, stdout);
+  for (const OptionRow& row : kOptions) {
+    if (row.name == kFirstOfTheEnd) {
+      for (const Command& command : p.settings.commands) {
+        std::string words(command.name);
+        if (!command.arguments.empty()) words += " " + std::string(command.arguments);
+        print_entry(words, command.help);
+      }
+    }
+    std::string words(row.short_name);
+    if (!words.empty()) words += ", ";
+    words += row.name;
+    if (!row.value.empty()) words += " " + std::string(row.value);
+    print_entry(words, row.help);
+  }
+  std::fputs(kUsageTail, stdout);
+  return 0;
+}
+
+// Reads the options; returns kGoOn with `first_arg` at the program's first
+// word, or the exit status to leave with.
+int parse_options(int argc, char** argv, const RunSettings& settings, RunOptions& options, int& first_arg) {
+  Parse p{.options = options, .settings = settings, .name = {}, .keys_given = false};
+  int i = 1;
   for (; i < argc; ++i) {
-    std::string word = argv[i];
+    const std::string word = argv[i];
     if (word == "--") {
       ++i;
       break;
     }
     if (word.empty() || word[0] != '-') break;
+    for (const Command& command : settings.commands) {
+      if (word == command.name) return command.main(argc - i, argv + i);
+    }
     // Every other word that begins with '-' is an option too: the usual
     // short forms, or a mistake (a gallery of that name comes after --).
+    const OptionRow* row = nullptr;
+    std::string value;
+    bool has_value = false;
     if (word.compare(0, 2, "--") != 0) {
-      if (word != "-h" && word != "-V") {
+      for (const OptionRow& r : kOptions)
+        if (!r.short_name.empty() && word == r.short_name) row = &r;
+      if (row == nullptr) {
         usage_error("unknown option " + word);
         return kUsageStatus;
       }
-      word = word == "-h" ? "--help" : "--version";
+    } else {
+      std::string name = word;
+      if (auto eq = word.find('='); eq != std::string::npos) {
+        name = word.substr(0, eq);
+        value = word.substr(eq + 1);
+        has_value = true;
+      }
+      for (const OptionRow& r : kOptions)
+        if (name == r.name) row = &r;
+      if (row == nullptr) {
+        usage_error("unknown option " + name);
+        return kUsageStatus;
+      }
     }
-    std::string name = word, value;
-    bool has_value = false;
-    if (auto eq = word.find('='); eq != std::string::npos) {
-      name = word.substr(0, eq);
-      value = word.substr(eq + 1);
-      has_value = true;
+    p.name = row->name;
+    if (row->value.empty() && has_value) {
+      usage_error("option " + std::string(row->name) + " takes no value");
+      return kUsageStatus;
     }
-    auto take_value = [&]() -> bool {
-      if (has_value) return true;
+    if (!row->value.empty() && !has_value) {
       // The next word is the value unless it is an option itself (a value
       // that starts with -- can be given as --option=VALUE).
       if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) {
-        usage_error("option " + name + " needs a value");
-        return false;
+        usage_error("option " + std::string(row->name) + " needs a value");
+        return kUsageStatus;
       }
       value = argv[++i];
-      return true;
-    };
-    auto no_value = [&]() -> bool {
-      if (!has_value) return true;
-      usage_error("option " + name + " takes no value");
-      return false;
-    };
-    if (name == "--help") {
-      if (!no_value()) return kUsageStatus;
-      std::fputs(kUsage, stdout);
-      return 0;
-    } else if (name == "--version") {
-      if (!no_value()) return kUsageStatus;
-      std::printf("rosace %s\n", ROSACE_VERSION);
-      return 0;
-    } else if (name == "--headless") {
-      if (!no_value()) return kUsageStatus;
-      options.headless = true;
-    } else if (name == "--fullscreen") {
-      if (!no_value()) return kUsageStatus;
-      options.window.fullscreen = true;
-    } else if (name == "--integer-scale") {
-      if (!no_value()) return kUsageStatus;
-      options.window.integer_scale = true;
-    } else if (name == "--keys" || name == "--keys-file") {
-      if (!take_value()) return kUsageStatus;
-      if (keys_given) {
-        usage_error("option " + name + ": only one key script may be given");
-        return kUsageStatus;
-      }
-      keys_given = true;
-      if (name == "--keys") {
-        options.keys = value;
-      } else {
-        std::string text;
-        if (!read_file(value, text)) {
-          usage_error("cannot read the key script " + value);
-          return kUsageStatus;
-        }
-        options.keys = text;
-      }
-    } else if (name == "--trace") {
-      if (!take_value()) return kUsageStatus;
-      options.trace_path = value;
-    } else if (name == "--snapshot") {
-      if (!take_value()) return kUsageStatus;
-      options.snapshot_path = value;
-    } else if (name == "--snapshots") {
-      if (!take_value()) return kUsageStatus;
-      options.snapshots_dir = value;
-    } else if (name == "--dir" || name == "--user-dir") {
-      if (name == "--dir" ? !take_value() : !no_value()) return kUsageStatus;
-      if (options.data_dir || options.user_dir) {
-        usage_error("option " + name + ": only one of --dir and --user-dir may be given");
-        return kUsageStatus;
-      }
-      if (name == "--dir" && value.empty()) {
-        usage_error("option --dir needs a folder name");
-        return kUsageStatus;
-      }
-      if (name == "--dir") options.data_dir = value;
-      options.user_dir = name == "--user-dir";
-    } else if (name == "--scale") {
-      if (!take_value()) return kUsageStatus;
-      char* end = nullptr;
-      const auto scale = std::strtol(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || scale < 0 || scale > kMaxWindowScale) {
-        usage_error("option --scale takes a whole number from 0 to " + std::to_string(kMaxWindowScale) +
-                    ", not " + value);
-        return kUsageStatus;
-      }
-      options.window.scale = static_cast<int>(scale);
-    } else {
-      usage_error("unknown option " + name);
-      return kUsageStatus;
     }
-    if ((name == "--trace" || name == "--snapshot" || name == "--snapshots") && value.empty()) {
-      usage_error("option " + name + " needs a file name");
-      return kUsageStatus;
-    }
-    if ((name == "--snapshot" || name == "--snapshots") && !can_write_png()) {
-      usage_error("option " + name + ": this build writes no PNG files");
-      return kUsageStatus;
-    }
+    if (const int status = row->take(p, value); status != kGoOn) return status;
   }
   first_arg = i;
-  return -1;
+  return kGoOn;
 }
 
 // The folder of the program's files that --dir or --user-dir chose, made
@@ -213,10 +310,9 @@ int parse_options(int argc, char** argv, RunOptions& options, int& first_arg) {
 // folder that cannot be used is said once; the run goes on with it, so that
 // its files are read where they can be and, as for any file that cannot be
 // written, the old ones stay whole.
-void choose_files_folder(RunOptions& options, CoreSettings& core_settings) {
+void choose_files_folder(RunOptions& options, const RunSettings& settings, CoreSettings& core_settings) {
   if (!options.data_dir && !options.user_dir) return;
-  const FolderEnvironment env = process_folder_environment();
-  std::string folder = options.data_dir ? *options.data_dir : user_data_folder(env);
+  std::string folder = options.data_dir ? *options.data_dir : settings.user_data_dir;
   if (folder.empty()) {
     std::fputs("rosace: no data folder: neither HOME nor XDG_DATA_HOME is set; "
                "INIT.TXT and the portrait file stay in the current folder\n",
@@ -231,7 +327,7 @@ void choose_files_folder(RunOptions& options, CoreSettings& core_settings) {
                  folder.c_str(), why.c_str());
   }
   core_settings.data_dir = folder;
-  options.window.pictures_dir = pictures_folder(env, folder);
+  options.window.pictures_dir = settings.pictures_dir.empty() ? folder : settings.pictures_dir;
 }
 
 }  // namespace
@@ -239,7 +335,7 @@ void choose_files_folder(RunOptions& options, CoreSettings& core_settings) {
 int run(int argc, char** argv, ProgramMain program_main, RunSettings settings) {
   RunOptions options;
   int first_arg = argc;
-  if (int status = parse_options(argc, argv, options, first_arg); status >= 0) return status;
+  if (int status = parse_options(argc, argv, settings, options, first_arg); status != kGoOn) return status;
 
   CoreSettings core_settings;
   if (options.keys) {
@@ -251,7 +347,7 @@ int run(int argc, char** argv, ProgramMain program_main, RunSettings settings) {
     core_settings.script = std::move(*parsed.script);
   }
 
-  choose_files_folder(options, core_settings);
+  choose_files_folder(options, settings, core_settings);
 
   std::unique_ptr<Backend> backend = std::move(settings.backend);
   if (!backend && options.headless) backend = make_headless_backend();
@@ -293,12 +389,5 @@ int run(int argc, char** argv, ProgramMain program_main, RunSettings settings) {
   core.finish(status, options.snapshot_path);
   return status;
 }
-
-HeadlessSession::HeadlessSession()
-    : core_(std::make_unique<Core>(make_headless_backend(), CoreSettings{.headless = true})) {
-  set_current_core(core_.get());
-}
-
-HeadlessSession::~HeadlessSession() { set_current_core(nullptr); }
 
 }  // namespace gfx

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "graphics/platform/backend.h"
 
@@ -14,8 +16,16 @@ namespace gfx {
 using ProgramMain = int (*)(int argc, char** argv);
 using WindowFactory = std::unique_ptr<Backend> (*)(const WindowOptions& options);
 
-// Exit status of a run that outlived its poll budget.
-inline constexpr int kPollBudgetStatus = 124;
+// A command of the entry point's own, beside the layer's options: met among
+// the options, it takes the rest of the command line and its status is the
+// run's, with no core, no screen and no program run.
+struct Command {
+  std::string_view name;       // "--explain"
+  std::string_view arguments;  // for --help: "N B [--json]"; may be empty
+  std::string_view help;       // for --help; '\n' begins a line of its own
+  // Called with the command's name as argv[0] and the words after it.
+  int (*main)(int argc, char** argv) = nullptr;
+};
 
 struct RunSettings {
   // The backend of a run without --headless. Without one such a run is a
@@ -26,9 +36,17 @@ struct RunSettings {
   std::unique_ptr<Backend> backend = nullptr;
   // A guard for test runs against a screen that never ends: a run that
   // polls the keyboard more than this many times (busy and idle polls
-  // alike) without reading a key ends at once with kPollBudgetStatus,
-  // without the shutdown. 0 sets no limit.
+  // alike) without reading a key ends at once with kPollBudgetStatus
+  // (test_hooks.h), without the shutdown. 0 sets no limit.
   std::int64_t poll_budget = 0;
+  // The desktop's folders, chosen by its entry point (user_folders.h): the
+  // user's data folder that --user-dir takes (empty: there is none, and
+  // --user-dir keeps the current folder), and where PrintScreen saves with
+  // --dir or --user-dir (empty: in the folder of the program's files).
+  std::string user_data_dir{};
+  std::string pictures_dir{};
+  // The entry point's commands, in the order --help lists them.
+  std::vector<Command> commands{};
 };
 
 // Runs `program_main` under the platform layer: takes the options of the
@@ -36,26 +54,5 @@ struct RunSettings {
 // line on, and returns the exit status. The calls of platform.h are valid
 // only during a run.
 int run(int argc, char** argv, ProgramMain program_main, RunSettings settings = {});
-
-// Within a run, sends every further trace line, each ended by a newline, to
-// `into` in place of the trace file (null: to the file again), so that a test
-// can compare two drawings made in one process.
-void capture_trace(std::string* into);
-
-class Core;
-
-// A headless core without a script for the life of the object, for code
-// that calls the platform outside a run: the layer's own unit tests, a fuzz
-// target that drives one reader. Only one core is current at a time.
-class HeadlessSession {
- public:
-  HeadlessSession();
-  HeadlessSession(const HeadlessSession&) = delete;
-  HeadlessSession& operator=(const HeadlessSession&) = delete;
-  ~HeadlessSession();
-
- private:
-  std::unique_ptr<Core> core_;
-};
 
 }  // namespace gfx

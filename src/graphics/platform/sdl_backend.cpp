@@ -6,11 +6,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -19,6 +19,7 @@
 
 #include "graphics/platform/sdl_backend.h"
 #include "graphics/platform/sdl_keymap.h"
+#include "graphics/platform/shown_screen.h"
 #include "graphics/platform/window_fit.h"
 
 namespace gfx {
@@ -36,10 +37,6 @@ constexpr std::int64_t kBusyPumpEveryMs = 2;
 // an event wakes it anyway.
 constexpr int kIdleFirstWaitMs = 4;
 constexpr int kIdleWaitMs = 50;
-// While the program only waits, the screen is compared with the one shown
-// (a full pass over it, the main cost of waiting) at most this often; right
-// after a key or a drawing it is compared at once.
-constexpr std::int64_t kIdleCompareEveryMs = 100;
 
 // The bell: a short square beep near the PC speaker's pitch, then a little
 // silence so that bells in a row are heard one by one.
@@ -138,7 +135,6 @@ class SdlBackend final : public Backend {
   bool drain(const Screen& screen, KeySink& sink);
   bool handle(const SDL_Event& event, const Screen& screen, KeySink& sink);
   bool key_down(const SDL_KeyboardEvent& event, const Screen& screen, KeySink& sink);
-  bool changed(const Screen& screen) const;
   void present(const Screen& screen);
   void set_fullscreen(bool on);
   void open_audio();
@@ -159,13 +155,10 @@ class SdlBackend final : public Backend {
   // keys the table decides drop the text their key down brings.
   bool text_allowed_ = true;
 
-  Screen shown_{};     // the screen as last presented
-  bool dirty_ = true;  // the window must be drawn again anyway
+  ShownScreen shown_;
   std::int64_t last_present_ms_ = 0;
   std::int64_t frame_ms_ = (1000 + kDefaultRefreshHz - 1) / kDefaultRefreshHz;
   std::int64_t last_pump_ms_ = 0;
-  std::int64_t last_compare_ms_ = 0;
-  bool look_at_once_ = true;  // compare at the next idle poll, whatever the time
 
   enum class AudioState { kUntried, kOpen, kNone };
   AudioState audio_state_ = AudioState::kUntried;
@@ -236,7 +229,7 @@ bool SdlBackend::open(std::string& error) {
     SDL_EventState(type, SDL_IGNORE);
   }
   SDL_StartTextInput();
-  dirty_ = true;
+  shown_.invalidate();
   closed_ = false;
   text_allowed_ = true;
   return true;
@@ -292,13 +285,13 @@ void SdlBackend::poll(PollKind kind, const Screen& screen, KeySink& sink) {
   if (window_ == nullptr) return;
   const std::int64_t now = steady_ms();
   if (kind == PollKind::kBusy) {
-    look_at_once_ = true;
+    shown_.look_soon();
     if (now - last_pump_ms_ >= kBusyPumpEveryMs) {
       last_pump_ms_ = now;
       drain(screen, sink);
     }
     if (now - last_present_ms_ >= frame_ms_) {
-      if (dirty_ || changed(screen)) {
+      if (shown_.needs_showing(screen)) {
         present(screen);
       } else {
         last_present_ms_ = now;  // compare again only a frame later
@@ -307,24 +300,18 @@ void SdlBackend::poll(PollKind kind, const Screen& screen, KeySink& sink) {
     return;
   }
 
-  const bool was_busy = look_at_once_;
+  const bool was_busy = shown_.looking_soon();
   // Right after a drawing the screen is looked at once a frame has passed
   // since it was last shown; within the frame the look waits for the next
   // idle poll, which the wait below brings by the frame's end at the latest,
   // so that keys faster than the frames do not each cost a present.
   const std::int64_t frame_left = last_present_ms_ + frame_ms_ - now;
-  const bool look_now = dirty_ || (look_at_once_ && frame_left <= 0) ||
-                        (!look_at_once_ && now - last_compare_ms_ >= kIdleCompareEveryMs);
-  if (look_now) {
-    last_compare_ms_ = now;
-    look_at_once_ = false;
-    if (dirty_ || changed(screen)) present(screen);
-  }
+  if (shown_.idle_look_due(now, frame_left <= 0) && shown_.needs_showing(screen)) present(screen);
   if (closed_) return;
   // The wait fetches the events first, so it returns at once when one is
   // already waiting; the rest of them follow without a new trip.
   int wait_ms = was_busy ? kIdleFirstWaitMs : kIdleWaitMs;
-  if (look_at_once_) wait_ms = static_cast<int>(std::clamp<std::int64_t>(frame_left, 1, wait_ms));
+  if (shown_.looking_soon()) wait_ms = static_cast<int>(std::clamp<std::int64_t>(frame_left, 1, wait_ms));
   bool delivered = false;
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, wait_ms) != 0) {
@@ -332,11 +319,11 @@ void SdlBackend::poll(PollKind kind, const Screen& screen, KeySink& sink) {
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
       delivered = handle(event, screen, sink) || delivered;
     }
-    if (dirty_) present(screen);
+    if (shown_.dirty()) present(screen);
   }
   last_pump_ms_ = steady_ms();
   // The program answers a key by drawing: show that at the next poll.
-  if (delivered) look_at_once_ = true;
+  if (delivered) shown_.look_soon();
 }
 
 bool SdlBackend::drain(const Screen& screen, KeySink& sink) {
@@ -364,17 +351,17 @@ bool SdlBackend::handle(const SDL_Event& event, const Screen& screen, KeySink& s
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: shown_.invalidate(); break;
         default: break;
       }
       return false;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: dirty_ = true; return false;
+    case SDL_RENDER_DEVICE_RESET: shown_.invalidate(); return false;
     case SDL_KEYDOWN: return key_down(event.key, screen, sink);
     case SDL_TEXTINPUT: {
       if (!text_allowed_) return false;
       bool delivered = false;
-      for (int value : keymap::text_values(event.text.text)) {
+      for (int value : sdl_keymap::text_values(event.text.text)) {
         sink.push_key(value);
         delivered = true;
       }
@@ -385,42 +372,36 @@ bool SdlBackend::handle(const SDL_Event& event, const Screen& screen, KeySink& s
 }
 
 bool SdlBackend::key_down(const SDL_KeyboardEvent& event, const Screen& screen, KeySink& sink) {
-  const keymap::Action action = keymap::map_key(event.keysym.sym, event.keysym.scancode, event.keysym.mod);
-  if (action.kind != keymap::Kind::kIgnore) text_allowed_ = action.kind == keymap::Kind::kText;
+  const sdl_keymap::Action action =
+      sdl_keymap::map_key(event.keysym.sym, event.keysym.scancode, event.keysym.mod);
+  if (action.kind != sdl_keymap::Kind::kIgnore) text_allowed_ = action.kind == sdl_keymap::Kind::kText;
   switch (action.kind) {
-    case keymap::Kind::kKey:
+    case sdl_keymap::Kind::kKey:
       sink.push_key(action.value);  // repeats too, as the PC's typematic does
       return true;
-    case keymap::Kind::kBreak: sink.console_break(); return true;
-    case keymap::Kind::kFullscreen:
+    case sdl_keymap::Kind::kBreak: sink.console_break(); return true;
+    case sdl_keymap::Kind::kFullscreen:
       if (event.repeat == 0) set_fullscreen(!fullscreen_);
       return false;
-    case keymap::Kind::kScreenshot:
+    case sdl_keymap::Kind::kScreenshot:
       if (event.repeat == 0) write_png(screen, screenshot_name(options_.pictures_dir));
       return false;
-    case keymap::Kind::kIgnore:
-    case keymap::Kind::kNone:
-    case keymap::Kind::kText: return false;
+    case sdl_keymap::Kind::kIgnore:
+    case sdl_keymap::Kind::kNone:
+    case sdl_keymap::Kind::kText: return false;
   }
   return false;
 }
 
-bool SdlBackend::changed(const Screen& screen) const {
-  return std::memcmp(screen.pixels.data(), shown_.pixels.data(), screen.pixels.size()) != 0 ||
-         screen.palette != shown_.palette;
-}
-
 void SdlBackend::present(const Screen& screen) {
-  std::uint32_t colours[16];
-  for (int i = 0; i < 16; ++i)
-    colours[i] = 0xFF000000u | ega_rgb(screen.palette[static_cast<std::size_t>(i)] & 0x3F);
+  const std::array<std::uint32_t, 16> colours = pixel_colours(screen, PixelLayout::kArgbWords);
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
     for (int y = 0; y < kScreenHeight; ++y) {
       auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
       const std::uint8_t* from = &screen.pixels[static_cast<std::size_t>(y) * kScreenWidth];
-      for (int x = 0; x < kScreenWidth; ++x) row[x] = colours[from[x] & 0x0F];
+      for (int x = 0; x < kScreenWidth; ++x) row[x] = colours[from[x] & 0x0Fu];
     }
     SDL_UnlockTexture(texture_);
   }
@@ -452,9 +433,7 @@ void SdlBackend::present(const Screen& screen) {
   SDL_RenderCopy(renderer_, picture, nullptr, &target);
   SDL_RenderPresent(renderer_);
 
-  shown_.pixels = screen.pixels;
-  shown_.palette = screen.palette;
-  dirty_ = false;
+  shown_.shown(screen);
   last_present_ms_ = steady_ms();
 }
 
@@ -462,7 +441,7 @@ void SdlBackend::set_fullscreen(bool on) {
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
   fullscreen_ = on;
   SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
-  dirty_ = true;
+  shown_.invalidate();
 }
 
 void SdlBackend::open_audio() {

@@ -6,7 +6,7 @@
 #include "graphics/platform/dos_keys.h"
 #include "graphics/platform/pc_keyboard.h"
 
-namespace gfx::keymap {
+namespace gfx::sdl_keymap {
 namespace {
 
 using pc_keyboard::Effect;
@@ -190,4 +190,4 @@ std::vector<int> text_values(std::string_view utf8) {
   return values;
 }
 
-}  // namespace gfx::keymap
+}  // namespace gfx::sdl_keymap

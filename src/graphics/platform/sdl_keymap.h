@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace gfx::keymap {
+namespace gfx::sdl_keymap {
 
 enum class Kind {
   kIgnore,      // a lone modifier, a dead key or a key unknown to SDL: no
@@ -43,4 +43,4 @@ Action map_key(SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod);
 // characters that code page 437 lacks (and control characters) are dropped.
 std::vector<int> text_values(std::string_view utf8);
 
-}  // namespace gfx::keymap
+}  // namespace gfx::sdl_keymap

@@ -8,6 +8,7 @@
 
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
+#include "graphics/platform/test_hooks.h"
 
 namespace {
 

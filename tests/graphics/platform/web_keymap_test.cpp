@@ -12,7 +12,7 @@
 namespace {
 
 namespace web = gfx::web_keymap;
-namespace window = gfx::keymap;
+namespace window = gfx::sdl_keymap;
 
 // ---------------------------------------------------------------- the page's table
 

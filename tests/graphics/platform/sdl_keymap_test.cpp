@@ -10,11 +10,11 @@
 
 namespace {
 
-using gfx::keymap::Action;
-using gfx::keymap::Kind;
-using gfx::keymap::map_key;
-using gfx::keymap::text_values;
 using gfx::pc_keyboard::cp437_of;
+using gfx::sdl_keymap::Action;
+using gfx::sdl_keymap::Kind;
+using gfx::sdl_keymap::map_key;
+using gfx::sdl_keymap::text_values;
 
 constexpr Uint16 kNoMod = KMOD_NONE;
 constexpr Uint16 kShift = KMOD_LSHIFT;
