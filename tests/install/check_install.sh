@@ -83,10 +83,10 @@ metainfo)
   need appstreamcli
   install_tree
   info=$prefix/share/metainfo/rosace.metainfo.xml
-  # The one remark allowed: the program has no domain of its own, so its ID
-  # is its plain name rather than a reversed domain name.
-  appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$info" ||
-    fail "appstreamcli validate"
+  # Clean, down to the pedantic remarks.
+  report=$(appstreamcli validate --no-net --pedantic "$info" 2>&1) || fail "appstreamcli validate: $report"
+  if grep -qE '^[EWIP]: ' <<<"$report"; then fail "appstreamcli validate: $report"; fi
+  grep -q "<id>io.github.rosace.rosace</id>" "$info" || fail "the AppStream ID"
   grep -q "<release version=\"$version\"" "$info" || fail "the release is not $version"
   [ "$(grep -c '<screenshot' "$info")" -ge 3 ] || fail "fewer than three screenshots"
   ;;
