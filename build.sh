@@ -68,9 +68,11 @@ install_web_driver() {
 werror=-DROSACE_WERROR=OFF
 if [ "${ROSACE_WERROR:-0}" = 1 ]; then werror=-DROSACE_WERROR=ON; fi
 
-configure_build() {  # dir, extra cmake args...
-  local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" "$@" >/dev/null
+# Every build is one of the configure presets of CMakePresets.json, the
+# same that `cmake --preset` and an IDE offer.
+configure_build() {  # preset, dir, extra cmake args...
+  local preset=$1 dir=$2; shift 2
+  cmake --preset "$preset" -B "$dir" "$werror" "$@" >/dev/null
   cmake --build "$dir" -j"$(nproc)"
 }
 
@@ -87,7 +89,7 @@ case "$cmd" in
       cmake --build "$dir" -j"$(nproc)" --target rosace >/dev/null
     else
       install_missing "${PACKAGES[@]}"
-      configure_build build -DROSACE_TESTS=OFF
+      configure_build default build -DROSACE_TESTS=OFF
       dir=$root/build
     fi
     cd "$caller"
@@ -95,27 +97,27 @@ case "$cmd" in
   test)
     install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
     install_web_driver
-    configure_build build-test
+    configure_build default build-test
     ctest --test-dir build-test --output-on-failure -j"$(nproc)" ;;
   test-sanitize)
     install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    configure_build build-asan -DROSACE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    configure_build asan build-asan
     ctest --test-dir build-asan --output-on-failure -j"$(nproc)" ;;
   fuzz)
     install_missing "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
-    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROSACE_FUZZ=ON "$werror" >/dev/null
-    cmake --build build-fuzz -j"$(nproc)" --target fuzz_init fuzz_portrait fuzz_script fuzz_program
+    cmake --preset fuzz "$werror" >/dev/null
+    cmake --build --preset fuzz -j"$(nproc)"
     tests/fuzz/run_fuzzers.sh build-fuzz "${1:-30}" ;;
   soak)
     install_missing "${PACKAGES[@]}"
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DROSACE_SANITIZE=ON "$werror" >/dev/null
+    cmake --preset asan "$werror" >/dev/null
     cmake --build build-asan -j"$(nproc)" --target rosace rosace_soak
     ./build-asan/tools/soak/rosace_soak "$@" ;;
   package)
     install_missing "${PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
     # Debian's own compiler and linker flags, with every hardening feature.
     flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
-    cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DROSACE_TESTS=OFF \
+    cmake --preset package \
       -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
       -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
     cmake --build build-package -j"$(nproc)"
@@ -138,8 +140,8 @@ case "$cmd" in
     tools/tidy.sh build-tidy ;;
   bench)
     install_missing "${PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-    cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build-bench -j"$(nproc)" --target drawing_bench
+    cmake --preset bench >/dev/null
+    cmake --build --preset bench -j"$(nproc)"
     ./build-bench/tests/bench/drawing_bench "$@" ;;
   *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | format [--check] | tidy | bench [OPTIONS] | deps" >&2
      exit 2 ;;

@@ -12,7 +12,7 @@ if [ -z "$tidy" ]; then
   echo "tidy: clang-tidy is missing (apt-get install clang-tidy)" >&2
   exit 2
 fi
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --preset default -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 root=$PWD
 grep -o '"file": "[^"]*"' "$build/compile_commands.json" | sed 's/^"file": "//; s/"$//' |
   grep -E "^$root/(src|tests|tools)/" | sort -u |

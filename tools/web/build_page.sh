@@ -7,5 +7,6 @@ build=$(realpath -m "$2")
 cd "$(dirname "$0")/../.."
 # Debian's emscripten finds its JavaScript modules there.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DROSACE_WEB_SITE="$site" >/dev/null
+# The web preset of CMakePresets.json, in the folders given.
+emcmake cmake --preset web -B "$build" -DROSACE_WEB_SITE="$site" >/dev/null
 cmake --build "$build" -j"$(nproc)"
