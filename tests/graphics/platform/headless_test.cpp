@@ -1,6 +1,7 @@
 // The headless mode end to end, through the driver: the release rule, `!`
 // keys, waits, the end of the script, the break, early exits, the trace and
-// the snapshots, the command line.
+// the snapshots, the command line. The console's own rules are the core's
+// (core_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,14 +113,37 @@ TEST(Release, AfterTheScriptLineInputIsEmptyAndEscEndsTheRun) {
   EXPECT_EQ(r.trace.back(), "exit 0");
 }
 
+struct BreakCase {
+  const char* keys;
+  std::vector<std::string> keys_read;
+  std::size_t input_lines;  // the lines read before the break
+  bool text_of_e;           // the drawing of 'e' is on the screen at the break
+};
+
 TEST(Ending, CtrlCEndsAtOnceWithoutTheShutdown) {
+  const std::vector<BreakCase> cases = {
+      // At the wait for a key, after a drawing.
+      {"e Ctrl-C x", {"key 101"}, 0, true},
+      // Before anything was drawn.
+      {"x Ctrl-C e", {"key 120"}, 0, false},
+      // In the middle of a line input.
+      {"e g \"12\" Ctrl-C Enter", {"key 101", "key 103"}, 0, true},
+      // After a line input, at the next wait.
+      {"g \"12\" Enter Ctrl-C e", {"key 103"}, 1, false},
+  };
+  for (const BreakCase& c : cases) {
+    RunResult r = drive(c.keys, with_snapshots());
+    EXPECT_EQ(r.status, 130) << c.keys << "\n" << describe(r);
+    EXPECT_EQ(r.trace.keys_read(), c.keys_read) << c.keys;
+    EXPECT_EQ(r.trace.lines_with("input").size(), c.input_lines) << c.keys;
+    EXPECT_EQ(r.trace.back(), "exit 130") << c.keys;
+    ASSERT_TRUE(r.snapshot) << c.keys;
+    EXPECT_EQ(lit_in(*r.snapshot, kTextOfE[0], kTextOfE[1], kTextOfE[2], kTextOfE[3]) > 20, c.text_of_e)
+        << c.keys;
+  }
+  // Ctrl-C is released like any key: the snapshot before it, none after.
   RunResult r = drive("e Ctrl-C x", with_snapshots());
-  EXPECT_EQ(r.status, 130) << describe(r);
-  EXPECT_EQ(r.trace.keys_read(), std::vector<std::string>{"key 101"});
-  EXPECT_EQ(r.trace.back(), "exit 130");
-  ASSERT_TRUE(r.snapshot);
-  EXPECT_GT(lit_in(*r.snapshot, kTextOfE[0], kTextOfE[1], kTextOfE[2], kTextOfE[3]), 20);
-  EXPECT_TRUE(r.snapshot_at(2));  // Ctrl-C was released like any key
+  EXPECT_TRUE(r.snapshot_at(2));
   EXPECT_FALSE(r.snapshot_at(3));
 }
 
@@ -201,22 +225,6 @@ TEST(Trace, SameScriptSameBytes) {
   EXPECT_FALSE(bytes_of(a.dir.parent_path() / "snapshot.png").empty());
   // The generator's sequence for a seed is fixed on every machine.
   EXPECT_EQ(said(a)[3], "rand 19081 17033 15269");
-}
-
-TEST(Console, ScrollsWhenTheLinesPassTheBottom) {
-  RunResult r = drive("n");
-  ASSERT_TRUE(r.snapshot) << describe(r);
-  // 35 lines on 30 rows: "ligne 7" is now on the top row and the cursor
-  // row, the last, is empty.
-  auto row_lit = [&](int row) {
-    int n = 0;
-    for (int y = row * 16; y < row * 16 + 16; ++y)
-      for (int x = 0; x < 640; ++x) n += r.snapshot->at(x, y) != 0;
-    return n;
-  };
-  EXPECT_GT(row_lit(0), 0);
-  EXPECT_GT(row_lit(28), 0);
-  EXPECT_EQ(row_lit(29), 0);
 }
 
 TEST(Pixels, LinesPixelsAndTextsAreClipped) {
