@@ -2,23 +2,19 @@
 // back what it left: status, trace, snapshots, files, standard streams.
 #include "rosace_run.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <thread>
 
 #include <gtest/gtest.h>
+
+#include "process.h"
 
 namespace rosace_test {
 namespace fs = std::filesystem;
@@ -233,41 +229,12 @@ pid_t spawn(const fs::path& binary, const fs::path& cwd, const fs::path& base, c
   for (const std::string& o : setup.options) words.push_back(o);
   words.push_back("--");
   for (const std::string& a : setup.args) words.push_back(a);
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-
-  std::fflush(nullptr);
-  pid_t pid = fork();
-  if (pid < 0) {
-    std::perror("rosace_test: fork");
-    std::abort();
-  }
-  if (pid == 0) {
-    if (chdir(cwd.c_str()) != 0) _exit(126);
-    for (const auto& [name, value] : setup.env) {
-      if (value.empty()) {
-        unsetenv(name.c_str());
-      } else {
-        setenv(name.c_str(), value.c_str(), 1);
-      }
-    }
-    if (setup.memory_limit_mb > 0) {
-      const rlim_t bytes = static_cast<rlim_t>(setup.memory_limit_mb) << 20;
-      const struct rlimit limit = {bytes, bytes};
-      setrlimit(RLIMIT_AS, &limit);
-    }
-    int in = open("/dev/null", O_RDONLY);
-    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || err < 0) _exit(126);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
+  return start_process({.argv = words,
+                        .cwd = cwd,
+                        .env = setup.env,
+                        .stdout_path = out_path,
+                        .stderr_path = err_path,
+                        .memory_limit_mb = setup.memory_limit_mb});
 }
 
 // Waits for the program started by spawn (killed past the timeout) and
@@ -276,31 +243,15 @@ RunResult collect(pid_t pid, const fs::path& base, const fs::path& cwd, const Ru
   RunResult result;
   result.dir = cwd;
   const int timeout = setup.timeout_seconds > 0 ? setup.timeout_seconds : timeout_seconds();
-  int wstatus = 0;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout);
-  bool killed = false;
-  while (true) {
-    pid_t done = waitpid(pid, &wstatus, WNOHANG);
-    if (done == pid) break;
-    if (done < 0 && errno != EINTR) break;
-    if (!killed && std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      killed = true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  const ProcessEnd end = wait_process(pid, timeout);
 
   result.stdout_text = read_bytes(base / "stdout.txt").value_or("");
   result.stderr_text = read_bytes(base / "stderr.txt").value_or("");
-  if (WIFEXITED(wstatus)) {
-    result.status = WEXITSTATUS(wstatus);
-  } else if (WIFSIGNALED(wstatus)) {
-    result.status = 128 + WTERMSIG(wstatus);
-    result.stderr_text +=
-        "\n[rosace_test: the program died of signal " + std::to_string(WTERMSIG(wstatus)) + "]";
+  result.status = end.status;
+  if (end.signal != 0) {
+    result.stderr_text += "\n[rosace_test: the program died of signal " + std::to_string(end.signal) + "]";
   }
-  if (killed) {
-    result.status = -1;
+  if (end.killed) {
     result.stderr_text += "\n[rosace_test: killed after " + std::to_string(timeout) +
                           " s; set ROSACE_TEST_TIMEOUT to wait longer]";
   }

@@ -11,8 +11,6 @@
 //
 // Run I of seed S is the same on every machine; --only I runs it alone and
 // keeps its folder. A failed run's folder is kept and named on the output.
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -37,6 +35,7 @@
 
 #include "graphics/dostext.h"
 #include "portrait/portrait_file.h"
+#include "process.h"
 
 namespace fs = std::filesystem;
 
@@ -325,40 +324,12 @@ Outcome run_one(const Options& o, const fs::path& dir, const std::string& name,
   }
   w.insert(w.end(), {"--trace", trace.string(), "--"});
   w.insert(w.end(), args.begin(), args.end());
-  const pid_t pid = ::fork();
-  if (pid < 0) {
-    // Never go on with -1: waitpid would take any child and kill every
-    // process there is.
-    std::perror("rosace_soak: fork");
-    std::exit(2);
-  }
-  if (pid == 0) {
-    std::vector<char*> argv;
-    for (std::string& s : w) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    if (::chdir((dir / "cwd").c_str()) != 0) _exit(126);
-    const int null = ::open("/dev/null", O_RDWR);
-    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(null, 0);
-    ::dup2(null, 1);
-    ::dup2(e, 2);
-    ::execv(argv[0], argv.data());
-    _exit(127);
-  }
+  const rosace_test::ProcessEnd end = rosace_test::wait_process(
+      rosace_test::start_process(
+          {.argv = w, .cwd = dir / "cwd", .env = {}, .stdout_path = {}, .stderr_path = err}),
+      o.timeout);
   Outcome s;
-  int ws = 0;
-  const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(o.timeout);
-  bool killed = false;
-  while (::waitpid(pid, &ws, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > stop) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &ws, 0);
-      killed = true;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  s.status = killed ? -1 : WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
+  s.status = end.status;
   s.err = read_file(err).value_or("");
   std::ifstream in(trace);
   for (std::string l; std::getline(in, l);) s.trace.push_back(l);
