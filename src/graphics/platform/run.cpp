@@ -1,5 +1,6 @@
 // Running the program under the platform layer: the command line's options
-// and their usage text, the choice of the backend, and the end of a run.
+// in one table, from which --help is written too, the entry point's
+// commands, the choice of the backend, and the end of a run.
 #include "graphics/platform/run.h"
 
 #include <cstdio>
@@ -191,8 +192,8 @@ constexpr OptionRow kOptions[] = {
      }},
 };
 
-// The options the entry point's commands come before in --help.
-constexpr std::string_view kFirstOfTheEnd = "--help";
+// The option before which --help lists the entry point's commands.
+constexpr std::string_view kCommandsBefore = "--help";
 
 constexpr const char* kUsageHead = "Usage: rosace [OPTIONS] [--] [PORTRAIT_FILE ...]\n"
                                    "Numbers written in a base, drawn as rosettes.\n"
@@ -227,7 +228,7 @@ void print_entry(const std::string& words, std::string_view help) {
 int print_usage(const Parse& p) {
   std::fputs(kUsageHead, stdout);
   for (const OptionRow& row : kOptions) {
-    if (row.name == kFirstOfTheEnd) {
+    if (row.name == kCommandsBefore) {
       for (const Command& command : p.settings.commands) {
         std::string words(command.name);
         if (!command.arguments.empty()) words += " " + std::string(command.arguments);
