@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "reference.h"
 #include "rosace_run.h"
 
 namespace {
@@ -352,23 +353,11 @@ INSTANTIATE_TEST_SUITE_P(
              100}),
     [](const testing::TestParamInfo<Case>& param_info) { return std::string(param_info.param.name); });
 
-// The smallest k >= 1 with b^k = 1 modulo the prime p, by repeated
-// multiplication.
-std::int32_t order(std::int32_t p, std::int32_t b) {
-  std::int64_t acc = b % p;
-  std::int32_t k = 1;
-  while (acc != 1) {
-    acc = acc * b % p;
-    ++k;
-  }
-  return k;
-}
-
 std::string single_period_list(std::int32_t p, int limit) {
   std::string list;
   int n = 0;
   for (std::int32_t b = 2; b < p && n < limit; ++b) {
-    if (order(p, b) == p - 1) {
+    if (reference::order(p, b) == p - 1) {
       list += std::to_string(b) + "-";
       ++n;
     }

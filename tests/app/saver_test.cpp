@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app_run.h"
+#include "reference.h"
 #include "rosace_run.h"
 
 namespace {
@@ -27,28 +28,6 @@ RunResult run_random(const std::string& keys, std::int32_t n, std::int32_t b, st
   setup.keys = keys;
   setup.files["INIT.TXT"] = init_txt(n, b, inf, len);
   return run_rosace(setup);
-}
-
-bool is_prime(std::int32_t n) {
-  if (n < 2) return false;
-  for (std::int32_t d = 2; d * d <= n; ++d)
-    if (n % d == 0) return false;
-  return true;
-}
-
-std::int32_t period(std::int32_t n, std::int32_t b) {
-  std::int64_t x = b % n;
-  for (std::int32_t k = 1; k <= n; ++k) {
-    if (x == 1) return k;
-    x = x * b % n;
-  }
-  return 0;
-}
-
-std::int32_t inverse(std::int32_t n, std::int32_t b) {
-  for (std::int64_t k = 1; k < n; ++k)
-    if (k * b % n == 1) return static_cast<std::int32_t>(k);
-  return 0;
 }
 
 std::string repeat(const std::string& key, int times) {
@@ -84,11 +63,11 @@ TEST(RandomPair, CDrawsAPrimeWithASmallSinglePeriodBase) {
     const auto r = run_random(keys, 1013, 170, 150, 2350);
     ASSERT_EQ(r.status, 0) << describe(r);
     const auto [n, b] = final_pair(r);
-    EXPECT_TRUE(is_prime(n)) << n;
+    EXPECT_TRUE(reference::is_prime(n)) << n;
     EXPECT_GE(n, 150);
     EXPECT_LE(n, 2503);  // the first prime at or above 2499
-    EXPECT_EQ(period(n, b), n - 1) << n << " " << b;
-    EXPECT_GE(inverse(n, b), b) << n << " " << b;
+    EXPECT_EQ(reference::order(n, b), n - 1) << n << " " << b;
+    EXPECT_GE(reference::inverse(n, b), b) << n << " " << b;
   }
 }
 
@@ -96,8 +75,8 @@ TEST(RandomPair, CFromANarrowRangeTakesTheNextPrime) {
   const auto r = run_random("C", 1013, 170, 500, 1);
   const auto [n, b] = final_pair(r);
   EXPECT_EQ(n, 503);
-  EXPECT_EQ(period(503, b), 502);
-  EXPECT_GE(inverse(503, b), b);
+  EXPECT_EQ(reference::order(503, b), 502);
+  EXPECT_GE(reference::inverse(503, b), b);
 }
 
 TEST(RandomPair, VKeepsTheNumber) {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "brute.h"
+#include "reference.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(Pgcd, DocumentedCases) {
 TEST(Pgcd, MatchesEuclidForNonNegativePairs) {
   for (std::int32_t a = 0; a <= 300; ++a) {
     for (std::int32_t b = 0; b <= 300; ++b) {
-      ASSERT_EQ(of_getpgcd(a, b), brute::gcd(a, b)) << a << "," << b;
+      ASSERT_EQ(of_getpgcd(a, b), reference::gcd(a, b)) << a << "," << b;
     }
   }
 }
@@ -43,13 +43,13 @@ TEST(Inverse, DocumentedCases) {
 TEST(Inverse, MatchesExtendedEuclid) {
   for (std::int32_t n = 2; n <= 400; ++n) {
     for (std::int32_t b = 0; b < 2 * n; ++b) {
-      ASSERT_EQ(of_getinverse(n, b), brute::inverse(b, n)) << n << "," << b;
+      ASSERT_EQ(of_getinverse(n, b), reference::inverse(n, b)) << n << "," << b;
     }
   }
   for (std::int32_t n = 401; n <= 5501; ++n) {
     for (std::int32_t b : {2, 3, 10, n / 2 + 1, n / 3 + 2, (n * 7) / 11, n - 2, n - 1, n + 5}) {
       const std::int32_t inv = of_getinverse(n, b);
-      ASSERT_EQ(inv, brute::inverse(b, n)) << n << "," << b;
+      ASSERT_EQ(inv, reference::inverse(n, b)) << n << "," << b;
       if (inv != 0) {
         ASSERT_EQ(static_cast<std::int64_t>(inv) * b % n, 1) << n << "," << b;
       }
@@ -85,13 +85,13 @@ TEST(Puissance, MatchesFirstPowerForSmallNumbers) {
 
 TEST(Puissance, IsTheDiscreteLogarithmToThePrimitiveRoot) {
   for (std::int32_t p = 2; p <= 5501; ++p) {
-    if (!brute::is_prime(p)) continue;
+    if (!reference::is_prime(p)) continue;
     std::int32_t g = 2;
-    while (!brute::is_primitive_root(g, p)) ++g;
+    while (!reference::is_primitive_root(p, g)) ++g;
     for (std::int64_t e : {std::int64_t{1}, std::int64_t{2}, std::int64_t{p / 3 + 1},
                            std::int64_t{(p - 1) / 2}, std::int64_t{p - 2}, std::int64_t{p - 1}}) {
       if (e < 1 || e > p - 1) continue;
-      ASSERT_EQ(of_getPuissance(p, g, static_cast<std::int32_t>(brute::pow_mod(g, e, p))), e)
+      ASSERT_EQ(of_getPuissance(p, g, static_cast<std::int32_t>(reference::pow_mod(g, e, p))), e)
           << p << " g=" << g << " e=" << e;
     }
   }
@@ -117,10 +117,10 @@ TEST(Premdiv, DocumentedCases) {
 }
 
 TEST(Premdiv, MatchesTrialDivision) {
-  for (std::int32_t n = 2; n <= 5550; ++n) ASSERT_EQ(of_getpremdiv(n), brute::smallest_factor(n)) << n;
+  for (std::int32_t n = 2; n <= 5550; ++n) ASSERT_EQ(of_getpremdiv(n), reference::smallest_factor(n)) << n;
   // The whole range of the prime table, sampled.
   for (std::int32_t n = 5551; n <= 1327103; n += 37) {
-    ASSERT_EQ(of_getpremdiv(n), brute::smallest_factor(n)) << n;
+    ASSERT_EQ(of_getpremdiv(n), reference::smallest_factor(n)) << n;
   }
 }
 
@@ -138,7 +138,7 @@ std::int64_t product_of_text(const std::string& text, std::int32_t n) {
       i += 1 + used;
       EXPECT_GE(e, 2) << n << ": " << text;
     }
-    EXPECT_TRUE(n == 1 || brute::is_prime(p)) << n << ": " << text;
+    EXPECT_TRUE(n == 1 || reference::is_prime(p)) << n << ": " << text;
     EXPECT_GT(p, previous) << n << ": " << text;  // increasing, each prime once
     previous = p;
     for (long long k = 0; k < e; ++k) product *= p;
@@ -184,7 +184,7 @@ TEST(NbBase, DocumentedCases) {
 }
 
 TEST(NbBase, IsTheTotientOfTheNumberMinusOne) {
-  for (std::int32_t n = 3; n <= 5501; ++n) ASSERT_EQ(of_getNbBase(n), brute::totient(n - 1)) << n;
+  for (std::int32_t n = 3; n <= 5501; ++n) ASSERT_EQ(of_getNbBase(n), reference::totient(n - 1)) << n;
 }
 
 TEST(ResidueOf, AnyValueLandsInZeroToNMinusOne) {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "brute.h"
 #include "numtheory/arith.h"
 #include "numtheory/periods.h"
 #include "numtheory/search.h"
+#include "reference.h"
 #include "tables.h"
 
 namespace {
@@ -27,10 +27,10 @@ TEST(Guards, PremdivPastThePrimeTable) {
   };
   for (const auto& c : cases) EXPECT_EQ(of_getpremdiv(c.n), c.p) << c.n;
   for (std::int32_t n = 1327104; n < 1327104 + 3000; ++n) {
-    ASSERT_EQ(of_getpremdiv(n), brute::smallest_factor(n)) << n;
+    ASSERT_EQ(of_getpremdiv(n), reference::smallest_factor(n)) << n;
   }
   for (std::int64_t n = kMax; n > kMax - 300; --n) {
-    ASSERT_EQ(of_getpremdiv(static_cast<std::int32_t>(n)), brute::smallest_factor(n)) << n;
+    ASSERT_EQ(of_getpremdiv(static_cast<std::int32_t>(n)), reference::smallest_factor(n)) << n;
   }
 }
 
@@ -65,8 +65,8 @@ TEST(Guards, PuissanceNeverReachedIsNone) {
   };
   for (const auto& c : cases) EXPECT_EQ(of_getPuissance(c.n, c.b, c.t), 0) << c.n << "," << c.b << "," << c.t;
   // Products that pass 2^31 in 32 bits: the residues are still right.
-  EXPECT_EQ(of_getPuissance(13, kMax, static_cast<std::int32_t>(brute::pow_mod(kMax, 5, 13))),
-            brute::order(kMax, 13) >= 5 ? 5 : 0);
+  EXPECT_EQ(of_getPuissance(13, kMax, static_cast<std::int32_t>(reference::pow_mod(kMax, 5, 13))),
+            reference::order(13, kMax) >= 5 ? 5 : 0);
   EXPECT_EQ(of_getPuissance(46349, 46348, 1), 2);  // 46348^2 passes 2^31
 }
 
@@ -80,8 +80,8 @@ TEST(Guards, InverseOutsideItsDomain) {
       {1, 5, 0},
       {13, -1, 0},
       {13, kMin, 0},
-      {13, kMax, static_cast<std::int32_t>(brute::inverse(kMax, 13))},
-      {13, (1 << 30) + 7, static_cast<std::int32_t>(brute::inverse((1 << 30) + 7, 13))},
+      {13, kMax, static_cast<std::int32_t>(reference::inverse(13, kMax))},
+      {13, (1 << 30) + 7, static_cast<std::int32_t>(reference::inverse(13, (1 << 30) + 7))},
   };
   for (const auto& c : cases) EXPECT_EQ(of_getinverse(c.n, c.b), c.inv) << c.n << "," << c.b;
 }
@@ -100,7 +100,7 @@ TEST(Guards, PeriodeOfABaseSharingAFactorIsNone) {
   // Large bases, where b + n and rem * b pass 2^31 in 32 bits.
   for (std::int32_t n : {7, 13, 5501, 46349}) {
     for (std::int32_t b : {kMax, kMax - 1, (1 << 30) + 1}) {
-      EXPECT_EQ(of_getperiode(n, b), brute::order(b, n)) << n << "," << b;
+      EXPECT_EQ(of_getperiode(n, b), reference::order(n, b)) << n << "," << b;
     }
   }
   // A negative base coprime to n ends.

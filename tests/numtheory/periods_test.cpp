@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "brute.h"
 #include "numtheory/arith.h"
+#include "reference.h"
 #include "tables.h"
 
 namespace {
@@ -28,14 +28,14 @@ TEST(Periode, DocumentedCases) {
 TEST(Periode, IsTheMultiplicativeOrder) {
   for (std::int32_t n = 2; n <= 200; ++n) {
     for (std::int32_t b = 0; b <= 2 * n + 1; ++b) {
-      if (b % n != 0 && brute::gcd(b, n) != 1) continue;  // outside the domain
-      ASSERT_EQ(of_getperiode(n, b), brute::order(b, n)) << n << "," << b;
+      if (b % n != 0 && reference::gcd(b, n) != 1) continue;  // outside the domain
+      ASSERT_EQ(of_getperiode(n, b), reference::order(n, b)) << n << "," << b;
     }
   }
   for (std::int32_t n = 201; n <= 5501; ++n) {
     for (std::int32_t b : {2, 3, 10, n - 1, n / 2 + 1, n + 2}) {
-      if (b % n != 0 && brute::gcd(b, n) != 1) continue;
-      ASSERT_EQ(of_getperiode(n, b), brute::order(b, n)) << n << "," << b;
+      if (b % n != 0 && reference::gcd(b, n) != 1) continue;
+      ASSERT_EQ(of_getperiode(n, b), reference::order(n, b)) << n << "," << b;
     }
   }
 }
@@ -51,20 +51,20 @@ TEST(Graine, DocumentedCases) {
 
 TEST(Graine, IsTheSmallestPrimitiveRootOfEveryPrime) {
   for (std::int32_t p = 2; p <= 5501; ++p) {
-    if (!brute::is_prime(p)) continue;
+    if (!reference::is_prime(p)) continue;
     std::int32_t g = 2;
-    while (!brute::is_primitive_root(g, p)) ++g;
+    while (!reference::is_primitive_root(p, g)) ++g;
     ASSERT_EQ(of_getgraine(p), g) << p;
   }
 }
 
 TEST(Periode, SinglePeriodBasesAreThePrimitiveRoots) {
   for (std::int32_t p = 2; p <= 1000; ++p) {
-    if (!brute::is_prime(p)) continue;
+    if (!reference::is_prime(p)) continue;
     std::int32_t count = 0;
     for (std::int32_t b = 1; b < p; ++b) {
       const bool single = of_getperiode(p, b) == p - 1;
-      ASSERT_EQ(single, brute::is_primitive_root(b, p)) << p << "," << b;
+      ASSERT_EQ(single, reference::is_primitive_root(p, b)) << p << "," << b;
       count += single;
     }
     if (p > 2) {
@@ -79,7 +79,7 @@ TEST(SinglePeriodBases, AreTheBasesOfPeriodNMinusOneForEveryPrime) {
   // long there.
   std::vector<std::int32_t> primes;
   for (std::int32_t p = 2; p <= 600; ++p) {
-    if (brute::is_prime(p)) primes.push_back(p);
+    if (reference::is_prime(p)) primes.push_back(p);
   }
   primes.insert(primes.end(), {1009, 2017, 4951, 5479, 5483, 5501, 5503, 5521});
   for (const std::int32_t p : primes) {
@@ -105,7 +105,7 @@ TEST(TotalPeriode, DocumentedCases) {
 // The largest divisor of n coprime to b, less one.
 std::int64_t total_by_division(std::int64_t n, std::int64_t b) {
   for (std::int64_t s = n; s >= 1; --s) {
-    if (n % s == 0 && brute::gcd(s, b) == 1) return s - 1;
+    if (n % s == 0 && reference::gcd(s, b) == 1) return s - 1;
   }
   return 0;
 }
@@ -192,7 +192,7 @@ TEST_F(PeriodeNb, WritesOnlyItsEntries) {
   EXPECT_EQ(period_[5], kMark);
   mark_again();
   // The largest number fills the whole table and no more.
-  ASSERT_EQ(of_getperiodeNb(kTableCapacity, 7, 1), brute::order(7, kTableCapacity));
+  ASSERT_EQ(of_getperiodeNb(kTableCapacity, 7, 1), reference::order(kTableCapacity, 7));
   EXPECT_NE(whole_[kTableCapacity - 1], kMark);
 }
 

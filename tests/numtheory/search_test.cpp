@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "brute.h"
+#include "reference.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(PremProche, DocumentedCases) {
 }
 
 // The program's primality test passes 1 as well as the primes.
-bool passes_the_test(std::int64_t n) { return n == 1 || brute::is_prime(n); }
+bool passes_the_test(std::int64_t n) { return n == 1 || reference::is_prime(n); }
 
 TEST(PremProche, MatchesAWalk) {
   for (std::int32_t n = -5; n <= 5700; ++n) {
@@ -81,10 +81,10 @@ std::int32_t walk(std::int32_t p, std::int32_t b, std::int32_t d, Test test) {
 TEST(BaseProche, FindsTheNearestPrimitiveRootOfEveryPrime) {
   int prime_count = 0;
   for (std::int32_t p = 2; p <= 5501; ++p) {
-    if (!brute::is_prime(p)) continue;
-    const auto single = [p](std::int64_t s) { return brute::is_primitive_root(s, p); };
+    if (!reference::is_prime(p)) continue;
+    const auto single = [p](std::int64_t s) { return reference::is_primitive_root(p, s); };
     const auto small = [p](std::int64_t s) {
-      return brute::is_primitive_root(s, p) && brute::inverse(s, p) >= s;
+      return reference::is_primitive_root(p, s) && reference::inverse(p, s) >= s;
     };
     // One start a prime, in turn -1 (wrapping), the middle and the top.
     const std::int32_t starts[] = {-1, p / 2 + 1, p - 1};

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
+#include "dial_pixels.h"
 #include "plan_harness.h"
-#include "theory.h"
+#include "reference.h"
 
 namespace plan_test {
 namespace {

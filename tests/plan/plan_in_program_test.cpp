@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "dial_pixels.h"
+#include "reference.h"
 #include "support/rosace_run.h"
-#include "theory.h"
 
 namespace plan_test {
 namespace {
@@ -79,7 +80,7 @@ TEST(PlanInProgram, ThePlanOnTheSnapshot) {
   for (std::int32_t i = 1; i < 13; ++i) {
     const auto [x, y] = point_of(13, i, 220);
     const auto pixels = bres_pixels(319, 240, x, y);
-    const bool spoke = is_primitive_root(13, i);
+    const bool spoke = reference::is_primitive_root(13, i);
     for (std::size_t k = 10; k + 10 < pixels.size(); ++k) {
       ASSERT_EQ(image->at(pixels[k].first, pixels[k].second) != 0, spoke) << "base " << i << " pixel " << k;
     }

@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "dial_pixels.h"
 #include "numtheory/search.h"
 #include "plan/plan_internal.h"
 #include "plan_harness.h"
-#include "theory.h"
+#include "reference.h"
 
 namespace plan_test {
 namespace {
@@ -53,14 +54,14 @@ TEST_P(PlanKey, MovesThePairAndRedraws) {
 // The expected bases of the multi-prime keys, searched the plain way.
 std::int32_t small_base(std::int32_t p, std::int32_t from, int direction) {
   std::int32_t s = (from + p) % p;
-  while (!(is_primitive_root(p, s) && inverse_of(p, s) >= s)) s = (s + direction + p) % p;
+  while (!(reference::is_primitive_root(p, s) && reference::inverse(p, s) >= s)) s = (s + direction + p) % p;
   return s;
 }
 
 std::int32_t primes_from(std::int32_t n, int times, int direction) {
   for (int k = 0; k < times; ++k) {
     do n += direction;
-    while (!is_prime(n));
+    while (!reference::is_prime(n));
   }
   return n;
 }

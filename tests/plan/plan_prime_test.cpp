@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
+#include "dial_pixels.h"
 #include "graphics/screen.h"
 #include "plan_harness.h"
-#include "theory.h"
+#include "reference.h"
 
 namespace plan_test {
 namespace {
@@ -24,17 +25,17 @@ const std::string kAsym = "ASym\202trique";
 std::vector<std::string> expected_texts(std::int32_t p) {
   std::vector<std::string> t;
   t.push_back(text_line(1, 1, 2, "Premier=" + std::to_string(p)));
-  t.push_back(right_text_line(435, 13, "p-1=" + factorisation(p - 1)));
+  t.push_back(right_text_line(435, 13, "p-1=" + reference::factorisation(p - 1)));
   std::int64_t seed = 2;
-  while (order_of(p, seed) != p - 1) ++seed;
+  while (reference::order(p, seed) != p - 1) ++seed;
   t.push_back(right_text_line(57, 14, "Graine = " + std::to_string(seed)));
   std::int64_t nb = 0;
-  for (std::int64_t i = 1; i < p; ++i) nb += p > 2 && is_primitive_root(p, i);
+  for (std::int64_t i = 1; i < p; ++i) nb += p > 2 && reference::is_primitive_root(p, i);
   t.push_back(right_text_line(15, 14, "Nb bases = " + std::to_string(nb)));
   t.push_back(
       right_text_line(1, 14, strprintf("Abondance=%10.7f%%", 100.0 * static_cast<double>(nb) / (p - 1))));
   t.push_back(right_text_line(29, 13, "Abond.=" + std::to_string(nb) + "/" + std::to_string(p - 1)));
-  const std::int64_t g = gcd_of(p - 1, nb);
+  const std::int64_t g = reference::gcd(p - 1, nb);
   t.push_back(
       right_text_line(43, 13, "Abond.=" + std::to_string(nb / g) + "/" + std::to_string((p - 1) / g)));
   t.push_back(right_text_line(463, 12, "Ru.Dalvennec"));
@@ -43,8 +44,8 @@ std::vector<std::string> expected_texts(std::int32_t p) {
   std::vector<std::pair<std::int64_t, std::int64_t>> list;
   int colour = 0;
   for (std::int64_t i = 1; i < p; ++i) {
-    if (!is_primitive_root(p, i) || (p - 1) % i != 0) continue;
-    const std::int64_t inv = inverse_of(p, i);
+    if (!reference::is_primitive_root(p, i) || (p - 1) % i != 0) continue;
+    const std::int64_t inv = reference::inverse(p, i);
     if (list.size() == 10) {
       t.push_back(text_line(1, 225, colour, "Et d'autre..."));
     } else if (std::none_of(list.begin(), list.end(),
@@ -89,7 +90,7 @@ void check_prime(std::int32_t p) {
 
 TEST(PlanPrime, TextsAndVerdictOfEveryPrimeBelow700) {
   for (std::int32_t p = 3; p < 700; p += 2) {
-    if (is_prime(p)) check_prime(p);
+    if (reference::is_prime(p)) check_prime(p);
   }
 }
 
@@ -101,7 +102,7 @@ TEST(PlanPrime, TextsAndVerdictOfLargePrimes) {
 // --gtest_also_run_disabled_tests.
 TEST(PlanPrime, DISABLED_TextsAndVerdictOfEveryPrimeTo5501) {
   for (std::int32_t p = 3; p <= 5501; p += 2) {
-    if (is_prime(p)) check_prime(p);
+    if (reference::is_prime(p)) check_prime(p);
   }
 }
 
@@ -225,20 +226,23 @@ TEST_P(Multiples, ListedHintAndMarks) {
 
 INSTANTIATE_TEST_SUITE_P(
     PlanPrime, Multiples,
-    ::testing::Values(
-        MultiplesCase{7, {"3/5"}, "F1 => 3", false},
-        MultiplesCase{13, {"2/7", "6/11"}, "F1 \x85 F2 => multiples", false},
-        MultiplesCase{17, {}, "", false},
-        MultiplesCase{19, {"2/10", "3/13"}, "F1 \x85 F2 => multiples", false},
-        MultiplesCase{
-            4951,
-            {"6/" + std::to_string(inverse_of(4951, 6)), "15/" + std::to_string(inverse_of(4951, 15)),
-             "22/" + std::to_string(inverse_of(4951, 22)), "30/" + std::to_string(inverse_of(4951, 30)),
-             "55/" + std::to_string(inverse_of(4951, 55)), "75/" + std::to_string(inverse_of(4951, 75)),
-             "198/" + std::to_string(inverse_of(4951, 198)), "275/" + std::to_string(inverse_of(4951, 275)),
-             "495/" + std::to_string(inverse_of(4951, 495)), "990/" + std::to_string(inverse_of(4951, 990))},
-            "F1 \x85 F10 => multiples",
-            true}),
+    ::testing::Values(MultiplesCase{7, {"3/5"}, "F1 => 3", false},
+                      MultiplesCase{13, {"2/7", "6/11"}, "F1 \x85 F2 => multiples", false},
+                      MultiplesCase{17, {}, "", false},
+                      MultiplesCase{19, {"2/10", "3/13"}, "F1 \x85 F2 => multiples", false},
+                      MultiplesCase{4951,
+                                    {"6/" + std::to_string(reference::inverse(4951, 6)),
+                                     "15/" + std::to_string(reference::inverse(4951, 15)),
+                                     "22/" + std::to_string(reference::inverse(4951, 22)),
+                                     "30/" + std::to_string(reference::inverse(4951, 30)),
+                                     "55/" + std::to_string(reference::inverse(4951, 55)),
+                                     "75/" + std::to_string(reference::inverse(4951, 75)),
+                                     "198/" + std::to_string(reference::inverse(4951, 198)),
+                                     "275/" + std::to_string(reference::inverse(4951, 275)),
+                                     "495/" + std::to_string(reference::inverse(4951, 495)),
+                                     "990/" + std::to_string(reference::inverse(4951, 990))},
+                                    "F1 \x85 F10 => multiples",
+                                    true}),
     [](const auto& param_info) { return "p" + std::to_string(param_info.param.p); });
 
 TEST(PlanPrime, TwoThousandTwoHundredSixtyNineFillsTheListExactly) {

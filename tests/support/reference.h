@@ -1,12 +1,15 @@
-// Independent reference arithmetic for the number theory tests: plain trial
-// division, fast exponentiation, extended Euclid. Nothing here shares code
-// or method with the functions under test.
+// Independent reference arithmetic for the tests: plain trial division,
+// fast exponentiation, extended Euclid, orders by repeated multiplication.
+// Nothing here shares code or method with the program's number theory, so
+// that its results can be checked against numbers it did not compute. As in
+// the program, the number (modulus) is the first argument.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
-namespace brute {
+namespace reference {
 
 inline std::int64_t smallest_factor(std::int64_t n) {
   for (std::int64_t i = 2; i * i <= n; ++i) {
@@ -28,6 +31,23 @@ inline std::vector<std::int64_t> prime_factors(std::int64_t n) {
   }
   if (n > 1) f.push_back(n);
   return f;
+}
+
+// The factorisation of n as the screens write it ("2^3x3^2x5"), "1" below 2.
+inline std::string factorisation(std::int64_t n) {
+  std::string s;
+  for (std::int64_t p = 2; n > 1; ++p) {
+    int e = 0;
+    while (n % p == 0) {
+      n /= p;
+      ++e;
+    }
+    if (e == 0) continue;
+    if (!s.empty()) s += "x";
+    s += std::to_string(p);
+    if (e > 1) s += "^" + std::to_string(e);
+  }
+  return s.empty() ? "1" : s;
 }
 
 inline std::int64_t totient(std::int64_t n) {
@@ -57,12 +77,13 @@ inline std::int64_t gcd(std::int64_t a, std::int64_t b) {
   return a < 0 ? -a : a;
 }
 
-// Multiplicative order of b modulo n (n >= 2), 0 when b is not a unit.
-inline std::int64_t order(std::int64_t b, std::int64_t n) {
+// The multiplicative order of b modulo n >= 2, by repeated multiplication;
+// 0 when b is not a unit.
+inline std::int64_t order(std::int64_t n, std::int64_t b) {
   b %= n;
   if (b < 0) b += n;
   if (gcd(b, n) != 1) return 0;
-  std::int64_t x = b % n, k = 1;
+  std::int64_t x = b, k = 1;
   while (x != 1 % n) {
     x = x * b % n;
     ++k;
@@ -70,8 +91,8 @@ inline std::int64_t order(std::int64_t b, std::int64_t n) {
   return k;
 }
 
-// Primitive root test for a prime p, by the prime factors of p - 1.
-inline bool is_primitive_root(std::int64_t g, std::int64_t p) {
+// Whether g is a primitive root of the prime p, by the prime factors of p - 1.
+inline bool is_primitive_root(std::int64_t p, std::int64_t g) {
   g %= p;
   if (g < 0) g += p;
   if (g == 0) return false;
@@ -82,8 +103,9 @@ inline bool is_primitive_root(std::int64_t g, std::int64_t p) {
   return true;
 }
 
-// Inverse of b modulo n by extended Euclid, in 1..n-1, or 0 when none.
-inline std::int64_t inverse(std::int64_t b, std::int64_t n) {
+// The inverse of b modulo n by extended Euclid, in 1 .. n - 1, or 0 when
+// there is none.
+inline std::int64_t inverse(std::int64_t n, std::int64_t b) {
   b %= n;
   if (b < 0) b += n;
   std::int64_t r0 = n, r1 = b, s0 = 0, s1 = 1;
@@ -101,4 +123,4 @@ inline std::int64_t inverse(std::int64_t b, std::int64_t n) {
   return s0 < 0 ? s0 + n : s0;
 }
 
-}  // namespace brute
+}  // namespace reference
