@@ -4,17 +4,17 @@
 #include <optional>
 #include <string>
 
-#include "app/shell.h"
+#include "app/config.h"
+
+#include "app/defaults.h"
 #include "app/state.h"
 #include "figure/geometry.h"
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
+#include "numtheory/limits.h"
 
 namespace {
-
-// The built-in thresholds, the figure's.
-constexpr PaletteThresholds kDefaultThresholds;
 
 // fgets with a limit of 80: at most 79 characters a read.
 constexpr std::size_t kReadLimit = 80;
@@ -99,10 +99,10 @@ void check_threshold(std::int32_t& threshold, std::int32_t fallback) {
 }  // namespace
 
 void set_default_config() {
-  gl_Nombre = 1013;
-  gl_Base = 170;
-  ll_AleaLimInf = 150;
-  ll_AleaLong = 2350;
+  gl_Nombre = kDefaultNumber;
+  gl_Base = kDefaultBase;
+  ll_AleaLimInf = kDefaultRandomLow;
+  ll_AleaLong = kDefaultRandomLength;
   gl_Palier1 = kDefaultThresholds.first;
   gl_Palier2 = kDefaultThresholds.second;
   gl_Palier3 = kDefaultThresholds.third;

@@ -11,14 +11,10 @@
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "numtheory/arith.h"
+#include "numtheory/limits.h"
 #include "numtheory/periods.h"
 
 namespace {
-
-// The program's own range of numbers. Nothing outside it leaves the dialogue:
-// the figure's period tables hold 5550 entries, and a number below 2 has no
-// base to draw.
-constexpr std::int32_t kMinNumber = 2;
 
 // The line buffer is 128 bytes with its terminator: a longer line is cut at
 // 127 characters as it is typed.
@@ -62,8 +58,11 @@ std::int32_t enter_number(std::int32_t number) {
     t = gfx::dos_atol(line);
   }
 
-  // An empty line, a 0, a word, a relative entry that falls to 1 or less, and
-  // any number below 2 all keep the current number.
+  // Nothing outside the program's own range of numbers, kMinNumber ..
+  // kNumberLimit, leaves the dialogue: the figure's period tables hold 5550
+  // entries, and a number below 2 has no base to draw. An empty line, a 0, a
+  // word, a relative entry that falls to 1 or less, and any number below 2
+  // all keep the current number.
   if (t < kMinNumber) {
     if (line.empty()) {
       gfx::console_printf("\nNombre = %d", number);

@@ -2,6 +2,8 @@
 // the last key read is Esc. Beside the table, the actions that open another
 // screen: the character table, the plan view, the edit mode, the help page,
 // the screen saver and the gallery's save page.
+#include "app/mainloop.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -10,7 +12,7 @@
 
 #include "app/editmode.h"
 #include "app/key_actions.h"
-#include "app/shell.h"
+#include "app/random_pairs.h"
 #include "app/state.h"
 #include "figure/figure.h"
 #include "graphics/platform/platform.h"
@@ -21,10 +23,12 @@
 
 namespace {
 
+// A row of the key table: an action with its argument, or a move of the pair.
 struct KeyRow {
   std::int16_t value = 0;  // as LitTouche returns it (dos_keys.h)
   KeyAction action = nullptr;
   int k = 0;
+  moves::PairMove move = nullptr;
 };
 
 bool redraw(LoopPass&, int) { return true; }
@@ -91,33 +95,42 @@ bool save_alt_f(LoopPass&, int k) {
 
 // ---------------------------------------------------------------- the key table
 
-// Every key of the main loop but the function keys; a value not in the
+// The moves of the pair: the move applied to the current pair (with its
+// bell), then the figure drawn again.
+struct MoveRow {
+  std::int16_t value = 0;
+  moves::PairMove move = nullptr;
+};
+constexpr MoveRow kMoveRows[] = {
+    {'+', moves::base_plus},
+    {'-', moves::base_minus},
+    {dos_key::kUp, moves::number_up},
+    {dos_key::kDown, moves::number_down},
+    {dos_key::kRight, moves::base_up},
+    {dos_key::kLeft, moves::base_down},
+    {dos_key::kCtrlRight, moves::base_coarse_up},
+    {dos_key::kCtrlLeft, moves::base_coarse_down},
+    {dos_key::kAltUp, moves::next_prime},
+    {dos_key::kAltDown, moves::previous_prime},
+    {dos_key::kAltRight, moves::next_single_period_base},
+    {dos_key::kAltLeft, moves::previous_single_period_base},
+    {dos_key::kCtrlUp, moves::ten_primes_up},
+    {dos_key::kCtrlDown, moves::ten_primes_down},
+    {dos_key::kPgUp, moves::fifty_primes_up},
+    {dos_key::kPgDn, moves::fifty_primes_down},
+    {dos_key::kCtrlPgUp, moves::rule816_up},
+    {dos_key::kCtrlPgDn, moves::rule816_down},
+};
+
+// Every other key of the main loop but the function keys; a value in no
 // table does nothing and draws nothing.
 constexpr KeyRow kPlainRows[] = {
     {dos_key::kEnter, redraw},
     {dos_key::kEsc, quit},
-    {'+', base_plus},
-    {'-', base_minus},
     {'A', character_table},
     {'a', character_table},
     {'I', invert_base},
     {'i', invert_base},
-    {dos_key::kUp, number_up},
-    {dos_key::kDown, number_down},
-    {dos_key::kRight, base_up},
-    {dos_key::kLeft, base_down},
-    {dos_key::kCtrlRight, base_coarse_up},
-    {dos_key::kCtrlLeft, base_coarse_down},
-    {dos_key::kAltUp, next_prime},
-    {dos_key::kAltDown, previous_prime},
-    {dos_key::kAltRight, next_single_period_base},
-    {dos_key::kAltLeft, previous_single_period_base},
-    {dos_key::kCtrlUp, primes_up, 10},
-    {dos_key::kCtrlDown, primes_down, 10},
-    {dos_key::kPgUp, primes_up, 50},
-    {dos_key::kPgDn, primes_down, 50},
-    {dos_key::kCtrlPgUp, rule816_next},
-    {dos_key::kCtrlPgDn, rule816_previous},
     // Random pairs and the screen saver.
     {'X', random_pair},
     {'x', random_pair},
@@ -153,8 +166,11 @@ constexpr FunctionKeyRow kFunctionKeyRows[] = {
 };
 
 constexpr auto kKeyTable = [] {
-  std::array<KeyRow, std::size(kPlainRows) + std::size(kFunctionKeyRows) * dos_key::kFunctionKeys> table{};
+  std::array<KeyRow, std::size(kMoveRows) + std::size(kPlainRows) +
+                         std::size(kFunctionKeyRows) * dos_key::kFunctionKeys>
+      table{};
   std::size_t i = 0;
+  for (const MoveRow& row : kMoveRows) table[i++] = {.value = row.value, .move = row.move};
   for (const KeyRow& row : kPlainRows) table[i++] = row;
   for (const FunctionKeyRow& row : kFunctionKeyRows)
     for (int k = 1; k <= dos_key::kFunctionKeys; ++k)
@@ -179,7 +195,13 @@ void main_loop(std::int16_t last_key) {
       pass.rule816 = false;
       pass.last_key = LitTouche();
       if (const KeyRow* row = find_row(pass.last_key)) {
-        if (row->action(pass, row->k)) GraphePremBase(gl_Nombre, gl_Base);
+        bool draw = true;
+        if (row->move != nullptr) {
+          apply_move(row->move);
+        } else {
+          draw = row->action(pass, row->k);
+        }
+        if (draw) GraphePremBase(gl_Nombre, gl_Base);
       }
     }
     if (pass.last_key == dos_key::kEsc) break;

@@ -1,114 +1,21 @@
-// The main loop's actions that move the pair: the steps of the number and
-// the base, the searches for primes and single-period bases, the rule of 8
-// modulo 16, the inverse, the random pairs and the gallery's recall.
+// The main loop's actions that move the pair: the moves of the number and
+// the base applied to the current pair, the inverse, the random pairs and
+// the gallery's recall.
 #include <cstdint>
 
 #include "app/key_actions.h"
-#include "app/shell.h"
+#include "app/random_pairs.h"
 #include "app/state.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "numtheory/arith.h"
-#include "numtheory/limits.h"
-#include "numtheory/search.h"
 #include "portrait/portrait.h"
 
-// The searches of the number theory take bases in 0 .. n - 1 (they start at
-// (b + n) mod n); a base read from INIT.TXT may lie anywhere, so it is
-// brought into that range first (residue_of), which changes no result for a
-// base in it.
-
-bool base_plus(LoopPass&, int) {
-  gl_Base = mod32(add32(gl_Base, 1), gl_Nombre);
-  if (gl_Base == 0 && gl_Nombre < kNumberLimit) {
-    ++gl_Nombre;
-    gfx::console_write("\a");
-  }
-  return true;
-}
-
-bool base_minus(LoopPass&, int) {
-  gl_Base = mod32(sub32(add32(gl_Base, gl_Nombre), 1), gl_Nombre);
-  if (gl_Base == 0 && gl_Nombre > 2) {
-    --gl_Nombre;
-    gfx::console_write("\a");
-  }
-  return true;
-}
-
-bool number_up(LoopPass&, int) {
-  if (gl_Nombre < kNumberLimit) ++gl_Nombre;
-  return true;
-}
-
-bool number_down(LoopPass&, int) {
-  if (gl_Nombre > 2) --gl_Nombre;
-  return true;
-}
-
-bool base_up(LoopPass&, int) {
-  gl_Base = mod32(add32(gl_Base, 1), gl_Nombre);
-  return true;
-}
-
-bool base_down(LoopPass&, int) {
-  gl_Base = mod32(sub32(add32(gl_Base, gl_Nombre), 1), gl_Nombre);
-  return true;
-}
-
-bool base_coarse_up(LoopPass&, int) {
-  gl_Base = mod32(add32(gl_Base, coarse_step(gl_Nombre)), gl_Nombre);
-  return true;
-}
-
-bool base_coarse_down(LoopPass&, int) {
-  gl_Base = mod32(add32(sub32(gl_Base, coarse_step(gl_Nombre)), gl_Nombre), gl_Nombre);
-  return true;
-}
-
-bool next_prime(LoopPass&, int) {
-  gl_Nombre = of_getpremproche(gl_Nombre + 1, +1);
-  return true;
-}
-
-bool previous_prime(LoopPass&, int) {
-  gl_Nombre = of_getpremproche(gl_Nombre - 1, -1);
-  return true;
-}
-
-bool next_single_period_base(LoopPass&, int) {
-  gl_Nombre = of_getpremproche(gl_Nombre, +1);
-  gl_Base = of_getprembaseproche(gl_Nombre, residue_of(gl_Nombre, add32(gl_Base, 1)), +1);
-  return true;
-}
-
-bool previous_single_period_base(LoopPass&, int) {
-  gl_Nombre = of_getpremproche(gl_Nombre, -1);
-  gl_Base = of_getprembaseproche(gl_Nombre, residue_of(gl_Nombre, sub32(gl_Base, 1)), -1);
-  return true;
-}
-
-// Ctrl-Up and PgUp (k = 10 or 50 primes up), Ctrl-Down and PgDn.
-bool primes_up(LoopPass&, int k) {
-  for (int i = 0; i < k; ++i) gl_Nombre = of_getpremproche(gl_Nombre + 1, +1);
-  gl_Base = of_getprempetitebaseproche(gl_Nombre, residue_of(gl_Nombre, sub32(gl_Base, 1)), -1);
-  return true;
-}
-
-bool primes_down(LoopPass&, int k) {
-  for (int i = 0; i < k; ++i) gl_Nombre = of_getpremproche(gl_Nombre - 1, -1);
-  gl_Base = of_getprempetitebaseproche(gl_Nombre, residue_of(gl_Nombre, add32(gl_Base, 1)), +1);
-  return true;
-}
-
-bool rule816_next(LoopPass&, int) {
-  rule816_up(gl_Nombre, gl_Base);
-  return true;
-}
-
-bool rule816_previous(LoopPass&, int) {
-  rule816_down(gl_Nombre, gl_Base);
-  return true;
+void apply_move(moves::PairMove move) {
+  const moves::MovedPair moved = move(gl_Nombre, gl_Base);
+  gl_Nombre = moved.number;
+  gl_Base = moved.base;
+  if (moved.bell) gfx::console_write("\a");
 }
 
 // ---------------------------------------------------------------- the inverse

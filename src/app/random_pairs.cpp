@@ -1,12 +1,14 @@
 // Pairs drawn by chance (X, C, V) and the screen saver (E, P, Ctrl-E), which
 // draws a new random pair every five seconds until a key.
+#include "app/random_pairs.h"
+
 #include <cstdint>
 
-#include "app/shell.h"
 #include "app/state.h"
 #include "figure/figure.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
+#include "numtheory/limits.h"
 #include "numtheory/search.h"
 #include "portrait/portrait.h"
 

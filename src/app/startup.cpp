@@ -10,7 +10,8 @@
 #include <optional>
 
 #include "app/app.h"
-#include "app/shell.h"
+#include "app/config.h"
+#include "app/mainloop.h"
 #include "app/state.h"
 #include "figure/drawing_state.h"
 #include "figure/figure.h"
@@ -102,8 +103,7 @@ void reset_program_state() {
   gfx::srand(1);
 }
 
-}  // namespace
-
+// The welcome page of the first start; returns the key that closed it.
 std::int16_t welcome_page() {
   gfx::clearviewport();
   gfx::setcolor(2);
@@ -118,6 +118,8 @@ std::int16_t welcome_page() {
   gfx::outtextxy(kPromptX, kPromptY, "Appuyez sur une touche pour continuer");
   return wait_for_key();
 }
+
+}  // namespace
 
 int rosace_main(int argc, char** argv) {
   reset_program_state();

@@ -5,19 +5,18 @@
 
 #include <cstdint>
 
-#include "figure/geometry.h"
+#include "app/defaults.h"
 
 // The current number and base.
-inline std::int32_t gl_Nombre = 1013;
-inline std::int32_t gl_Base = 170;
+inline std::int32_t gl_Nombre = kDefaultNumber;
+inline std::int32_t gl_Base = kDefaultBase;
 
 // The random range: numbers are drawn from ll_AleaLimInf on, over a range
 // of ll_AleaLong.
-inline std::int32_t ll_AleaLimInf = 150;
-inline std::int32_t ll_AleaLong = 2350;
+inline std::int32_t ll_AleaLimInf = kDefaultRandomLow;
+inline std::int32_t ll_AleaLong = kDefaultRandomLength;
 
-// The colour thresholds of the figure's palette levels, built in as the
-// figure has them.
-inline std::int32_t gl_Palier1 = PaletteThresholds{}.first;
-inline std::int32_t gl_Palier2 = PaletteThresholds{}.second;
-inline std::int32_t gl_Palier3 = PaletteThresholds{}.third;
+// The colour thresholds of the figure's palette levels.
+inline std::int32_t gl_Palier1 = kDefaultThresholds.first;
+inline std::int32_t gl_Palier2 = kDefaultThresholds.second;
+inline std::int32_t gl_Palier3 = kDefaultThresholds.third;

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "app/app.h"
-#include "app/shell.h"
+#include "app/config.h"
 #include "app/state.h"
 #include "graphics/platform/run.h"
 #include "graphics/platform/web_backend.h"

@@ -28,5 +28,17 @@ constexpr std::int32_t residue_of(std::int32_t n, std::int32_t v) {
   return r < 0 ? r + n : r;
 }
 
+// Signed 32-bit arithmetic that wraps as the program's longs did, without
+// the undefined behaviour of an overflowing int32_t: a base read from
+// INIT.TXT may lie anywhere in the 32-bit range.
+constexpr std::int32_t add32(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+constexpr std::int32_t sub32(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+// The remainder of signed division (the sign of the dividend); n >= 1.
+constexpr std::int32_t mod32(std::int32_t a, std::int32_t n) { return a % n; }
+
 // The 16-bit absolute value (-32768 stays -32768).
 std::int16_t abs16(std::int16_t x);

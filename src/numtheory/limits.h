@@ -8,6 +8,9 @@
 // random range, the portrait file, the neighbour search and the help page
 // all stop at it.
 inline constexpr std::int32_t kNumberLimit = 5500;
+// The smallest number the program walks to or takes from a file or a typed
+// line: the keys stop at it, and a smaller value is replaced by it.
+inline constexpr std::int32_t kMinNumber = 2;
 
 // Entries of each table indexed by a residue (Nb_PeriodeEntiere, Nb_Periode,
 // gl_Deja, the plan view's li_PerUniq), hence the largest number that can be

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numtheory/limits.h"
+#include "numtheory/moves.h"
 #include "numtheory/periods.h"
 
 // ---------------------------------------------------------------- the visit
@@ -118,9 +119,14 @@ enum class KeyOutcome {
   kLeave,           // leave the view
 };
 
+// A key of the view: its own action, or a move of the pair with what is
+// drawn after it where the number stayed and where it moved.
 struct PlanKey {
-  std::int16_t value;
-  KeyOutcome (*action)(std::int16_t key);
+  std::int16_t value = 0;
+  KeyOutcome (*action)(std::int16_t key) = nullptr;
+  moves::PairMove move = nullptr;
+  KeyOutcome number_kept = KeyOutcome::kFullDrawing;
+  KeyOutcome number_moved = KeyOutcome::kFullDrawing;
 };
 
 // One row per key value the view knows; a key not found here redraws the plan.

@@ -1,5 +1,6 @@
-// The keys of the plan view, one row per key value: the exits, the choice of
-// a listed multiple, and the moves of the number and the base.
+// The keys of the plan view, one row per key value: the moves of the number
+// and the base (numtheory's, as in the main loop) with what each redraws,
+// the exits, the help page and the choice of a listed multiple.
 #include <array>
 #include <cstdlib>
 #include <iterator>
@@ -7,13 +8,10 @@
 #include "graphics/platform/platform.h"
 #include "help/help.h"
 #include "numtheory/arith.h"
-#include "numtheory/limits.h"
-#include "numtheory/search.h"
+#include "numtheory/moves.h"
 #include "plan/plan_internal.h"
 
 namespace {
-
-// The keys move the number within 2 .. 5500 (the searches may reach 5501).
 
 KeyOutcome leave(std::int16_t) { return KeyOutcome::kLeave; }
 
@@ -32,136 +30,58 @@ KeyOutcome choose_multiple(std::int16_t key) {
   return KeyOutcome::kLeave;
 }
 
-KeyOutcome base_up(std::int16_t) {
-  g_plan.base = (g_plan.base + 1) % g_plan.number;
-  return KeyOutcome::kBasePanel;
-}
-
-KeyOutcome base_down(std::int16_t) {
-  g_plan.base = (g_plan.base + g_plan.number - 1) % g_plan.number;
-  return KeyOutcome::kBasePanel;
-}
-
-KeyOutcome base_coarse_up(std::int16_t) {
-  g_plan.base = (g_plan.base + coarse_step(g_plan.number)) % g_plan.number;
-  return KeyOutcome::kBasePanel;
-}
-
-KeyOutcome base_coarse_down(std::int16_t) {
-  g_plan.base = (g_plan.base - coarse_step(g_plan.number) + g_plan.number) % g_plan.number;
-  return KeyOutcome::kBasePanel;
-}
-
-// '+' and '-' walk the base and carry into the number when it wraps to 0.
-KeyOutcome plus(std::int16_t) {
-  const std::int32_t before = g_plan.number;
-  g_plan.base = (g_plan.base + 1) % g_plan.number;
-  if (g_plan.base == 0 && g_plan.number < kNumberLimit) {
-    ++g_plan.number;
-    gfx::console_write("\a");
-  }
-  return g_plan.number != before ? KeyOutcome::kFullDrawing : KeyOutcome::kBasePanel;
-}
-
-KeyOutcome minus(std::int16_t) {
-  const std::int32_t before = g_plan.number;
-  g_plan.base = (g_plan.base + g_plan.number - 1) % g_plan.number;
-  if (g_plan.base == 0 && g_plan.number > 2) {
-    --g_plan.number;
-    gfx::console_write("\a");
-  }
-  return g_plan.number != before ? KeyOutcome::kFullDrawing : KeyOutcome::kBasePanel;
-}
-
-KeyOutcome number_up(std::int16_t) {
-  if (g_plan.number < kNumberLimit) ++g_plan.number;
-  return KeyOutcome::kFullDrawing;
-}
-
-KeyOutcome number_down(std::int16_t) {
-  if (g_plan.number > 2) --g_plan.number;
-  return KeyOutcome::kFullDrawing;
-}
-
-KeyOutcome next_prime(std::int16_t) {
-  g_plan.number = of_getpremproche(g_plan.number + 1, +1);
-  return KeyOutcome::kFullDrawing;
-}
-
-KeyOutcome previous_prime(std::int16_t) {
-  g_plan.number = of_getpremproche(g_plan.number - 1, -1);
-  return KeyOutcome::kFullDrawing;
-}
-
-// Alt-Right / Alt-Left: to the nearest prime (the number itself when it is
-// one), then to the next single-period base of it. Only the base panel is
-// redrawn when the number did not move.
-KeyOutcome next_single_period_base(std::int16_t) {
-  const std::int32_t before = g_plan.number;
-  g_plan.number = of_getpremproche(g_plan.number, +1);
-  g_plan.base = of_getprembaseproche(g_plan.number, g_plan.base + 1, +1);
-  return g_plan.number == before ? KeyOutcome::kPrimeBasePanel : KeyOutcome::kFullDrawing;
-}
-
-KeyOutcome previous_single_period_base(std::int16_t) {
-  const std::int32_t before = g_plan.number;
-  g_plan.number = of_getpremproche(g_plan.number, -1);
-  g_plan.base = of_getprembaseproche(g_plan.number, g_plan.base - 1, -1);
-  return g_plan.number == before ? KeyOutcome::kPrimeBasePanel : KeyOutcome::kFullDrawing;
-}
-
-// Several primes up (or down) at once; the base becomes the nearest smaller
-// member of a pair of single-period bases, searched the other way.
-KeyOutcome primes_up(int times) {
-  for (int k = 0; k < times; ++k) g_plan.number = of_getpremproche(g_plan.number + 1, +1);
-  g_plan.base = of_getprempetitebaseproche(g_plan.number, g_plan.base - 1, -1);
-  return KeyOutcome::kFullDrawing;
-}
-
-KeyOutcome primes_down(int times) {
-  for (int k = 0; k < times; ++k) g_plan.number = of_getpremproche(g_plan.number - 1, -1);
-  g_plan.base = of_getprempetitebaseproche(g_plan.number, g_plan.base + 1, +1);
-  return KeyOutcome::kFullDrawing;
-}
-
-KeyOutcome ten_primes_up(std::int16_t) { return primes_up(10); }
-KeyOutcome ten_primes_down(std::int16_t) { return primes_down(10); }
-KeyOutcome fifty_primes_up(std::int16_t) { return primes_up(50); }
-KeyOutcome fifty_primes_down(std::int16_t) { return primes_down(50); }
-
 KeyOutcome help_page(std::int16_t) {
   Help();
   return KeyOutcome::kFullDrawing;
 }
 
-// Every key of the view but F1 .. F10, which choose one of the listed multiples.
-constexpr PlanKey kPlainPlanKeys[] = {
-    {dos_key::kEnter, leave},
-    {dos_key::kEnd, leave},
-    {dos_key::kEsc, leave_restoring},
-    {dos_key::kRight, base_up},
-    {dos_key::kLeft, base_down},
-    {dos_key::kCtrlRight, base_coarse_up},
-    {dos_key::kCtrlLeft, base_coarse_down},
-    {'+', plus},
-    {'-', minus},
-    {dos_key::kUp, number_up},
-    {dos_key::kDown, number_down},
-    {dos_key::kAltUp, next_prime},
-    {dos_key::kAltDown, previous_prime},
-    {dos_key::kAltRight, next_single_period_base},
-    {dos_key::kAltLeft, previous_single_period_base},
-    {dos_key::kCtrlUp, ten_primes_up},
-    {dos_key::kCtrlDown, ten_primes_down},
-    {dos_key::kPgUp, fifty_primes_up},
-    {dos_key::kPgDn, fifty_primes_down},
-    {'H', help_page},
-    {'h', help_page},
+// The moves of the pair, and what the view draws after each: one thing where
+// the number stayed, another where it changed. A move of the base alone
+// redraws only the base panel; Alt-Right and Alt-Left on a prime redraw the
+// prime's panel; Up and Down at their bounds still draw the whole plan.
+struct MoveRow {
+  std::int16_t value;
+  moves::PairMove move;
+  KeyOutcome number_kept;
+  KeyOutcome number_moved;
 };
+using enum KeyOutcome;
+constexpr MoveRow kMoveRows[] = {
+    {dos_key::kRight, moves::base_up, kBasePanel, kBasePanel},
+    {dos_key::kLeft, moves::base_down, kBasePanel, kBasePanel},
+    {dos_key::kCtrlRight, moves::base_coarse_up, kBasePanel, kBasePanel},
+    {dos_key::kCtrlLeft, moves::base_coarse_down, kBasePanel, kBasePanel},
+    {'+', moves::base_plus, kBasePanel, kFullDrawing},
+    {'-', moves::base_minus, kBasePanel, kFullDrawing},
+    {dos_key::kUp, moves::number_up, kFullDrawing, kFullDrawing},
+    {dos_key::kDown, moves::number_down, kFullDrawing, kFullDrawing},
+    {dos_key::kAltUp, moves::next_prime, kFullDrawing, kFullDrawing},
+    {dos_key::kAltDown, moves::previous_prime, kFullDrawing, kFullDrawing},
+    {dos_key::kAltRight, moves::next_single_period_base, kPrimeBasePanel, kFullDrawing},
+    {dos_key::kAltLeft, moves::previous_single_period_base, kPrimeBasePanel, kFullDrawing},
+    {dos_key::kCtrlUp, moves::ten_primes_up, kFullDrawing, kFullDrawing},
+    {dos_key::kCtrlDown, moves::ten_primes_down, kFullDrawing, kFullDrawing},
+    {dos_key::kPgUp, moves::fifty_primes_up, kFullDrawing, kFullDrawing},
+    {dos_key::kPgDn, moves::fifty_primes_down, kFullDrawing, kFullDrawing},
+};
+
+// The view's own keys: the exits and the help page; F1 .. F10 choose one of
+// the listed multiples.
+struct ViewRow {
+  std::int16_t value;
+  KeyOutcome (*action)(std::int16_t key);
+};
+constexpr ViewRow kViewRows[] = {
+    {dos_key::kEnter, leave}, {dos_key::kEnd, leave}, {dos_key::kEsc, leave_restoring},
+    {'H', help_page},         {'h', help_page},
+};
+
 constexpr auto kPlanKeys = [] {
-  std::array<PlanKey, std::size(kPlainPlanKeys) + kMaxMultiples> table{};
+  std::array<PlanKey, std::size(kMoveRows) + std::size(kViewRows) + kMaxMultiples> table{};
   std::size_t i = 0;
-  for (const PlanKey& row : kPlainPlanKeys) table[i++] = row;
+  for (const MoveRow& row : kMoveRows)
+    table[i++] = {row.value, nullptr, row.move, row.number_kept, row.number_moved};
+  for (const ViewRow& row : kViewRows) table[i++] = {row.value, row.action};
   for (int k = 1; k <= kMaxMultiples; ++k)
     table[i++] = {static_cast<std::int16_t>(dos_key::function_key(dos_key::Modifier::kNone, k)),
                   choose_multiple};
@@ -170,13 +90,23 @@ constexpr auto kPlanKeys = [] {
 static_assert(dos_key::values_unique(kPlanKeys, [](const PlanKey& t) { return t.value; }),
               "a key value has two rows");
 
+KeyOutcome apply_move(const PlanKey& row) {
+  const moves::MovedPair moved = row.move(g_plan.number, g_plan.base);
+  const bool number_changed = moved.number != g_plan.number;
+  g_plan.number = moved.number;
+  g_plan.base = moved.base;
+  if (moved.bell) gfx::console_write("\a");
+  return number_changed ? row.number_moved : row.number_kept;
+}
+
 }  // namespace
 
 std::span<const PlanKey> plan_key_table() { return kPlanKeys; }
 
 KeyOutcome plan_key_action(std::int16_t key) {
   for (const PlanKey& row : plan_key_table()) {
-    if (row.value == key) return row.action(key);
+    if (row.value != key) continue;
+    return row.move != nullptr ? apply_move(row) : row.action(key);
   }
   return KeyOutcome::kFullDrawing;
 }

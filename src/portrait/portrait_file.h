@@ -15,9 +15,8 @@
 
 namespace portrait {
 
-// The bounds every slot is checked against at load, the number's upper one
-// being the program's limit (kNumberLimit).
-inline constexpr std::int32_t kMinNumber = 2;
+// The bounds every slot is checked against at load: the number within the
+// program's kMinNumber .. kNumberLimit, the base from kMinBase on.
 inline constexpr std::int32_t kMinBase = 2;
 
 // The pair that fills every slot when the file is missing; it passes the

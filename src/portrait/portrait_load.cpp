@@ -8,6 +8,7 @@
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
+#include "numtheory/limits.h"
 #include "portrait/portrait.h"
 #include "portrait/portrait_file.h"
 
@@ -60,7 +61,7 @@ std::int32_t error_page(Kind kind, bool shift, std::int16_t line, std::int32_t v
 
 void read_number(PortraitReader& reader, std::int32_t& slot, bool shift, const RandomRange& range) {
   const std::int32_t value = reader.read_value();
-  if (value >= portrait::kMinNumber && value <= kNumberLimit)
+  if (value >= kMinNumber && value <= kNumberLimit)
     slot = value;
   else
     slot = error_page(Kind::kNumber, shift, reader.line, value, 0, range);

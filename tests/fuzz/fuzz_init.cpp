@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "app/shell.h"
+#include "app/config.h"
 #include "app/state.h"
 #include "fuzz_support.h"
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "graphics/platform/test_hooks.h"
+#include "numtheory/limits.h"
 
 namespace {
 

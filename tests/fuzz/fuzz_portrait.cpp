@@ -16,6 +16,7 @@
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
 #include "graphics/screen.h"
+#include "numtheory/limits.h"
 #include "portrait/portrait.h"
 #include "portrait/portrait_file.h"
 
@@ -32,7 +33,7 @@ void check_table() {
       const std::int32_t n = PortraitNbBse[k][c], b = PortraitNbBse[k][c + 1];
       const std::string where = "key " + std::to_string(k) + " column " + std::to_string(c) + ": " +
                                 std::to_string(n) + " in base " + std::to_string(b);
-      check(n >= portrait::kMinNumber && n <= kNumberLimit, "number out of range, " + where);
+      check(n >= kMinNumber && n <= kNumberLimit, "number out of range, " + where);
       check(b >= portrait::kMinBase && b <= n, "base out of range, " + where);
     }
   }

@@ -32,7 +32,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/shell.h"
 #include "fuzz_support.h"
 #include "graphics/dostext.h"
 #include "graphics/platform/backend.h"
@@ -40,6 +39,7 @@
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
 #include "graphics/platform/test_hooks.h"
+#include "numtheory/limits.h"
 #include "portrait/portrait_file.h"
 
 namespace {

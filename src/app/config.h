@@ -1,0 +1,23 @@
+// INIT.TXT: the configuration read at start and written back at every
+// normal end.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "graphics/dostext.h"
+
+inline constexpr const char* kInitFile = "INIT.TXT";
+
+// Sets the seven configuration values to their built-in values.
+void set_default_config();
+// Reads INIT.TXT's fourteen lines into the configuration, with the checks and
+// their console messages.
+void read_init(gfx::DosTextReader& file);
+// The 18 lines of INIT.TXT for the current values, CR LF line ends.
+std::string init_text();
+// Writes INIT.TXT; a file that cannot be written is left as it was, silently.
+void write_init();
+// Makes INIT.TXT start on the number and base given as typed (either may be
+// missing), its other values kept; nothing changes when both are.
+void put_start_pair(const std::optional<std::string>& number, const std::optional<std::string>& base);
