@@ -32,12 +32,7 @@ class Residues {
     std::fill_n(cycle_length_.begin(), n, std::int16_t{0});
     std::fill_n(chord_drawn_.begin(), n, std::uint8_t{0});
     // b^(n-1) mod n: where the n - 1 steps of the long division take k.
-    power_ = 1;
-    std::int64_t square = b % n;
-    for (std::int32_t e = n - 1; e > 0; e >>= 1) {
-      if (e & 1) power_ = static_cast<std::int32_t>(power_ * square % n);
-      square = square * square % n;
-    }
+    power_ = power_mod(b, n - 1, n);
   }
 
   std::int32_t next(std::int32_t r) const { return r * b_ % n_; }

@@ -147,3 +147,13 @@ std::int16_t abs16(std::int16_t x) {
   // -(-32768) wraps back to -32768 in 16 bits, as on the original machine.
   return x < 0 ? static_cast<std::int16_t>(-x) : x;
 }
+
+std::int32_t power_mod(std::int64_t b, std::int64_t e, std::int64_t n) {
+  std::int64_t r = 1 % n;
+  b %= n;
+  for (; e > 0; e >>= 1) {
+    if (e & 1) r = r * b % n;
+    b = b * b % n;
+  }
+  return static_cast<std::int32_t>(r);
+}

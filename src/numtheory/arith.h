@@ -21,6 +21,10 @@ std::int32_t of_getNbBase(std::int32_t n);
 // passes it too; callers start at 2).
 bool is_prime(std::int32_t n);
 
+// b^e modulo n (e >= 0, n >= 1) by squaring, in 64 bits; the remainders keep
+// the sign of b, as every remainder of the program does.
+std::int32_t power_mod(std::int64_t b, std::int64_t e, std::int64_t n);
+
 // v taken modulo n into 0 .. n - 1 (n >= 1), whatever the sign of v: the
 // searches and the figure take their bases in that range.
 constexpr std::int32_t residue_of(std::int32_t n, std::int32_t v) {

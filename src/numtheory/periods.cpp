@@ -118,20 +118,6 @@ std::int32_t of_gettotalperiode(std::int32_t n, std::int32_t b) {
   return s - 1;
 }
 
-namespace {
-
-std::int32_t power_mod(std::int64_t b, std::int64_t e, std::int64_t n) {
-  std::int64_t r = 1 % n;
-  b %= n;
-  for (; e > 0; e >>= 1) {
-    if (e & 1) r = r * b % n;
-    b = b * b % n;
-  }
-  return static_cast<std::int32_t>(r);
-}
-
-}  // namespace
-
 void single_period_bases(std::int32_t n, std::uint8_t* flags) {
   for (std::int32_t v = 0; v < n; ++v) flags[v] = 0;
   if (n < 2) return;

@@ -97,6 +97,21 @@ TEST(Puissance, IsTheDiscreteLogarithmToThePrimitiveRoot) {
   }
 }
 
+TEST(PowerMod, AgreesWithTheReferenceAndKeepsTheSignOfTheBase) {
+  for (std::int64_t n = 1; n <= 60; ++n) {
+    for (std::int64_t b = 0; b <= 2 * n; ++b) {
+      for (std::int64_t e = 0; e <= 2 * n; ++e) {
+        ASSERT_EQ(power_mod(b, e, n), reference::pow_mod(b, e, n)) << b << "^" << e << " mod " << n;
+      }
+    }
+  }
+  // Products of residues below 5551 stay within 64 bits.
+  EXPECT_EQ(power_mod(5549, 5549, 5550), reference::pow_mod(5549, 5549, 5550));
+  // A negative base gives remainders of its sign.
+  EXPECT_EQ(power_mod(-2, 3, 13), -8);
+  EXPECT_EQ(power_mod(-2, 2, 13), 4);
+}
+
 TEST(Premdiv, DocumentedCases) {
   const struct {
     std::int32_t n, p;
