@@ -6,7 +6,6 @@
 // a machine without memory can be run.
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 #include <optional>
 
 #include "app/app.h"
@@ -19,60 +18,18 @@
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "help/help.h"
+#include "numtheory/period_tables.h"
 #include "numtheory/periods.h"
 #include "portrait/portrait.h"
 
 namespace {
 
 // Which allocation a test asks to fail: 0 for none.
-int failing_allocation() {
+int refused_allocation() {
   const char* value = std::getenv("ROSACE_FAIL_ALLOC");
   if (value == nullptr) return 0;
   const std::int32_t n = gfx::dos_atol(value);
   return (n >= 1 && n <= 3) ? static_cast<int>(n) : 0;
-}
-
-template <typename T>
-T* allocate(int rank, int failing) {
-  if (rank == failing) return nullptr;
-  return new (std::nothrow) T[kTableCapacity]();
-}
-
-void free_tables() {
-  delete[] Nb_PeriodeEntiere;
-  Nb_PeriodeEntiere = nullptr;
-  delete[] Nb_Periode;
-  Nb_Periode = nullptr;
-  delete[] gl_Deja;
-  gl_Deja = nullptr;
-}
-
-// Frees the tables on every way out of a run, also the early ends that
-// unwind through gfx::exit_program.
-struct TableGuard {
-  TableGuard() = default;
-  TableGuard(const TableGuard&) = delete;
-  TableGuard& operator=(const TableGuard&) = delete;
-  ~TableGuard() { free_tables(); }
-};
-
-void allocate_tables() {
-  const int failing = failing_allocation();
-  Nb_PeriodeEntiere = allocate<std::int16_t>(1, failing);
-  if (Nb_PeriodeEntiere == nullptr) {
-    gfx::console_printf("Erreur d'allocation m\x82moire pour Nb_PeriodeEntiere\n");
-    gfx::exit_program(1);
-  }
-  Nb_Periode = allocate<std::int16_t>(2, failing);
-  if (Nb_Periode == nullptr) {
-    gfx::console_printf("Erreur d'allocation m\x82moire pour Nb_Periode\n");
-    gfx::exit_program(1);
-  }
-  gl_Deja = allocate<std::int32_t>(3, failing);
-  if (gl_Deja == nullptr) {
-    gfx::console_printf("Erreur d'allocation m\x82moire pour gl_Deja\n");
-    gfx::exit_program(1);
-  }
 }
 
 void choose_portrait_name(int argc, char** argv) {
@@ -90,7 +47,6 @@ void choose_portrait_name(int argc, char** argv) {
 // runs it again.
 void reset_program_state() {
   reset_screen();
-  free_tables();
   Nb_LongPeriode = 0;
   gl_NbDeja = 0;
   gl_CompteurPeriode = 0;
@@ -123,26 +79,30 @@ std::int16_t welcome_page() {
 
 int rosace_main(int argc, char** argv) {
   reset_program_state();
-  TableGuard guard;
   choose_portrait_name(argc, argv);
   DebGraph();
-  allocate_tables();
+  {
+    const PeriodTables tables(refused_allocation());
+    if (const char* missing = tables.missing()) {
+      gfx::console_printf("Erreur d'allocation m\x82moire pour %s\n", missing);
+      gfx::exit_program(1);
+    }
 
-  std::int16_t last_key = 0;
-  if (std::optional<gfx::DosTextReader> file = gfx::DosTextReader::open(gfx::data_file_path(kInitFile))) {
-    read_init(*file);
-  } else {
-    set_default_config();
-    last_key = welcome_page();
-    Help();
-  }
+    std::int16_t last_key = 0;
+    if (std::optional<gfx::DosTextReader> file = gfx::DosTextReader::open(gfx::data_file_path(kInitFile))) {
+      read_init(*file);
+    } else {
+      set_default_config();
+      last_key = welcome_page();
+      Help();
+    }
 
-  set_palette_thresholds({gl_Palier1, gl_Palier2, gl_Palier3});
-  GetPortrait({ll_AleaLimInf, ll_AleaLong});
-  GraphePremBase(gl_Nombre, gl_Base);
-  main_loop(last_key);
+    set_palette_thresholds({gl_Palier1, gl_Palier2, gl_Palier3});
+    GetPortrait({ll_AleaLimInf, ll_AleaLong});
+    GraphePremBase(gl_Nombre, gl_Base);
+    main_loop(last_key);
+  }  // the tables are given back before the files are written
 
-  free_tables();
   write_init();
   SetPortrait();
   FinGraph();

@@ -4,11 +4,10 @@
 
 #include <cstdint>
 
-// Keys of the chords drawn in the current figure (kTableCapacity entries),
-// allocated once by the start-up beside the period tables and freed at its
-// end; null while not allocated.
-extern std::int32_t* gl_Deja;
-// How many keys gl_Deja holds.
+#include "numtheory/periods.h"
+
+// How many keys of the chords drawn gl_Deja (one of the period tables,
+// numtheory/periods.h) holds.
 extern std::int32_t gl_NbDeja;
 // How many distinct cycles the current figure has drawn.
 extern std::int32_t gl_CompteurPeriode;

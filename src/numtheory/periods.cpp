@@ -14,6 +14,7 @@
 std::int16_t* Nb_PeriodeEntiere = nullptr;
 std::int16_t* Nb_Periode = nullptr;
 std::int32_t Nb_LongPeriode = 0;
+std::int32_t* gl_Deja = nullptr;
 
 std::int32_t of_getperiode(std::int32_t n, std::int32_t b) {
   if (n <= 0) return 0;  // no residues modulo n: none (and no division by zero)

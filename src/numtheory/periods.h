@@ -7,11 +7,14 @@
 
 #include "numtheory/limits.h"
 
-// The shared period tables, allocated once by the start-up (kTableCapacity
-// entries each) and freed at its end; null while not allocated.
+// The shared period tables, kTableCapacity entries each, taken and given
+// back by their owner (period_tables.h); null while there is none.
 extern std::int16_t* Nb_PeriodeEntiere;  // the n successive remainders of m/n
 extern std::int16_t* Nb_Periode;         // one cycle, first value repeated
 extern std::int32_t Nb_LongPeriode;
+// The keys of the chords the current figure drew (the figure's counters of
+// it are in figure/drawing_state.h).
+extern std::int32_t* gl_Deja;
 
 std::int32_t of_getperiode(std::int32_t n, std::int32_t b);
 std::int32_t of_getgraine(std::int32_t n);

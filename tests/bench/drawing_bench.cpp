@@ -19,6 +19,7 @@
 #include "graphics/platform/run.h"
 #include "graphics/screen.h"
 #include "numtheory/arith.h"
+#include "numtheory/period_tables.h"
 #include "numtheory/periods.h"
 #include "plain_figure.h"
 #include "plain_plan.h"
@@ -106,11 +107,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 
 int bench_main(int, char**) {
   DebGraph();
-  std::vector<std::int16_t> entiere(kTableCapacity), periode(kTableCapacity);
-  std::vector<std::int32_t> deja(kTableCapacity);
-  Nb_PeriodeEntiere = entiere.data();
-  Nb_Periode = periode.data();
-  gl_Deja = deja.data();
+  const PeriodTables tables;
 
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -128,9 +125,6 @@ int bench_main(int, char**) {
         "bm_figure/" + std::to_string(p.n) + "/" + std::to_string(p.b));
   }
   for (const std::int32_t n : kPlans) row("plan of " + std::to_string(n), "bm_plan/" + std::to_string(n));
-  Nb_PeriodeEntiere = nullptr;
-  Nb_Periode = nullptr;
-  gl_Deja = nullptr;
   return 0;
 }
 

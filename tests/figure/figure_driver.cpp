@@ -11,13 +11,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "figure/drawing_state.h"
 #include "figure/figure.h"
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
 #include "graphics/screen.h"
+#include "numtheory/period_tables.h"
 #include "numtheory/periods.h"
 
 namespace {
@@ -33,11 +33,7 @@ int driver_main(int argc, char** argv) {
                             static_cast<std::int32_t>(std::strtol(argv[5], nullptr, 10))});
   }
   DebGraph();
-  std::vector<std::int16_t> whole_periods(kTableCapacity), periods(kTableCapacity);
-  std::vector<std::int32_t> stored(kTableCapacity);
-  Nb_PeriodeEntiere = whole_periods.data();
-  Nb_Periode = periods.data();
-  gl_Deja = stored.data();
+  const PeriodTables tables;
 
   wait_for_key();
   std::int32_t returned = 0;
@@ -56,9 +52,6 @@ int driver_main(int argc, char** argv) {
     std::fclose(f);
   }
   wait_for_key();
-  Nb_PeriodeEntiere = nullptr;
-  Nb_Periode = nullptr;
-  gl_Deja = nullptr;
   gfx::exit_program(0);
 }
 

@@ -151,7 +151,7 @@ TEST(Guards, BaseSearchesForACompositeOrOddArguments) {
   EXPECT_EQ(of_getprempetitebaseproche(kMin, 3, 1), 0);
 }
 
-using GuardTables = PeriodTables;
+using GuardTables = GuardedTables;
 
 // Outside 2..capacity the tables are never touched.
 TEST_F(GuardTables, PeriodeNbOutsideTheCapacityLeavesTheTables) {

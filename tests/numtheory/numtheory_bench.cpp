@@ -2,23 +2,18 @@
 // reaches: the inner cost of a full figure.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
+#include "numtheory/period_tables.h"
 #include "numtheory/periods.h"
 
 namespace {
 
 void BM_PeriodeNb5501(benchmark::State& state) {
-  std::vector<std::int16_t> whole(kTableCapacity), period(kTableCapacity);
-  Nb_PeriodeEntiere = whole.data();
-  Nb_Periode = period.data();
+  const PeriodTables tables;
   std::int32_t m = 1;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own counter
     benchmark::DoNotOptimize(of_getperiodeNb(5501, 2, m));
     m = m % 5500 + 1;
   }
-  Nb_PeriodeEntiere = nullptr;
-  Nb_Periode = nullptr;
 }
 BENCHMARK(BM_PeriodeNb5501);
 

@@ -139,7 +139,7 @@ TEST(TotalPeriode, CountsTheRecurringRemainders) {
   }
 }
 
-using PeriodeNb = PeriodTables;
+using PeriodeNb = GuardedTables;
 
 TEST_F(PeriodeNb, DocumentedCases) {
   const struct {

@@ -1,6 +1,7 @@
-// A fixture that owns the two period tables for a test, as the start-up
-// does, with a guard zone after each so that a write past the capacity is
-// seen (and caught by the address sanitizer in a sanitized build).
+// A fixture that lends the number theory two period tables of its own in
+// place of their owner's (period_tables.h), each with a guard zone after
+// its capacity, so that a write past the capacity is seen also where the
+// address sanitizer does not run.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 
 #include "numtheory/periods.h"
 
-class PeriodTables : public ::testing::Test {
+class GuardedTables : public ::testing::Test {
  protected:
   static constexpr std::int16_t kMark = 0x5A5A;
   static constexpr std::int32_t kGuard = 64;

@@ -8,13 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "figure/drawing_state.h"
 #include "graphics/platform/backend.h"
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
 #include "graphics/platform/test_hooks.h"
 #include "graphics/screen.h"
-#include "numtheory/periods.h"
+#include "numtheory/period_tables.h"
 
 namespace oracle {
 namespace {
@@ -41,15 +40,8 @@ std::function<void()> g_body;
 
 int body_main(int, char**) {
   DebGraph();
-  std::vector<std::int16_t> entiere(kTableCapacity), periode(kTableCapacity);
-  std::vector<std::int32_t> deja(kTableCapacity);
-  Nb_PeriodeEntiere = entiere.data();
-  Nb_Periode = periode.data();
-  gl_Deja = deja.data();
+  const PeriodTables tables;
   g_body();
-  Nb_PeriodeEntiere = nullptr;
-  Nb_Periode = nullptr;
-  gl_Deja = nullptr;
   return 0;
 }
 

@@ -17,8 +17,8 @@ struct Captured {
 };
 
 // Runs `body` inside one run of the platform layer over a screen of its own,
-// with the graphics screen open and the period tables and chord keys
-// allocated as the start-up allocates them.
+// with the graphics screen open and the period tables taken by their owner,
+// as the start-up takes them.
 void under_screen(std::function<void()> body);
 
 // Within under_screen: runs `drawing` with a key pressed at its busy poll
