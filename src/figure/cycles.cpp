@@ -104,7 +104,8 @@ FractionCycle fraction_cycle(Residues& residues, std::int32_t k) {
 }
 
 // Draws the cycle of one fraction unless drawn before; the counterpart of
-// GraphePremBaseDivNb, polling the keyboard at the same places.
+// the procedure as written (GraphePremBaseDivNb), polling the keyboard at
+// the same places.
 std::int32_t draw_fraction(Residues& residues, const FractionCycle& cycle) {
   const std::int32_t lng = cycle.length;
   Nb_LongPeriode = lng;

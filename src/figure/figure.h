@@ -12,5 +12,3 @@ void set_palette_thresholds(const PaletteThresholds& thresholds);
 // Draws the whole figure of (n, b); returns early, without "Fin", when a key
 // is pressed during the drawing, leaving the key unread.
 void GraphePremBase(std::int32_t n, std::int32_t b);
-// Draws the cycle of k/n in base b unless drawn before; returns its length.
-std::int32_t GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int32_t k);

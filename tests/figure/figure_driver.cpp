@@ -7,7 +7,8 @@
 //
 //   figure_driver [PLATFORM OPTIONS] -- N B [THRESHOLD1 THRESHOLD2 THRESHOLD3]
 //   figure_driver [PLATFORM OPTIONS] -- N B divnb K
-//       (only GraphePremBaseDivNb(N, B, K), on a cleared screen)
+//       (only the cycle of K/N as GraphePremBaseDivNb draws it, in its plain
+//       transcription, on a cleared screen)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "graphics/screen.h"
 #include "numtheory/period_tables.h"
 #include "numtheory/periods.h"
+#include "plain_figure.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ int driver_main(int argc, char** argv) {
   std::int32_t returned = 0;
   if (divnb) {
     gfx::clearviewport();
-    returned = GraphePremBaseDivNb(n, b, static_cast<std::int32_t>(std::strtol(argv[4], nullptr, 10)));
+    returned = plain_GraphePremBaseDivNb(n, b, static_cast<std::int32_t>(std::strtol(argv[4], nullptr, 10)));
   } else {
     GraphePremBase(n, b);
   }

@@ -16,7 +16,7 @@ struct FigureSpec {
   std::int32_t b = 2;
   std::string keys;                      // the key script; the first key is read before drawing
   std::vector<std::int32_t> thresholds;  // gl_Palier1..3, or empty for built-ins
-  bool divnb = false;                    // only GraphePremBaseDivNb(n, b, divnb_k)
+  bool divnb = false;                    // only the cycle of divnb_k / n (GraphePremBaseDivNb)
   std::int32_t divnb_k = 0;
 };
 

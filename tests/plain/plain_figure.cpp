@@ -185,6 +185,9 @@ void plain_bres_partlineto(std::int32_t x, std::int32_t y, double t) {
 }
 
 std::int32_t plain_GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int32_t k) {
+  // The figure asks only for the fractions 1/n .. (n - 1)/n of a number of
+  // the tables; the figure driver may ask for any, and nothing is drawn then.
+  if (n < 2 || n > kTableCapacity || k < 1 || k >= n) return 0;
   const std::int32_t L = plain_of_getperiodeNb(n, b, k);
   Nb_LongPeriode = L;
   if (L < 2) {

@@ -13,7 +13,9 @@ std::int32_t plain_of_getperiodeNb(std::int32_t n, std::int32_t b, std::int32_t 
 // bres_partlineto over it.
 void plain_bres_lineto(std::int32_t x2, std::int32_t y2);
 void plain_bres_partlineto(std::int32_t x, std::int32_t y, double t);
-// GraphePremBaseDivNb over the two above.
+// GraphePremBaseDivNb over the two above: draws the cycle of k/n in base b
+// unless drawn before and returns its length; 0 and nothing drawn outside
+// the fractions 1/n .. (n - 1)/n of a number of the tables.
 std::int32_t plain_GraphePremBaseDivNb(std::int32_t n, std::int32_t b, std::int32_t k);
 // GraphePremBase: the same frame as the program's, then the cycle loop over
 // plain_GraphePremBaseDivNb.
