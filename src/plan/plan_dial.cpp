@@ -8,7 +8,7 @@
 #include "graphics/screen.h"
 #include "plan/plan_internal.h"
 
-std::int16_t& PerUniq(std::int32_t i) {
+std::int16_t& single_period_flag(std::int32_t i) {
   // Entry 0 and entries from n on are never part of the plan; reaching them
   // is a fault of the view itself, checked in every build.
   if (g_plan.li_PerUniq == nullptr || i < 1 || i >= g_plan.number || i >= kTableCapacity) {

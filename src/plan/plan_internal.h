@@ -36,7 +36,7 @@ struct PlanView {
   std::int32_t previous_inverse = 0;
   // li_PerUniq[i] is 1 when base i has a single period modulo the current
   // prime. Taken from the heap for one visit (kTableCapacity entries): only
-  // entries 1 .. n - 1 are ever used, through PerUniq.
+  // entries 1 .. n - 1 are ever used, through single_period_flag.
   std::int16_t* li_PerUniq = nullptr;
   std::array<Multiple, kMaxMultiples> ll_Multiples{};
   std::int32_t multiple_count = 0;
@@ -53,7 +53,7 @@ extern PlanView g_plan;
 // Bounds-checked access to li_PerUniq: a base may legitimately equal or
 // exceed the number (Down keeps it), so nothing may index the table with a
 // base directly.
-std::int16_t& PerUniq(std::int32_t i);
+std::int16_t& single_period_flag(std::int32_t i);
 
 // ---------------------------------------------------------------- the dial
 

@@ -48,9 +48,9 @@ void symmetry_verdict(std::int32_t n, bool& sym, bool& anti) {
   sym = true;
   anti = true;
   for (std::int32_t i = 1; i <= n - 1; ++i) {
-    if (PerUniq(i) == 1) {
-      if (PerUniq(n - i) == 0) sym = false;
-      if (PerUniq(n - i) == 1) anti = false;
+    if (single_period_flag(i) == 1) {
+      if (single_period_flag(n - i) == 0) sym = false;
+      if (single_period_flag(n - i) == 1) anti = false;
     }
   }
 }

@@ -54,7 +54,7 @@ void DessinePlanPremier() {
   g_plan.interrupted = false;
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     if (single[static_cast<std::size_t>(i)] != 0) {
-      PerUniq(i) = 1;
+      single_period_flag(i) = 1;
       const DialPoint end = point_of_value(n, i, kRadius);
       bres_moveto(kCentreX, kCentreY);
       bres_lineto(end.x, end.y);
@@ -62,7 +62,7 @@ void DessinePlanPremier() {
         AjouteMultiple(i);
       }
     } else {
-      PerUniq(i) = 0;
+      single_period_flag(i) = 0;
     }
     if (gfx::kbhit()) {
       g_plan.interrupted = true;

@@ -63,9 +63,9 @@ inline std::string console_text(const RunResult& r) {
 
 // Whether a text was drawn at height y in colour c, wherever it stands on
 // the line.
-inline bool drew_text(const RunResult& r, int y, int color, const std::string& cp437) {
+inline bool drew_text(const RunResult& r, int y, int colour, const std::string& cp437) {
   const std::string tail =
-      " " + std::to_string(y) + " " + std::to_string(color) + " " + rosace_test::trace_quote(cp437);
+      " " + std::to_string(y) + " " + std::to_string(colour) + " " + rosace_test::trace_quote(cp437);
   for (const std::string& l : r.trace.lines_with("text ")) {
     if (l.size() >= tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0 &&
         l.find(' ', 5) == l.size() - tail.size()) {

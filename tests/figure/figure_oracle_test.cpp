@@ -29,9 +29,9 @@ namespace {
 struct Drawing {
   oracle::Captured run;
   std::vector<std::uint8_t> pixels;  // only when asked for
-  std::int32_t compteur = 0, nb_deja = 0, long_periode = 0, org_x = 0, org_y = 0;
-  std::vector<std::int32_t> keys;
-  std::vector<std::int16_t> entiere, periode;
+  std::int32_t cycle_count = 0, chord_count = 0, long_period = 0, org_x = 0, org_y = 0;
+  std::vector<std::int32_t> chord_keys;
+  std::vector<std::int16_t> whole_periods, cycle;
 };
 
 Drawing draw(const std::function<void()>& figure, std::int32_t n, std::int64_t key_at, bool keep_pixels) {
@@ -47,15 +47,15 @@ Drawing draw(const std::function<void()>& figure, std::int32_t n, std::int64_t k
     const std::uint8_t* fb = gfx::framebuffer();
     d.pixels.assign(fb, fb + gfx::kScreenWidth * gfx::kScreenHeight);
   }
-  d.compteur = gl_CompteurPeriode;
-  d.nb_deja = gl_NbDeja;
-  d.long_periode = Nb_LongPeriode;
+  d.cycle_count = gl_CompteurPeriode;
+  d.chord_count = gl_NbDeja;
+  d.long_period = Nb_LongPeriode;
   d.org_x = gl_org_x;
   d.org_y = gl_org_y;
-  d.keys.assign(gl_Deja, gl_Deja + std::clamp(gl_NbDeja, 0, kTableCapacity));
+  d.chord_keys.assign(gl_Deja, gl_Deja + std::clamp(gl_NbDeja, 0, kTableCapacity));
   const std::int32_t entries = std::clamp(n, 0, kTableCapacity);
-  d.entiere.assign(Nb_PeriodeEntiere, Nb_PeriodeEntiere + entries);
-  d.periode.assign(Nb_Periode, Nb_Periode + std::clamp(Nb_LongPeriode + 1, 0, kTableCapacity));
+  d.whole_periods.assign(Nb_PeriodeEntiere, Nb_PeriodeEntiere + entries);
+  d.cycle.assign(Nb_Periode, Nb_Periode + std::clamp(Nb_LongPeriode + 1, 0, kTableCapacity));
   return d;
 }
 
@@ -74,12 +74,12 @@ std::int64_t expect_same(std::int32_t n, std::int32_t b, std::int64_t key_at = 0
   }
   EXPECT_EQ(plain.run.busy_polls, fast.run.busy_polls) << pair;
   EXPECT_EQ(plain.run.key_waiting, fast.run.key_waiting) << pair;
-  EXPECT_EQ(plain.compteur, fast.compteur) << pair;
-  EXPECT_EQ(plain.nb_deja, fast.nb_deja) << pair;
-  EXPECT_EQ(plain.keys, fast.keys) << pair;
-  EXPECT_EQ(plain.long_periode, fast.long_periode) << pair;
-  EXPECT_EQ(plain.entiere, fast.entiere) << pair;
-  EXPECT_EQ(plain.periode, fast.periode) << pair;
+  EXPECT_EQ(plain.cycle_count, fast.cycle_count) << pair;
+  EXPECT_EQ(plain.chord_count, fast.chord_count) << pair;
+  EXPECT_EQ(plain.chord_keys, fast.chord_keys) << pair;
+  EXPECT_EQ(plain.long_period, fast.long_period) << pair;
+  EXPECT_EQ(plain.whole_periods, fast.whole_periods) << pair;
+  EXPECT_EQ(plain.cycle, fast.cycle) << pair;
   EXPECT_EQ(plain.org_x, fast.org_x) << pair;
   EXPECT_EQ(plain.org_y, fast.org_y) << pair;
   return plain.run.busy_polls;

@@ -59,14 +59,14 @@ std::string FigureResult::last_text_at(int x, int y) const {
   return found;
 }
 
-int FigureResult::texts_in_colour(int color) const {
+int FigureResult::texts_in_colour(int colour) const {
   int c = 0;
   for (const std::string& line : texts()) {
     std::istringstream in(line);
     std::string word;
     int x = 0, y = 0, col = -1;
     in >> word >> x >> y >> col;
-    c += col == color;
+    c += col == colour;
   }
   return c;
 }

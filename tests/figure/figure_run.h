@@ -37,7 +37,7 @@ struct FigureResult {
   rosace_test::Trace texts() const;  // the "text ..." lines among them
   // The last text drawn at (x, y), whatever its colour, or "".
   std::string last_text_at(int x, int y) const;
-  int texts_in_colour(int color) const;
+  int texts_in_colour(int colour) const;
 };
 
 FigureResult run_figure(const FigureSpec& setup);

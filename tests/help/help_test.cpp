@@ -18,7 +18,7 @@ using rosace_test::RunSpec;
 
 struct Piece {
   int y;
-  int color;
+  int colour;
   bool centred;
   std::string text;  // code page 437
 };
@@ -99,7 +99,7 @@ std::vector<std::string> page_lines() {
       used += 1 + len;
     }
     row_y = p.y;
-    lines.push_back(rosace_test::text_line(x, p.y, p.color, p.text));
+    lines.push_back(rosace_test::text_line(x, p.y, p.colour, p.text));
   }
   return lines;
 }

@@ -56,13 +56,13 @@ void plain_DessinePlanPremier() {
   g_plan.interrupted = false;
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     if (plain_of_getperiode(n, i) == n - 1) {
-      PerUniq(i) = 1;
+      single_period_flag(i) = 1;
       const DialPoint end = point_of_value(n, i, kRadius);
       bres_moveto(kCentreX, kCentreY);
       plain_bres_lineto(end.x, end.y);
       if (((n - 1) / i) * i == n - 1) AjouteMultiple(i);
     } else {
-      PerUniq(i) = 0;
+      single_period_flag(i) = 0;
     }
     if (gfx::kbhit()) {
       g_plan.interrupted = true;

@@ -21,7 +21,7 @@ namespace {
 struct Drawing {
   oracle::Captured run;
   std::vector<std::uint8_t> pixels;  // only when asked for
-  std::vector<std::int16_t> per_uniq;
+  std::vector<std::int16_t> single_period_flags;
   std::vector<std::int32_t> multiples;  // base, inverse, base, inverse, ...
   std::int32_t previous_base = 0, previous_inverse = 0, org_x = 0, org_y = 0;
   int multiple_colour = 0;
@@ -49,7 +49,7 @@ Drawing draw(const std::function<void()>& plan, std::int32_t n, std::int32_t b, 
     const std::uint8_t* fb = gfx::framebuffer();
     d.pixels.assign(fb, fb + gfx::kScreenWidth * gfx::kScreenHeight);
   }
-  d.per_uniq = table;
+  d.single_period_flags = table;
   for (std::int32_t i = 0; i < g_plan.multiple_count; ++i) {
     d.multiples.push_back(g_plan.ll_Multiples[static_cast<std::size_t>(i)].base);
     d.multiples.push_back(g_plan.ll_Multiples[static_cast<std::size_t>(i)].inverse);
@@ -80,7 +80,7 @@ std::int64_t expect_same(std::int32_t n, std::int32_t b, std::int64_t key_at = 0
   }
   EXPECT_EQ(plain.run.busy_polls, fast.run.busy_polls) << pair;
   EXPECT_EQ(plain.run.key_waiting, fast.run.key_waiting) << pair;
-  EXPECT_TRUE(plain.per_uniq == fast.per_uniq) << pair;
+  EXPECT_TRUE(plain.single_period_flags == fast.single_period_flags) << pair;
   EXPECT_EQ(plain.multiples, fast.multiples) << pair;
   EXPECT_EQ(plain.previous_base, fast.previous_base) << pair;
   EXPECT_EQ(plain.previous_inverse, fast.previous_inverse) << pair;

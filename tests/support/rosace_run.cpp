@@ -119,9 +119,9 @@ bool decode_png(std::FILE* file, PngState* state) {
   png_init_io(png, file);
   png_read_info(png, info);
   png_uint_32 width = 0, height = 0;
-  int depth = 0, color_type = 0;
-  png_get_IHDR(png, info, &width, &height, &depth, &color_type, nullptr, nullptr, nullptr);
-  if (color_type != PNG_COLOR_TYPE_PALETTE || width == 0 || height == 0 || width > 4096 || height > 4096) {
+  int depth = 0, colour_type = 0;
+  png_get_IHDR(png, info, &width, &height, &depth, &colour_type, nullptr, nullptr, nullptr);
+  if (colour_type != PNG_COLOR_TYPE_PALETTE || width == 0 || height == 0 || width > 4096 || height > 4096) {
     png_destroy_read_struct(&png, &info, nullptr);
     return false;
   }
@@ -291,24 +291,25 @@ RunResult run_rosace(const RunSpec& setup, bool no_init) {
   return run_program(ROSACE_BINARY, setup, no_init);
 }
 
-std::string init_txt(std::int32_t nombre, std::int32_t base, std::int32_t alea_inf, std::int32_t alea_long,
-                     std::int32_t palier1, std::int32_t palier2, std::int32_t palier3) {
+std::string init_txt(std::int32_t number, std::int32_t base, std::int32_t random_low,
+                     std::int32_t random_length, std::int32_t threshold1, std::int32_t threshold2,
+                     std::int32_t threshold3) {
   // The labels are ISO-8859-1, as the program writes them.
   return crlf_lines({
       "Au d\xe9marrage on affiche le nombre:",
-      std::to_string(nombre),
+      std::to_string(number),
       "En base:",
       std::to_string(base),
       "D\351but al\351atoire:",
-      std::to_string(alea_inf),
+      std::to_string(random_low),
       "Longueur al\351atoire:",
-      std::to_string(alea_long),
+      std::to_string(random_length),
       "Couleurs :Palier1:",
-      std::to_string(palier1),
+      std::to_string(threshold1),
       "Couleurs :Palier2:",
-      std::to_string(palier2),
+      std::to_string(threshold2),
       "Couleurs :Palier3:",
-      std::to_string(palier3),
+      std::to_string(threshold3),
       "",
       "Si vous trafiquez ces lignes, gardez leurs leur place.",
       "Le nombre doit \xeatre en ligne 2, la base en ligne 4 etc..",

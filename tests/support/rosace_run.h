@@ -86,9 +86,9 @@ RunResult run_rosace_in(const std::filesystem::path& folder, const RunSpec& setu
 pid_t start_rosace_in(const std::filesystem::path& folder, const RunSpec& setup);
 
 // The INIT.TXT the program writes for these values (18 lines, CR LF).
-std::string init_txt(std::int32_t nombre, std::int32_t base, std::int32_t alea_inf = 150,
-                     std::int32_t alea_long = 2350, std::int32_t palier1 = 2500, std::int32_t palier2 = 3200,
-                     std::int32_t palier3 = 5000);
+std::string init_txt(std::int32_t number, std::int32_t base, std::int32_t random_low = 150,
+                     std::int32_t random_length = 2350, std::int32_t threshold1 = 2500,
+                     std::int32_t threshold2 = 3200, std::int32_t threshold3 = 5000);
 
 // The number and base of the INIT.TXT the run left (lines 2 and 4), or
 // nullopt when there is none or it is too short.

@@ -82,13 +82,13 @@ std::string trace_unquote(const std::string& quoted) {
   return out;
 }
 
-std::string text_line(int x, int y, int color, const std::string& cp437) {
-  return "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(color) + " " +
+std::string text_line(int x, int y, int colour, const std::string& cp437) {
+  return "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(colour) + " " +
          trace_quote(cp437);
 }
 
-std::string right_text_line(int y, int color, const std::string& cp437) {
-  return text_line((80 - static_cast<int>(cp437.size())) * 8, y, color, cp437);
+std::string right_text_line(int y, int colour, const std::string& cp437) {
+  return text_line((80 - static_cast<int>(cp437.size())) * 8, y, colour, cp437);
 }
 
 }  // namespace rosace_test

@@ -39,8 +39,8 @@ std::string trace_unquote(const std::string& quoted);
 
 // The trace form of a drawn text: text X Y C "S" (S given as code page 437
 // bytes).
-std::string text_line(int x, int y, int color, const std::string& cp437);
+std::string text_line(int x, int y, int colour, const std::string& cp437);
 // The same for a text placed on the right-hand edge (EcritDroite).
-std::string right_text_line(int y, int color, const std::string& cp437);
+std::string right_text_line(int y, int colour, const std::string& cp437);
 
 }  // namespace rosace_test
