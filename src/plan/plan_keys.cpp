@@ -72,8 +72,11 @@ struct ViewRow {
   KeyOutcome (*action)(std::int16_t key);
 };
 constexpr ViewRow kViewRows[] = {
-    {dos_key::kEnter, leave}, {dos_key::kEnd, leave}, {dos_key::kEsc, leave_restoring},
-    {'H', help_page},         {'h', help_page},
+    {dos_key::kEnter, leave},          // with the pair as moved
+    {dos_key::kEnd, leave},            // the same
+    {dos_key::kEsc, leave_restoring},  // with the pair of the entry
+    {'H', help_page},                  // then the whole plan again
+    {'h', help_page},
 };
 
 constexpr auto kPlanKeys = [] {
