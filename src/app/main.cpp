@@ -2,6 +2,7 @@
 // with its window through SDL2 and the desktop's folders for its files and
 // pictures.
 #include "app/app.h"
+#include "app/contact_sheet.h"
 #include "graphics/platform/run.h"
 #include "graphics/platform/sdl_backend.h"
 #include "graphics/platform/user_folders.h"
@@ -11,8 +12,10 @@ int main(int argc, char** argv) {
   // and the pictures folder for PrintScreen (empty where there is none: the
   // pictures then go with the program's files).
   const gfx::FolderEnvironment env = gfx::process_folder_environment();
-  return gfx::run(argc, argv, &rosace_main,
-                  {.window = &gfx::make_sdl_backend,
-                   .user_data_dir = gfx::user_data_folder(env),
-                   .pictures_dir = gfx::pictures_folder(env, "")});
+  return gfx::run(
+      argc, argv, &rosace_main,
+      {.window = &gfx::make_sdl_backend,
+       .user_data_dir = gfx::user_data_folder(env),
+       .pictures_dir = gfx::pictures_folder(env, ""),
+       .commands = {{kContactSheetCommand, kContactSheetArguments, kContactSheetHelp, &contact_sheet_main}}});
 }

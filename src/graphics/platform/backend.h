@@ -79,5 +79,9 @@ bool can_write_png();
 
 // Writes `screen` as an indexed PNG (colour type 3, 16 palette entries).
 bool write_png(const Screen& screen, const std::string& path);
+// Encodes `rgb` (width x height pixels, three bytes each, row by row from the
+// top left) as an RGB PNG (colour type 2) into `out`; false when libpng
+// fails.
+bool encode_rgb_png(int width, int height, const std::uint8_t* rgb, std::string& out);
 
 }  // namespace gfx
