@@ -6,6 +6,8 @@
   var storing = null;     // the store in progress
   var storeAgain = false;  // a file was written meanwhile
   var bridge = function() { return window.Module.rosaceWeb; };
+  var watchers = [];  // told of the folder read and of every file written
+  var tell = function(path) { watchers.forEach(function(watch) { watch(path); }); };
 
   var store = function() {
     if (!Rosace.files.kept) return;
@@ -46,12 +48,20 @@
     mount: function(done) {
       bridge().mountFolder(function(ok) {
         if (!ok) Rosace.files.kept = false;
+        tell(null);
         done();
       });
     },
 
     // The program replaced the file at `path`.
-    written: function() { store(); },
+    written: function(path) {
+      store();
+      tell(path);
+    },
+
+    // `watch(null)` follows once the folder is read, `watch(path)` every
+    // file the program replaces.
+    watch: function(watch) { watchers.push(watch); },
 
     // Resolves once every file written is stored.
     stored: function() {

@@ -60,16 +60,18 @@
     },
   };
 
-  // The key buttons never take the focus, so that the keyboard's Enter and
-  // Space stay the program's.
-  var pad = document.getElementById('pad');
-  pad.addEventListener('mousedown', function(e) { e.preventDefault(); });
-  pad.addEventListener('pointerdown', function(e) {
-    var button = e.target.closest('button[data-key]');
-    if (!button || !bridge() || !Rosace.program.running) return;
-    e.preventDefault();
-    Rosace.sound.allow();
-    Rosace.program.keyGiven();
-    bridge().pushWord(button.dataset.key);
-  });
+  // The key buttons of `container` (the pad's, the gallery's) never take
+  // the focus, so that the keyboard's Enter and Space stay the program's.
+  Rosace.keys.buttons = function(container) {
+    container.addEventListener('mousedown', function(e) { e.preventDefault(); });
+    container.addEventListener('pointerdown', function(e) {
+      var button = e.target.closest('button[data-key]');
+      if (!button || !bridge() || !Rosace.program.running) return;
+      e.preventDefault();
+      Rosace.sound.allow();
+      Rosace.program.keyGiven();
+      bridge().pushWord(button.dataset.key);
+    });
+  };
+  Rosace.keys.buttons(document.getElementById('pad'));
 })();

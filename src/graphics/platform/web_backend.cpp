@@ -226,12 +226,6 @@ void tell_page_program_ended(int status) {
   rosace_web_ended(status);
 }
 
-// The page saves the screen through the browser's own encoder and
-// downloads; the build has no PNG writer, and the snapshot options are
-// refused (run.cpp).
-bool can_write_png() { return false; }
-bool write_png(const Screen&, const std::string&) { return false; }
-
 }  // namespace gfx
 
 int rosace_web_key(const char* code, int key, int modifiers) {

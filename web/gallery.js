@@ -1,0 +1,104 @@
+// The gallery beside the screen: one button a portrait, which sends the key
+// that recalls it, with the program's own picture of its pair and a label.
+// The pictures are drawn by workers (gallery_worker.js) from the stored
+// files, so the screen the user looks at is not disturbed, and a portrait's
+// picture is drawn again when the program writes the gallery file.
+(function() {
+  'use strict';
+  var root = document.getElementById('gallery');
+  // A picture's pixels: half the screen's each way, about twice the size it
+  // is shown at, for sharp pictures on dense displays.
+  var kPictureWidth = 320, kPictureHeight = 240;
+  var kGalleryFile = 'PORTRAIT.GAL', kInitFile = 'INIT.TXT';
+  var count = Math.max(1, Math.min(4, navigator.hardwareConcurrency || 2));
+
+  var workers = [];
+  var entries = [];       // by portrait: {button, picture, label, key, pair}
+  var lastRequest = 0;    // id of the latest request to the workers
+  var folderRead = false;
+
+  var entryOf = function(key) {
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.dataset.key = key;
+    var picture = document.createElement('canvas');
+    picture.width = kPictureWidth;
+    picture.height = kPictureHeight;
+    picture.setAttribute('role', 'img');
+    var label = document.createElement('span');
+    label.className = 'label';
+    button.append(picture, label);
+    root.append(button);
+    return {button: button, picture: picture, label: label, key: key, pair: null};
+  };
+
+  // What a button says: its key, and its pair once known.
+  var show = function(entry, pair, bitmap) {
+    entry.pair = pair;
+    var context = entry.picture.getContext('2d', {alpha: false});
+    if (bitmap) {
+      context.drawImage(bitmap, 0, 0);
+      bitmap.close();
+      entry.label.textContent = entry.key + ' \u00b7 ' + pair[0] + ' / ' + pair[1];
+      entry.picture.setAttribute('aria-label', 'Figure de ' + pair[0] + ' en base ' + pair[1]);
+      entry.button.dataset.pair = pair[0] + '/' + pair[1];
+    } else {
+      context.fillStyle = '#000';
+      context.fillRect(0, 0, kPictureWidth, kPictureHeight);
+      entry.label.textContent = entry.key;
+      entry.picture.setAttribute('aria-label', 'Portrait pas encore lisible');
+      delete entry.button.dataset.pair;
+    }
+  };
+
+  // Asks the workers for every portrait whose pair changed, each worker a
+  // share of them.
+  var ask = function() {
+    if (!folderRead || !entries.length) return;
+    var id = ++lastRequest;
+    var shown = entries.map(function(entry) { return entry.pair; });
+    var gallery = Rosace.files.read(kGalleryFile);
+    var init = Rosace.files.read(kInitFile);
+    workers.forEach(function(worker, w) {
+      var ks = [];
+      for (var k = w; k < entries.length; k += workers.length) ks.push(k);
+      worker.postMessage({id: id, gallery: gallery, init: init, ks: ks, shown: shown,
+                          width: kPictureWidth, height: kPictureHeight});
+    });
+  };
+
+  var answered = function(message) {
+    if (message.keys) {
+      if (!entries.length) entries = message.keys.map(entryOf);
+      entries.forEach(function(entry) { if (!entry.pair) show(entry, null, null); });
+      ask();
+      return;
+    }
+    // A later request has the say over an earlier one's answers.
+    if (message.id !== lastRequest) {
+      if (message.picture) message.picture.close();
+      return;
+    }
+    if (message.picture) {
+      show(entries[message.k], [message.number, message.base], message.picture);
+    } else {
+      // No gallery the program takes as it stands yet: the keys only, until
+      // the program writes the file.
+      root.dataset.fault = message.fault || '';
+      entries.forEach(function(entry) { show(entry, null, null); });
+    }
+  };
+
+  for (var w = 0; w < count; ++w) {
+    var worker = new Worker('gallery_worker.js');
+    worker.onmessage = function(e) { answered(e.data); };
+    workers.push(worker);
+  }
+  Rosace.keys.buttons(root);
+  Rosace.files.watch(function(path) {
+    if (path === null) folderRead = true;
+    else if (path.split('/').pop() !== kGalleryFile) return;
+    delete root.dataset.fault;
+    ask();
+  });
+})();
