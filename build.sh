@@ -11,6 +11,7 @@
 #   ./build.sh format [--check] [FILE...]      lay the sources out by .clang-format (tools/format.sh)
 #   ./build.sh tidy                            run clang-tidy's checks (.clang-tidy) over every source
 #   ./build.sh bench [OPTIONS]                 release build: the drawings against their plain form
+#   ./build.sh bench-web                       the drawings in the page's WebAssembly beside the desktop's
 #   ./build.sh deps                            only install the build dependencies
 set -euo pipefail
 # The program runs in the caller's folder (its INIT.TXT, gallery and
@@ -143,6 +144,16 @@ case "$cmd" in
     cmake --preset bench >/dev/null
     cmake --build --preset bench -j"$(nproc)"
     ./build-bench/tests/bench/drawing_bench "$@" ;;
-  *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | format [--check] | tidy | bench [OPTIONS] | deps" >&2
+  bench-web)
+    # The same drawings in the page's WebAssembly in Chromium, beside the
+    # desktop's of the same run, and each one's time from key to screen.
+    install_missing "${PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+    install_web_driver
+    cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build-bench -j"$(nproc)" --target drawing_bench
+    tools/web/build_page.sh build-web build-web-cmake
+    cmake --build build-web-cmake -j"$(nproc)" --target drawing_bench_web
+    node tools/web/bench/bench_web.mjs build-bench/tests/bench/drawing_bench build-web-cmake/bench-site build-web ;;
+  *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | format [--check] | tidy | bench [OPTIONS] | bench-web | deps" >&2
      exit 2 ;;
 esac

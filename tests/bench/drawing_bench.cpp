@@ -13,30 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "figure/drawing_state.h"
-#include "figure/figure.h"
+#include "drawings.h"
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
 #include "graphics/screen.h"
-#include "numtheory/arith.h"
-#include "numtheory/period_tables.h"
-#include "numtheory/periods.h"
 #include "plain_figure.h"
 #include "plain_plan.h"
-#include "plan/plan_internal.h"
 
 namespace {
 
-struct Pair {
-  std::int32_t n, b;
-};
-
-// The pairs whose figures took longest as the procedures are written: base
-// 1 and base n - 1 (bookkeeping), short cycles, the largest composite, and
-// the single-period base of the largest prime (a million pixel steps).
-constexpr Pair kFigures[] = {{5501, 1},    {5550, 7}, {5500, 5499}, {5501, 5500},
-                             {4951, 4950}, {5501, 3}, {5501, 2}};
-constexpr std::int32_t kPlans[] = {5501, 5550};
+using drawings::kFigures;
+using drawings::kPlans;
+using drawings::Pair;
 
 // state.range(): n, b, and 1 for the plain transcription.
 void bm_figure(benchmark::State& state) {
@@ -61,17 +49,14 @@ void bm_plan(benchmark::State& state) {
   std::vector<std::int16_t> table(kTableCapacity);
   const bool prime = is_prime(n);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own counter
-    g_plan = PlanView{};
-    g_plan.number = n;
-    g_plan.base = 2;
-    g_plan.li_PerUniq = table.data();
+    drawings::enter_plan(n, table.data());
     if (prime) {
       plain ? plain_DessinePlanPremier() : DessinePlanPremier();
     } else {
       plain ? plain_DessinePlanCompose() : DessinePlanCompose();
     }
   }
-  g_plan.li_PerUniq = nullptr;
+  drawings::leave_plan();
 }
 
 void figure_pairs(benchmark::internal::Benchmark* b) {
@@ -107,7 +92,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 
 int bench_main(int, char**) {
   DebGraph();
-  const PeriodTables tables;
+  const drawings::Tables tables;
 
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -121,10 +106,9 @@ int bench_main(int, char**) {
                 plain->second / fast->second);
   };
   for (const Pair& p : kFigures) {
-    row("figure " + std::to_string(p.n) + " / " + std::to_string(p.b),
-        "bm_figure/" + std::to_string(p.n) + "/" + std::to_string(p.b));
+    row(drawings::figure_title(p), "bm_figure/" + std::to_string(p.n) + "/" + std::to_string(p.b));
   }
-  for (const std::int32_t n : kPlans) row("plan of " + std::to_string(n), "bm_plan/" + std::to_string(n));
+  for (const std::int32_t n : kPlans) row(drawings::plan_title(n), "bm_plan/" + std::to_string(n));
   return 0;
 }
 

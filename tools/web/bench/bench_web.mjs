@@ -1,0 +1,174 @@
+// The drawings' times in the browser beside the desktop's, and the time from
+// a key to its figure on the page's screen:
+//   node bench_web.mjs NATIVE_BENCH BENCH_SITE PAGE_SITE
+// NATIVE_BENCH is the desktop's drawing_bench (release build), BENCH_SITE the
+// folder of drawing_bench_web, PAGE_SITE the built page. Chromium, its
+// launch and the page's helpers are those of the page's tests (tests/web).
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+
+const [nativeBench, benchSite, pageSite] = process.argv.slice(2).map((p) => p && resolve(p));
+if (!pageSite) {
+  console.error('usage: node bench_web.mjs NATIVE_BENCH BENCH_SITE PAGE_SITE');
+  process.exit(2);
+}
+process.env.ROSACE_WEB_SITE = pageSite;
+const { launch, openPage, settle, startServer, kWait } = await import('../../../tests/web/support.mjs');
+const { serve } = await import('../serve.mjs');
+
+// Repetitions of each key in the page; the median is kept.
+const kKeyRepetitions = 5;
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+};
+
+// The desktop's medians (wall-clock ms) of the program's own drawings, by
+// the name Google Benchmark gives them ("bm_figure/5501/1/0").
+function nativeTimes() {
+  const dir = mkdtempSync(join(tmpdir(), 'rosace-bench-'));
+  try {
+    const out = join(dir, 'bench.json');
+    execFileSync(nativeBench, ['--benchmark_filter=/0$', `--benchmark_out=${out}`, '--benchmark_out_format=json'],
+                 { stdio: ['ignore', 'ignore', 'inherit'] });
+    const times = new Map();
+    // Counters of aggregates come out as NaN, which JSON does not know.
+    const text = readFileSync(out, 'utf8').replace(/-?\b(nan|NaN|inf|Infinity)\b/g, 'null');
+    for (const b of JSON.parse(text).benchmarks) {
+      if (b.aggregate_name !== 'median') continue;
+      const scale = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[b.time_unit];
+      times.set(b.run_name, b.real_time * scale);
+    }
+    return times;
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The rows of drawing_bench_web: {key, title, n, b, plan, ms}.
+async function webTimes(browser) {
+  const { server, url } = await serve(benchSite);
+  try {
+    const ctx = await browser.newContext();
+    const page = await ctx.newPage();
+    const line = page.waitForEvent('console', { predicate: (m) => m.text().startsWith('rosace-bench '), timeout: kWait * 5 });
+    await page.goto(url);
+    const rows = JSON.parse((await line).text().slice('rosace-bench '.length));
+    await ctx.close();
+    return rows;
+  } finally {
+    server.close();
+  }
+}
+
+// In the page: the time of each key down, the canvas's pixels, and a watch
+// that resolves, at the first display frame after the next key whose canvas
+// equals `reference` (base64 of the canvas's pixels), with the milliseconds
+// from that key down to the frame.
+const kWatchScript = () => {
+  window.rosaceBenchKeys = [];
+  window.addEventListener('keydown', (e) => window.rosaceBenchKeys.push(e.timeStamp), true);
+  window.rosaceBenchCanvas = () => {
+    const canvas = document.querySelector('canvas');
+    return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  };
+  window.rosaceBenchWatch = (reference) => {
+    const bytes = Uint8Array.from(atob(reference), (c) => c.charCodeAt(0));
+    const want = new Uint32Array(bytes.buffer);
+    const keys = window.rosaceBenchKeys.length;
+    window.rosaceBenchSeen = new Promise((done) => {
+      const frame = () => {
+        // The frame's own time stamp is when it began, maybe before the
+        // drawing that it shows ended: the time it is looked at instead.
+        const t = performance.now();
+        if (window.rosaceBenchKeys.length > keys) {
+          const now = new Uint32Array(window.rosaceBenchCanvas().buffer);
+          let same = now.length === want.length;
+          for (let i = 0; same && i < now.length; ++i) same = now[i] === want[i];
+          if (same) return done(t - window.rosaceBenchKeys[keys]);
+        }
+        requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
+    });
+  };
+};
+
+const canvasPixels = (page) => page.evaluate(() => {
+  let s = '';
+  for (const b of window.rosaceBenchCanvas()) s += String.fromCharCode(b);
+  return btoa(s);
+});
+
+async function timeKey(page, key, reference) {
+  await page.evaluate((r) => window.rosaceBenchWatch(r), reference);
+  await page.keyboard.press(key);
+  return page.evaluate(() => window.rosaceBenchSeen);
+}
+
+// A page of its own browser context (a first visit: the link's pair is
+// the one shown), with the watch above.
+async function freshPage(browser, url) {
+  const ctx = await browser.newContext({ viewport: { width: 1300, height: 1000 } });
+  await ctx.addInitScript(kWatchScript);
+  const { page } = await openPage(browser, url, { context: ctx });
+  await settle(page);
+  return { ctx, page };
+}
+
+// Milliseconds from a key to its figure on the screen: for a figure, '+'
+// from the base before it, in a fresh page each time; for a plan, End from
+// the figure of base 2, then Esc back.
+async function keyTimes(browser, rows) {
+  if (process.env.ROSACE_BENCH_ONLY) rows = rows.filter((r) => r.key === process.env.ROSACE_BENCH_ONLY);
+  const site = await startServer();
+  try {
+    for (const row of rows) {
+      const times = [];
+      const first = await freshPage(browser, `${site.url}?n=${row.n}&b=${row.plan ? 2 : row.b}`);
+      if (row.plan) {
+        const { page } = first;
+        await page.keyboard.press('End');
+        await settle(page);
+        const reference = await canvasPixels(page);
+        for (let i = 0; i < kKeyRepetitions; ++i) {
+          await page.keyboard.press('Escape');
+          await settle(page);
+          times.push(await timeKey(page, 'End', reference));
+          await settle(page);
+        }
+      } else {
+        const reference = await canvasPixels(first.page);
+        for (let i = 0; i < kKeyRepetitions; ++i) {
+          const { ctx, page } = await freshPage(browser, `${site.url}?n=${row.n}&b=${row.b - 1}`);
+          times.push(await timeKey(page, '+', reference));
+          await ctx.close();
+        }
+      }
+      await first.ctx.close();
+      row.keyMs = median(times);
+      console.error(`rosace: ${row.title}: from key to screen ${times.map((t) => t.toFixed(0)).join(', ')} ms`);
+    }
+  } finally {
+    site.server.close();
+  }
+}
+
+const native = process.env.ROSACE_BENCH_ONLY ? new Map() : nativeTimes();
+const browser = await launch();
+try {
+  const rows = await webTimes(browser);
+  await keyTimes(browser, rows);
+  const fmt = (v, digits = 2) => (v === undefined ? '-' : v.toFixed(digits));
+  console.log('| drawing | desktop (ms) | page\'s WebAssembly (ms) | ratio | key to screen in the page (ms) |');
+  console.log('|---|---|---|---|---|');
+  for (const row of rows) {
+    const nativeMs = native.get(`bm_${row.key}/0`);
+    console.log(`| ${row.title} | ${fmt(nativeMs)} | ${fmt(row.ms)} | ${nativeMs ? fmt(row.ms / nativeMs, 1) : '-'} | ${fmt(row.keyMs, 0)} |`);
+  }
+} finally {
+  await browser.close();
+}
