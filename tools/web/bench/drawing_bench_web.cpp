@@ -61,11 +61,15 @@ int bench_main(int, char**) {
 
   std::vector<Drawing> list;
   for (const drawings::Pair p : drawings::kFigures) {
-    list.push_back(
-        {"figure/" + std::to_string(p.n) + "/" + std::to_string(p.b), drawings::figure_title(p), p, false});
+    list.push_back({"figure/" + std::to_string(p.n) + "/" + std::to_string(p.b),
+                    drawings::figure_title(p),
+                    p,
+                    false,
+                    1,
+                    {}});
   }
   for (const std::int32_t n : drawings::kPlans) {
-    list.push_back({"plan/" + std::to_string(n), drawings::plan_title(n), {n, 2}, true});
+    list.push_back({"plan/" + std::to_string(n), drawings::plan_title(n), {n, 2}, true, 1, {}});
   }
 
   for (Drawing& d : list) {
