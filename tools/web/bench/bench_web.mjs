@@ -110,20 +110,31 @@ async function timeKey(page, key, reference) {
 }
 
 // A page of its own browser context (a first visit: the link's pair is
-// the one shown), with the watch above.
+// the one shown), with the watch above, on the figure of the link's pair:
+// Enter takes away the first visit's message that the portrait file is
+// new, or draws the figure again.
 async function freshPage(browser, url) {
   const ctx = await browser.newContext({ viewport: { width: 1300, height: 1000 } });
   await ctx.addInitScript(kWatchScript);
   const { page } = await openPage(browser, url, { context: ctx });
   await settle(page);
+  await page.keyboard.press('Enter');
+  await settle(page);
   return { ctx, page };
 }
 
+// Times `key` from the screen as it is to `reference`, which must differ.
+async function timeKeyFrom(page, key, reference) {
+  if ((await canvasPixels(page)) === reference) throw new Error(`${key} would not change the screen`);
+  const ms = await timeKey(page, key, reference);
+  await settle(page);
+  return ms;
+}
+
 // Milliseconds from a key to its figure on the screen: for a figure, '+'
-// from the base before it, in a fresh page each time; for a plan, End from
-// the figure of base 2, then Esc back.
+// from the base before it, in a fresh page each time; for a plan, End
+// from the figure of base 2, then Esc back.
 async function keyTimes(browser, rows) {
-  if (process.env.ROSACE_BENCH_ONLY) rows = rows.filter((r) => r.key === process.env.ROSACE_BENCH_ONLY);
   const site = await startServer();
   try {
     for (const row of rows) {
@@ -137,14 +148,13 @@ async function keyTimes(browser, rows) {
         for (let i = 0; i < kKeyRepetitions; ++i) {
           await page.keyboard.press('Escape');
           await settle(page);
-          times.push(await timeKey(page, 'End', reference));
-          await settle(page);
+          times.push(await timeKeyFrom(page, 'End', reference));
         }
       } else {
         const reference = await canvasPixels(first.page);
         for (let i = 0; i < kKeyRepetitions; ++i) {
           const { ctx, page } = await freshPage(browser, `${site.url}?n=${row.n}&b=${row.b - 1}`);
-          times.push(await timeKey(page, '+', reference));
+          times.push(await timeKeyFrom(page, '+', reference));
           await ctx.close();
         }
       }
@@ -157,7 +167,7 @@ async function keyTimes(browser, rows) {
   }
 }
 
-const native = process.env.ROSACE_BENCH_ONLY ? new Map() : nativeTimes();
+const native = nativeTimes();
 const browser = await launch();
 try {
   const rows = await webTimes(browser);

@@ -22,6 +22,7 @@ constexpr int kRepetitions = 7;
 // performance.now() is coarse in a page that is not cross-origin isolated
 // (0.1 ms): a repetition lasts at least this long.
 constexpr double kRepetitionMs = 100.0;
+constexpr double kWarmUpMs = 500.0;
 
 struct Drawing {
   std::string key, title;
@@ -72,6 +73,13 @@ int bench_main(int, char**) {
     list.push_back({"plan/" + std::to_string(n), drawings::plan_title(n), {n, 2}, true, 1, {}});
   }
 
+  // The browser compiles the WebAssembly in two tiers, the optimised one
+  // in the background once a function has run for a while: each drawing
+  // runs first for a while untimed.
+  for (Drawing& d : list) {
+    const double start = emscripten_get_now();
+    while (emscripten_get_now() - start < kWarmUpMs) draw(d);
+  }
   for (Drawing& d : list) {
     while (time_of(d, d.iterations) < kRepetitionMs) d.iterations *= 2;
   }
