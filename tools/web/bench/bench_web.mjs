@@ -64,31 +64,43 @@ async function webTimes(browser) {
   }
 }
 
-// In the page: the time of each key down, the canvas's pixels, and a watch
-// that resolves, at the first display frame after the next key whose canvas
-// equals `reference` (base64 of the canvas's pixels), with the milliseconds
-// from that key down to the frame.
+// In the page: the time of each key down, the last picture put on the
+// program's canvas, and a watch that resolves, at the first display frame
+// after a picture equal to `reference` (base64 of its pixels) was put on the
+// canvas following the next key, with the milliseconds from that key down to
+// the frame. The pictures are compared as they are put, not read back from
+// the canvas, which would hold the page back.
 const kWatchScript = () => {
   window.rosaceBenchKeys = [];
+  window.rosaceBenchImage = null;
+  window.rosaceBenchWant = null;
+  window.rosaceBenchPutAt = 0;
   window.addEventListener('keydown', (e) => window.rosaceBenchKeys.push(e.timeStamp), true);
-  window.rosaceBenchCanvas = () => {
-    const canvas = document.querySelector('canvas');
-    return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function(image, ...rest) {
+    const result = put.call(this, image, ...rest);
+    if (this.canvas.id === 'canvas') {
+      window.rosaceBenchImage = image;
+      const want = window.rosaceBenchWant;
+      if (want && !window.rosaceBenchPutAt) {
+        const now = new Uint32Array(image.data.buffer, image.data.byteOffset, image.data.length / 4);
+        let same = now.length === want.length;
+        for (let i = 0; same && i < now.length; ++i) same = now[i] === want[i];
+        if (same) window.rosaceBenchPutAt = performance.now();
+      }
+    }
+    return result;
   };
   window.rosaceBenchWatch = (reference) => {
     const bytes = Uint8Array.from(atob(reference), (c) => c.charCodeAt(0));
-    const want = new Uint32Array(bytes.buffer);
+    window.rosaceBenchWant = new Uint32Array(bytes.buffer);
+    window.rosaceBenchPutAt = 0;
     const keys = window.rosaceBenchKeys.length;
     window.rosaceBenchSeen = new Promise((done) => {
       const frame = () => {
-        // The frame's own time stamp is when it began, maybe before the
-        // drawing that it shows ended: the time it is looked at instead.
-        const t = performance.now();
-        if (window.rosaceBenchKeys.length > keys) {
-          const now = new Uint32Array(window.rosaceBenchCanvas().buffer);
-          let same = now.length === want.length;
-          for (let i = 0; same && i < now.length; ++i) same = now[i] === want[i];
-          if (same) return done(t - window.rosaceBenchKeys[keys]);
+        if (window.rosaceBenchPutAt && window.rosaceBenchKeys.length > keys) {
+          window.rosaceBenchWant = null;
+          return done(performance.now() - window.rosaceBenchKeys[keys]);
         }
         requestAnimationFrame(frame);
       };
@@ -97,9 +109,10 @@ const kWatchScript = () => {
   };
 };
 
+// The last picture put on the canvas: base64 of its pixels.
 const canvasPixels = (page) => page.evaluate(() => {
   let s = '';
-  for (const b of window.rosaceBenchCanvas()) s += String.fromCharCode(b);
+  for (const b of window.rosaceBenchImage.data) s += String.fromCharCode(b);
   return btoa(s);
 });
 
@@ -131,34 +144,36 @@ async function timeKeyFrom(page, key, reference) {
   return ms;
 }
 
-// Milliseconds from a key to its figure on the screen: for a figure, '+'
-// from the base before it, in a fresh page each time; for a plan, End
-// from the figure of base 2, then Esc back.
+// Milliseconds from a key to its figure on the screen, in a page in use:
+// the browser compiles the WebAssembly in two tiers and a page freshly
+// opened runs its first drawings in the slower one, so each key and the
+// key back are pressed a few times untimed first. A figure is reached with
+// '+' from the base before it and left with '-' (base 1 the other way
+// round, as '-' from base 1 moves the number); a plan is reached with End
+// from the figure of base 2 and left with Esc.
+const kWarmUps = 3;
+
 async function keyTimes(browser, rows) {
   const site = await startServer();
   try {
     for (const row of rows) {
-      const times = [];
-      const first = await freshPage(browser, `${site.url}?n=${row.n}&b=${row.plan ? 2 : row.b}`);
+      const [to, back, from] = row.plan ? ['End', 'Escape', 2] : row.b >= 2 ? ['+', '-', row.b - 1] : ['-', '+', row.b + 1];
+      const target = await freshPage(browser, `${site.url}?n=${row.n}&b=${row.plan ? 2 : row.b}`);
       if (row.plan) {
-        const { page } = first;
-        await page.keyboard.press('End');
-        await settle(page);
-        const reference = await canvasPixels(page);
-        for (let i = 0; i < kKeyRepetitions; ++i) {
-          await page.keyboard.press('Escape');
-          await settle(page);
-          times.push(await timeKeyFrom(page, 'End', reference));
-        }
-      } else {
-        const reference = await canvasPixels(first.page);
-        for (let i = 0; i < kKeyRepetitions; ++i) {
-          const { ctx, page } = await freshPage(browser, `${site.url}?n=${row.n}&b=${row.b - 1}`);
-          times.push(await timeKeyFrom(page, '+', reference));
-          await ctx.close();
-        }
+        await target.page.keyboard.press('End');
+        await settle(target.page);
       }
-      await first.ctx.close();
+      const reference = await canvasPixels(target.page);
+      await target.ctx.close();
+      const { ctx, page } = await freshPage(browser, `${site.url}?n=${row.n}&b=${from}`);
+      const times = [];
+      for (let i = 0; i < kWarmUps + kKeyRepetitions; ++i) {
+        const ms = await timeKeyFrom(page, to, reference);
+        if (i >= kWarmUps) times.push(ms);
+        await page.keyboard.press(back);
+        await settle(page);
+      }
+      await ctx.close();
       row.keyMs = median(times);
       console.error(`rosace: ${row.title}: from key to screen ${times.map((t) => t.toFixed(0)).join(', ')} ms`);
     }
