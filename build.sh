@@ -149,10 +149,10 @@ case "$cmd" in
     # desktop's of the same run, and each one's time from key to screen.
     install_missing "${PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
     install_web_driver
-    cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build-bench -j"$(nproc)" --target drawing_bench
+    cmake --preset bench >/dev/null
+    cmake --build --preset bench -j"$(nproc)"
     tools/web/build_page.sh build-web build-web-cmake
-    cmake --build build-web-cmake -j"$(nproc)" --target drawing_bench_web
+    NODE_PATH=${NODE_PATH:-/usr/share/nodejs} cmake --build build-web-cmake -j"$(nproc)" --target drawing_bench_web
     node tools/web/bench/bench_web.mjs build-bench/tests/bench/drawing_bench build-web-cmake/bench-site build-web ;;
   *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | format [--check] | tidy | bench [OPTIONS] | bench-web | deps" >&2
      exit 2 ;;

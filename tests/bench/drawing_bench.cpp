@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "drawings.h"
+#include "figure/drawing_state.h"
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
 #include "graphics/screen.h"
+#include "numtheory/period_tables.h"
 #include "plain_figure.h"
 #include "plain_plan.h"
 
@@ -92,7 +94,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 
 int bench_main(int, char**) {
   DebGraph();
-  const drawings::Tables tables;
+  const PeriodTables tables;
 
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

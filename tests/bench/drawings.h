@@ -6,13 +6,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "figure/drawing_state.h"
 #include "figure/figure.h"
 #include "numtheory/arith.h"
 #include "numtheory/limits.h"
-#include "numtheory/periods.h"
 #include "plan/plan_internal.h"
 
 namespace drawings {
@@ -32,28 +29,6 @@ inline std::string figure_title(Pair p) {
   return "figure " + std::to_string(p.n) + " / " + std::to_string(p.b);
 }
 inline std::string plan_title(std::int32_t n) { return "plan of " + std::to_string(n); }
-
-// The period tables and the figure's chord keys, as the start-up allocates
-// them, held for a run of drawings (the screen opened before).
-class Tables {
- public:
-  Tables() : entiere_(kTableCapacity), periode_(kTableCapacity), deja_(kTableCapacity) {
-    Nb_PeriodeEntiere = entiere_.data();
-    Nb_Periode = periode_.data();
-    gl_Deja = deja_.data();
-  }
-  ~Tables() {
-    Nb_PeriodeEntiere = nullptr;
-    Nb_Periode = nullptr;
-    gl_Deja = nullptr;
-  }
-  Tables(const Tables&) = delete;
-  Tables& operator=(const Tables&) = delete;
-
- private:
-  std::vector<std::int16_t> entiere_, periode_;
-  std::vector<std::int32_t> deja_;
-};
 
 // The plan view as its entry sets it up for n, with base 2 and `table`
 // (kTableCapacity entries) as its table of single-period bases; the full

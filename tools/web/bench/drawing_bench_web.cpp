@@ -15,6 +15,7 @@
 #include "drawings.h"
 #include "graphics/platform/run.h"
 #include "graphics/screen.h"
+#include "numtheory/period_tables.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ double time_of(const Drawing& d, std::int64_t iterations) {
 
 int bench_main(int, char**) {
   DebGraph();
-  const drawings::Tables tables;
+  const PeriodTables tables;
   g_plan_table.assign(kTableCapacity, 0);
 
   std::vector<Drawing> list;
