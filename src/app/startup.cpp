@@ -98,6 +98,7 @@ int rosace_main(int argc, char** argv) {
     }
 
     set_palette_thresholds({gl_Palier1, gl_Palier2, gl_Palier3});
+    put_starter_gallery();
     GetPortrait({ll_AleaLimInf, ll_AleaLong});
     GraphePremBase(gl_Nombre, gl_Base);
     main_loop(last_key);

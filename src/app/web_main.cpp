@@ -47,7 +47,9 @@ int main(int argc, char** argv) {
   // away, so that the files the program writes could not be read back; a
   // user's usual mask instead.
   ::umask(022);
-  const int status = gfx::run(argc, argv, &page_program, {.window = &open_page});
+  // The page's folder, kept in the browser, is the visitor's own: a first
+  // visit starts from the starter gallery.
+  const int status = gfx::run(argc, argv, &page_program, {.window = &open_page, .user_folder = true});
   // The program's first wait returned to the browser long before this end:
   // main is resumed, not called, so its return reaches nobody.
   gfx::tell_page_program_ended(status);

@@ -2,6 +2,10 @@
 // that writes the file.
 #include "portrait/portrait.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "portrait/portrait_file.h"
@@ -13,6 +17,16 @@ bool portrait_default_name = false;
 std::string portrait_file_path() {
   const std::string path = portrait::host_path(NomFicPortrait);
   return portrait_default_name ? gfx::data_file_path(path) : path;
+}
+
+void put_starter_gallery() {
+  if (!portrait_default_name || !gfx::files_in_user_folder()) return;
+  const std::string path = portrait_file_path();
+  std::error_code ec;
+  // Only a file that is not there at all: one that cannot be read is the
+  // user's, and takes the usual course.
+  if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) return;
+  gfx::replace_file(path, portrait::starter_gallery_text());
 }
 
 int SetPortrait() {

@@ -26,6 +26,12 @@ struct RandomRange {
   std::int32_t length = 0;
 };
 
+// On a first run in the user's own folder (gfx::files_in_user_folder), puts
+// the starter gallery in place of the missing default portrait file, so that
+// F1 .. Shift-F12 show something from the start and no page greets a
+// newcomer. Elsewhere, and for a file named on the command line, a missing
+// file keeps its page and is created with one pair.
+void put_starter_gallery();
 // Loads the portrait file into PortraitNbBse, each bad value announced and
 // replaced.
 void GetPortrait(const RandomRange& range);

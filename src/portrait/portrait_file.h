@@ -24,6 +24,10 @@ inline constexpr std::int32_t kMinBase = 2;
 inline constexpr std::int32_t kInitialNumber = 7;
 inline constexpr std::int32_t kInitialBase = 3;
 
+// The gallery a first run in the user's folder starts from: 24 pairs worth
+// seeing, the file as the writer writes it (data/PORTRAIT.GAL).
+std::string_view starter_gallery_text();
+
 // Widest centred line that stays whole on the screen: a centred line starts
 // at x = 321 - 8 * (len / 2), so 80 characters would reach x = 640, and a
 // line of odd length takes one cell more than its own.

@@ -36,7 +36,7 @@ layout)
   install_tree
   for f in bin/rosace share/applications/rosace.desktop share/metainfo/rosace.metainfo.xml \
            share/man/man1/rosace.1.gz share/doc/rosace/README.md share/doc/rosace/LICENSE \
-           share/doc/rosace/copyright share/doc/rosace/changelog.gz; do
+           share/doc/rosace/copyright share/doc/rosace/changelog.gz share/rosace/PORTRAIT.GAL; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
   done
   for n in 16 32 48 64 128 256; do
@@ -63,6 +63,8 @@ layout)
   start --keys '' >/dev/null || fail "the menu's command ended with $?"
   [ -f "$data/INIT.TXT" ] && [ -f "$data/PORTRAIT.GAL" ] || fail "no files in $data"
   [ -z "$(ls -A "$work/cwd")" ] || fail "files in the current folder: $(ls -A "$work/cwd")"
+  cmp -s "$data/PORTRAIT.GAL" "$prefix/share/rosace/PORTRAIT.GAL" ||
+    fail "the first start did not begin with the starter gallery"
   start --keys 'Right' >/dev/null || fail "the second start ended with $?"
   [ "$(sed -n 4p "$data/INIT.TXT" | tr -d '\r')" = 171 ] || fail "the second start did not find INIT.TXT"
   ;;

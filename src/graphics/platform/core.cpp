@@ -252,6 +252,8 @@ void file_written(std::string_view path) {
   if (g_current_core != nullptr) g_current_core->file_written(std::string(path));
 }
 
+bool files_in_user_folder() { return current_core().user_folder(); }
+
 // ---------------------------------------------------------------- ending
 
 void exit_program(int status) { throw ExitRequest{status}; }

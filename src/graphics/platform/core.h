@@ -31,7 +31,8 @@ struct CoreSettings {
   bool scripted = false;  // the script's keys come first (headless: always)
   std::string snapshots_dir{};
   std::int64_t poll_budget = 0;
-  std::string data_dir{};  // the folder of INIT.TXT and the portrait file; empty: the current one
+  std::string data_dir{};    // the folder of INIT.TXT and the portrait file; empty: the current one
+  bool user_folder = false;  // that folder is the user's own (--user-dir, the web page's)
 };
 
 class Core final : public KeySink {
@@ -78,6 +79,7 @@ class Core final : public KeySink {
   // ------------------------------------------------------------ files
   const std::string& data_dir() const { return settings_.data_dir; }
   void file_written(const std::string& path) { backend_->file_written(path); }
+  bool user_folder() const { return settings_.user_folder; }
 
   // ------------------------------------------------------------ run
   TraceWriter& trace() { return trace_; }

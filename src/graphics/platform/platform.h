@@ -108,6 +108,11 @@ std::string data_file_path(std::string_view name);
 // browser storage, keeps it at once. Outside a run nobody is told.
 void file_written(std::string_view path);
 
+// Whether that folder is the user's own, kept for the program from run to
+// run (--user-dir, the web page's stored folder), where a first run may
+// start from the examples the program carries.
+bool files_in_user_folder();
+
 // ---------------------------------------------------------------- ending
 
 // Ends the program with `status` (a failed start-up, the console break, or

@@ -328,6 +328,7 @@ void choose_files_folder(RunOptions& options, const RunSettings& settings, CoreS
                  folder.c_str(), why.c_str());
   }
   core_settings.data_dir = folder;
+  core_settings.user_folder = options.user_dir;
   options.window.pictures_dir = settings.pictures_dir.empty() ? folder : settings.pictures_dir;
 }
 
@@ -348,6 +349,7 @@ int run(int argc, char** argv, ProgramMain program_main, RunSettings settings) {
     core_settings.script = std::move(*parsed.script);
   }
 
+  core_settings.user_folder = settings.user_folder;
   choose_files_folder(options, settings, core_settings);
 
   std::unique_ptr<Backend> backend = std::move(settings.backend);

@@ -47,6 +47,9 @@ struct RunSettings {
   std::string pictures_dir{};
   // The entry point's commands, in the order --help lists them.
   std::vector<Command> commands{};
+  // The current folder is the user's own folder of the program's files, as
+  // --user-dir chooses one (the web page's stored folder).
+  bool user_folder = false;
 };
 
 // Runs `program_main` under the platform layer: takes the options of the
