@@ -1,8 +1,8 @@
 // The window front end: shows the core's screen in an SDL2 window (sharp
 // pixels at any size, or whole factors only), turns the window's keyboard
-// into DOS key values (through the one key table of sdl_keymap.h), rings the
-// bell through SDL audio and keeps
-// the real clock.
+// into DOS key values (through the one key table of sdl_keymap.h) and the
+// mouse's drags, clicks and wheel into the keys they stand for (sdl_mouse.h),
+// rings the bell through SDL audio and keeps the real clock.
 #include <SDL.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 
 #include "graphics/platform/sdl_backend.h"
 #include "graphics/platform/sdl_keymap.h"
+#include "graphics/platform/sdl_mouse.h"
 #include "graphics/platform/shown_screen.h"
 #include "graphics/platform/window_fit.h"
 
@@ -135,6 +136,7 @@ class SdlBackend final : public Backend {
   bool drain(const Screen& screen, KeySink& sink);
   bool handle(const SDL_Event& event, const Screen& screen, KeySink& sink);
   bool key_down(const SDL_KeyboardEvent& event, const Screen& screen, KeySink& sink);
+  bool mouse(const SDL_Event& event, KeySink& sink);
   void present(const Screen& screen);
   void set_fullscreen(bool on);
   void open_audio();
@@ -154,6 +156,8 @@ class SdlBackend final : public Backend {
   // Whether the text event of the key last pressed is the key's value: the
   // keys the table decides drop the text their key down brings.
   bool text_allowed_ = true;
+
+  sdl_mouse::MouseState mouse_;  // the left button's press, the wheel's part of a notch
 
   ShownScreen shown_;
   std::int64_t last_present_ms_ = 0;
@@ -223,15 +227,14 @@ bool SdlBackend::open(std::string& error) {
   fullscreen_ = options_.fullscreen;
   if (fullscreen_) SDL_ShowCursor(SDL_DISABLE);
 
-  // Only keys, text and the window's own events matter.
-  for (Uint32 type : {SDL_KEYUP, SDL_TEXTEDITING, SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
-                      SDL_MOUSEWHEEL}) {
-    SDL_EventState(type, SDL_IGNORE);
-  }
+  // Only keys, text, the mouse's buttons and wheel, and the window's own
+  // events matter: a gesture is told by where the button went down and up.
+  for (Uint32 type : {SDL_KEYUP, SDL_TEXTEDITING, SDL_MOUSEMOTION}) SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
   shown_.invalidate();
   closed_ = false;
   text_allowed_ = true;
+  mouse_ = {};
   return true;
 }
 
@@ -352,12 +355,16 @@ bool SdlBackend::handle(const SDL_Event& event, const Screen& screen, KeySink& s
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: shown_.invalidate(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: mouse_.drag.cancel(); break;
         default: break;
       }
       return false;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: shown_.invalidate(); return false;
     case SDL_KEYDOWN: return key_down(event.key, screen, sink);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL: return mouse(event, sink);
     case SDL_TEXTINPUT: {
       if (!text_allowed_) return false;
       bool delivered = false;
@@ -391,6 +398,12 @@ bool SdlBackend::key_down(const SDL_KeyboardEvent& event, const Screen& screen, 
     case sdl_keymap::Kind::kText: return false;
   }
   return false;
+}
+
+bool SdlBackend::mouse(const SDL_Event& event, KeySink& sink) {
+  const gestures::Keys keys = sdl_mouse::keys_of(event, SDL_GetModState(), mouse_);
+  for (int i = 0; i < keys.count; ++i) sink.push_key(keys.key);
+  return keys.count > 0;
 }
 
 void SdlBackend::present(const Screen& screen) {

@@ -359,6 +359,8 @@ class WindowRun {
     xdotool(args);
   }
 
+  const std::string& window() const { return window_; }
+
   std::optional<Geometry> geometry() const {
     const ToolResult r = xdotool({"getwindowgeometry", window_});
     const auto at = r.out.find("Geometry: ");
@@ -605,6 +607,29 @@ TEST_F(Window, RealKeysReachTheKeyReaderWithTheirDosValues) {
                                      110, 86,   86,   0x82, 1,   43,  45,   46};
   EXPECT_EQ(keys_but_esc(trace), expected) << describe(trace, run_->stderr_text());
   EXPECT_EQ(trace.back(), "exit 0");
+}
+
+// The mouse in the window: a drag of the left button is an arrow, a click
+// Enter, the wheel Right and Left, with Shift Up and Down.
+TEST_F(Window, MouseDragsClicksAndTheWheelAreKeys) {
+  start(13, 2);
+  ASSERT_TRUE(run_->grab_when_still());
+  const auto drag = [&](const char* x0, const char* y0, const char* x1, const char* y1) {
+    run_->xdotool({"mousemove", "--window", run_->window(), x0, y0});
+    run_->xdotool({"mousedown", "1"});
+    run_->xdotool({"mousemove", "--window", run_->window(), x1, y1});
+    run_->xdotool({"mouseup", "1"});
+  };
+  drag("200", "200", "320", "210");                                     // Right
+  drag("300", "100", "310", "300");                                     // Down
+  run_->xdotool({"click", "1"});                                        // Enter
+  run_->xdotool({"click", "4"});                                        // the wheel away: Right
+  run_->xdotool({"click", "5"});                                        // towards: Left
+  run_->xdotool({"keydown", "shift", "click", "4", "keyup", "shift"});  // Up
+  EXPECT_TRUE(run_->wait_for_keys(6)) << describe(run_->trace(), run_->stderr_text());
+  EXPECT_EQ(run_->close_window(), 0);
+  const std::vector<int> expected = {-77, -80, 13, -77, -75, -72};
+  EXPECT_EQ(keys_but_esc(run_->trace()), expected) << describe(run_->trace(), run_->stderr_text());
 }
 
 TEST_F(Window, ClosingTheWindowEndsThroughTheShutdown) {
