@@ -9,7 +9,7 @@ the picture. The screenshots are those snapshots as they stand; the icon is
 the circle of one figure, scaled down with its lines thickened so that they
 still read at 16 pixels. Writes, under ROOT (default: this tree):
 
-    data/icons/hicolor/NxN/apps/rosace.png   N = 16, 32, 48, 64, 128, 256
+    data/icons/hicolor/NxN/apps/rosace.png   N = 16, 32, 48, 64, 128, 192, 256, 512
     docs/screenshots/figure.png, plan.png, gallery.png
 
 Only the Python standard library is needed. The results are committed; the
@@ -25,7 +25,9 @@ import sys
 import tempfile
 import zlib
 
-ICON_SIZES = (16, 32, 48, 64, 128, 256)
+# 192 and 512 are the sizes a web page's manifest offers a phone's home
+# screen and an installed page's splash screen.
+ICON_SIZES = (16, 32, 48, 64, 128, 192, 256, 512)
 
 # The icon's figure: 7 in base 3 is one cycle through its six residues, a
 # star of six long chords that stays open and readable at 16 pixels.
@@ -44,10 +46,8 @@ SCREENSHOTS = (
     ("gallery", (1013, 170), "Ctrl-F5"),
 )
 
-# The 24 pairs of the gallery, F1 .. F12 then Shift-F1 .. Shift-F12 in turn.
-GALLERY = [(7, 3), (17, 3), (1013, 170), (101, 10), (257, 3), (641, 2), (997, 7), (1999, 2),
-           (3001, 14), (4099, 2), (5003, 2), (163, 2), (19, 2), (29, 2), (53, 2), (83, 2),
-           (197, 2), (293, 2), (389, 2), (461, 2), (509, 2), (569, 3), (619, 2), (659, 2)]
+# The gallery of every run: the starter gallery the program carries.
+GALLERY_FILE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "data", "PORTRAIT.GAL")
 
 INIT_LABELS = (
     "Au d\xe9marrage on affiche le nombre:",
@@ -75,13 +75,8 @@ def init_text(number, base):
 
 def portrait_text():
     """A gallery of 24 pairs, so that the start shows no notice of a new file."""
-    lines = []
-    for k in range(12):
-        lines.append("touche F%d" % (k + 1))
-        lines += [str(v) for v in GALLERY[2 * k] + GALLERY[2 * k + 1]]
-    lines += ["", "1 - Nombre pour la touche", "2 - Base pour la touche",
-              "3 - Nombre pour <Shift> la touche", "4 - Base pour <Shift> la touche"]
-    return ("\r\n".join(lines) + "\r\n").encode("ascii")
+    with open(GALLERY_FILE, "rb") as f:
+        return f.read()
 
 
 def snapshot(rosace, pair, keys, out_path):
