@@ -94,7 +94,7 @@
     worker.onmessage = function(e) { answered(e.data); };
     workers.push(worker);
   }
-  Rosace.keys.buttons(root);
+  Rosace.touch.buttons(root);
   Rosace.files.watch(function(path) {
     if (path === null) folderRead = true;
     else if (path.split('/').pop() !== kGalleryFile) return;

@@ -1,7 +1,6 @@
-// The keyboard and the key buttons: a key down goes to the front end, which
-// says what it means (web_keymap.h); a button names its key as a key
-// script's word (data-key="Alt-Up"), which the front end reads as the key
-// script does.
+// The keyboard: a key down goes to the front end, which says what it means
+// (web_keymap.h). The key buttons, the pad's and the gallery's, are
+// touch.js's.
 (function() {
   'use strict';
   var modifierBits = {shiftKey: 1, ctrlKey: 2, altKey: 4, metaKey: 8};  // web_backend.cpp's kWebShift ..
@@ -59,19 +58,4 @@
       window.addEventListener('keyup', onKeyUp, true);
     },
   };
-
-  // The key buttons of `container` (the pad's, the gallery's) never take
-  // the focus, so that the keyboard's Enter and Space stay the program's.
-  Rosace.keys.buttons = function(container) {
-    container.addEventListener('mousedown', function(e) { e.preventDefault(); });
-    container.addEventListener('pointerdown', function(e) {
-      var button = e.target.closest('button[data-key]');
-      if (!button || !bridge() || !Rosace.program.running) return;
-      e.preventDefault();
-      Rosace.sound.allow();
-      Rosace.program.keyGiven();
-      bridge().pushWord(button.dataset.key);
-    });
-  };
-  Rosace.keys.buttons(document.getElementById('pad'));
 })();

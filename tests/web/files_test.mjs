@@ -33,9 +33,9 @@ async function downloaded(page, buttonId) {
 }
 
 test('a reload keeps the gallery and INIT.TXT: F5 recalls the pair stored before', async () => {
-  const expected = runHeadless('Enter Esc Esc Up Ctrl-F5 o Up Up F5');
+  const expected = runHeadless('Enter Esc Up Ctrl-F5 o Up Up F5');
   const { ctx, page, problems } = await openPage(browser, site.url);
-  await press(page, ['Enter', 'Escape', 'Escape', 'ArrowUp', 'Control+F5', 'o', 'ArrowUp', 'ArrowUp']);
+  await press(page, ['Enter', 'Escape', 'ArrowUp', 'Control+F5', 'o', 'ArrowUp', 'ArrowUp']);
   await page.evaluate(() => Rosace.files.stored());
   await page.reload();
   await press(page, ['F5']);
@@ -45,10 +45,10 @@ test('a reload keeps the gallery and INIT.TXT: F5 recalls the pair stored before
 });
 
 test('the address opens its pair and follows the pair shown', async () => {
-  const expected = runHeadless('Esc Up', { 'INIT.TXT': initFor(1019, 2) });
+  const expected = runHeadless('Up', { 'INIT.TXT': initFor(1019, 2) });
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1019&b=2`);
-  await press(page, ['Escape']);  // the new gallery's page
-  await expectScreen(assert, page, expected.snaps[1], 'the figure of the address');
+  await settle(page);
+  await expectScreen(assert, page, expected.snaps[0], 'the figure of the address');
   await press(page, ['ArrowUp']);
   await expectScreen(assert, page, expected.end, 'the next number');
   const shown = new URL(page.url()).searchParams;
@@ -79,9 +79,9 @@ test('the address\'s values reach INIT.TXT as numbers: they can neither add line
 });
 
 test('the downloaded files equal those the headless program writes', async () => {
-  const expected = runHeadless('Enter Esc Esc Right Ctrl-F5 o Alt-F2 o Esc');
+  const expected = runHeadless('Enter Esc Right Ctrl-F5 o Alt-F2 o Esc');
   const { ctx, page, problems } = await openPage(browser, site.url);
-  await press(page, ['Enter', 'Escape', 'Escape', 'ArrowRight', 'Control+F5', 'o', 'Alt+F2', 'o']);
+  await press(page, ['Enter', 'Escape', 'ArrowRight', 'Control+F5', 'o', 'Alt+F2', 'o']);
   const gallery = await downloaded(page, 'get-gallery');
   assert.equal(gallery.name, 'PORTRAIT.GAL');
   assert.ok(gallery.bytes.equals(expected.files['PORTRAIT.GAL']), 'PORTRAIT.GAL');
@@ -98,11 +98,11 @@ test('a bad gallery loaded from the disk gets its page, as at any start', async 
   const made = runHeadless('Esc', { 'INIT.TXT': initFor(1013, 170) }).files['PORTRAIT.GAL'];
   // A base out of range for the number 2: its only replacement is 2, so the
   // page holds no random value.
-  const bad = Buffer.from(made.toString('latin1').replace('touche F2\r\n7\r\n3\r\n', 'touche F2\r\n2\r\n99\r\n'), 'latin1');
+  const bad = Buffer.from(made.toString('latin1').replace(/touche F2\r\n\d+\r\n\d+\r\n/, 'touche F2\r\n2\r\n99\r\n'), 'latin1');
   assert.notDeepEqual(bad, made);
   const expected = runHeadless('Enter', { 'INIT.TXT': initFor(1013, 170), 'PORTRAIT.GAL': bad });
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
-  await press(page, ['Escape']);
+  await settle(page);
   await Promise.all([
     page.waitForEvent('load'),
     page.setInputFiles('#put-gallery', { name: 'MAGALERIE.GAL', mimeType: 'application/octet-stream', buffer: bad }),

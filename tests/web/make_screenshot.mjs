@@ -13,8 +13,6 @@ const site = await startServer();
 try {
   const { ctx, page } = await openPage(browser, `${site.url}?n=1013&b=170`, { viewport: { width: 1280, height: 900 } });
   await settle(page);
-  await page.keyboard.press('Escape');  // the new gallery's page
-  await settle(page);
   await page.screenshot({ path: out, fullPage: true });
 
   const times = [];

@@ -47,11 +47,11 @@ test('the page loads only its own files, with its icon, and logs no error', asyn
 });
 
 test('a key script in the address comes before the keyboard, as --keys does', async () => {
-  const expected = runHeadless('Esc Alt-Up Up', { 'INIT.TXT': initFor(1013, 170) });
-  const script = encodeURIComponent('Esc Alt-Up');
+  const expected = runHeadless('Alt-Up Up', { 'INIT.TXT': initFor(1013, 170) });
+  const script = encodeURIComponent('Alt-Up');
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&keys=${script}`);
   await settle(page);
-  await expectScreen(assert, page, expected.snaps[2], 'after the script');
+  await expectScreen(assert, page, expected.snaps[1], 'after the script');
   assert.ok(!new URL(page.url()).searchParams.has('keys'), 'the address shares the figure, not the script');
   await page.keyboard.press('ArrowUp');
   await settle(page);
@@ -70,26 +70,24 @@ test('a bad key script in the address ends the program, and the page says why', 
 
 test('the touch buttons send the keys they name', async () => {
   // The last word only makes the snapshot of the edit mode's prompt.
-  const expected = runHeadless('Esc Alt-Up PgDn . Enter', { 'INIT.TXT': initFor(1013, 170) });
+  const expected = runHeadless('Alt-Up PgDn . Enter', { 'INIT.TXT': initFor(1013, 170) });
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
-  const buttons = ['Esc', 'Alt-Up', 'PgDn', '.'];
+  const buttons = ['Alt-Up', 'PgDn', '.'];
   for (let i = 0; i < buttons.length; ++i) {
     await settle(page);
     await expectScreen(assert, page, expected.snaps[i], `before button ${buttons[i]}`);
     await page.click(`#pad button[data-key="${buttons[i]}"]`);
   }
   await settle(page);
-  await expectScreen(assert, page, expected.snaps[4], 'after the buttons');
+  await expectScreen(assert, page, expected.snaps[3], 'after the buttons');
   assert.equal(await page.evaluate(() => document.activeElement.tagName), 'BODY', 'a button kept the focus');
   assert.deepEqual(problems, []);
   await ctx.close();
 });
 
 test('PrintScreen and Ctrl-Shift-S download the screen as the window names and writes it', async () => {
-  const expected = runHeadless('Esc', { 'INIT.TXT': initFor(1013, 170) });
+  const expected = runHeadless('Enter', { 'INIT.TXT': initFor(1013, 170) });
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
-  await settle(page);
-  await page.keyboard.press('Escape');
   await settle(page);
   for (const key of ['PrintScreen', 'Control+Shift+S']) {
     const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press(key)]);
@@ -98,7 +96,7 @@ test('PrintScreen and Ctrl-Shift-S download the screen as the window names and w
     for await (const chunk of await download.createReadStream()) chunks.push(chunk);
     const png = readPng(Buffer.concat(chunks));
     assert.deepEqual([png.width, png.height], [640, 480], `${key}: size`);
-    assert.deepEqual(png.colours, coloursOf(expected.end), `${key}: pixels`);
+    assert.deepEqual(png.colours, coloursOf(expected.snaps[0]), `${key}: pixels`);
   }
   assert.deepEqual(problems, []);
   await ctx.close();
@@ -150,8 +148,6 @@ test('the key table gives the window\'s DOS values', async () => {
 test('the bell sounds through Web Audio once a key was pressed', async () => {
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=7&b=6`);
   await settle(page);
-  await page.keyboard.press('Escape');
-  await settle(page);
   await page.keyboard.press('+');  // the base wraps round the number: a bell
   await settle(page);
   assert.deepEqual(await page.evaluate(() => Rosace.sound.state()), { state: 'running', rung: true });
@@ -179,10 +175,8 @@ test('waiting for a key sleeps: the program wakes a few times a second, it does 
 });
 
 test('a long drawing shows its progress and still ends on the headless picture', async () => {
-  const expected = runHeadless('Esc Right', { 'INIT.TXT': initFor(5443, 2) });
+  const expected = runHeadless('Right', { 'INIT.TXT': initFor(5443, 2) });
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=5443&b=2`);
-  await settle(page);
-  await page.keyboard.press('Escape');
   await settle(page);
   // The drawing made long as on a slow processor: the page's clock gains a
   // millisecond at every reading, so that each poll of the drawing comes
@@ -209,8 +203,6 @@ test('a long drawing shows its progress and still ends on the headless picture',
 test('Esc ends the program: the files are stored, the page says so and starts it again', async () => {
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
   await settle(page);
-  await page.keyboard.press('Escape');  // the new gallery's page
-  await settle(page);
   await page.keyboard.press('Escape');
   assert.equal(await ended(page), '0');
   assert.match(await page.textContent('#ended-text'), /termin/);
@@ -220,8 +212,8 @@ test('Esc ends the program: the files are stored, the page says so and starts it
   await Promise.all([page.waitForEvent('load'), page.click('#restart')]);
   await settle(page);
   // Started again on its stored files: the figure at once, no page before it.
-  const expected = runHeadless('Esc', { 'INIT.TXT': initFor(1013, 170) });
-  await expectScreen(assert, page, expected.end, 'after the restart');
+  const expected = runHeadless('Enter', { 'INIT.TXT': initFor(1013, 170) });
+  await expectScreen(assert, page, expected.snaps[0], 'after the restart');
   assert.deepEqual(problems, []);
   await ctx.close();
 });
@@ -232,7 +224,8 @@ test('Ctrl-C ends the program at once, without writing its files', async () => {
   await page.keyboard.press('Control+c');
   assert.equal(await ended(page), '130');
   assert.match(await page.textContent('#ended-text'), /Ctrl-C/);
-  assert.deepEqual(await page.evaluate(() => Rosace.files.list()), ['INIT.TXT']);
+  // Only the files of the start: the link's INIT.TXT and the starter gallery.
+  assert.deepEqual(await page.evaluate(() => Rosace.files.list().sort()), ['INIT.TXT', 'PORTRAIT.GAL']);
   assert.deepEqual(problems, []);
   await ctx.close();
 });

@@ -1,6 +1,6 @@
 // Real key presses in Chromium: after each of them the page's canvas shows
 // exactly the headless program's screen for the same keys, from the first
-// start (welcome, help, the new gallery) through the figure's walks, the
+// start (welcome, help) through the figure's walks, the
 // gallery, the edit mode, the plan view and the help, to the end.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -11,7 +11,6 @@ import { ended, expectScreen, initFor, kWait, launch, openPage, runHeadless, set
 const kKeys = [
   ['Enter', 'Enter'],             // the welcome page
   ['Escape', 'Esc'],              // the help page
-  ['Escape', 'Esc'],              // the new gallery's page
   ['ArrowUp', 'Up'],
   ['Alt+ArrowUp', 'Alt-Up'],
   ['Control+PageUp', 'Ctrl-PgUp'],
@@ -55,10 +54,8 @@ test('every screen of a walk through the program equals the headless one', async
 test('a key pressed during a drawing cuts it short, as in the window', async () => {
   // Three keys in a row without waiting: the page must end on the screen of
   // the last one, whatever the drawings between were cut to.
-  const expected = runHeadless('Esc Up Up Up', { 'INIT.TXT': initFor(1013, 170) });
+  const expected = runHeadless('Up Up Up', { 'INIT.TXT': initFor(1013, 170) });
   const { page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
-  await settle(page);
-  await page.keyboard.press('Escape');  // the new gallery's page
   await settle(page);
   for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowUp');
   await settle(page);
@@ -69,7 +66,7 @@ test('a key pressed during a drawing cuts it short, as in the window', async () 
 test('the random pairs, the character table, the inverse and the screen saver run in the page', async () => {
   const { page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
   await settle(page);
-  for (const key of ['Escape', 'x', 'c', 'v', 'a', 'Enter', 'i', 'i']) {
+  for (const key of ['x', 'c', 'v', 'a', 'Enter', 'i', 'i']) {
     await page.keyboard.press(key);
     await settle(page);
   }

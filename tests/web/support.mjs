@@ -194,13 +194,20 @@ export function initFor(n, b) {
   return Buffer.from(`Au d\xE9marrage on affiche le nombre:\r\n${n}\r\nEn base:\r\n${b}\r\n`, 'latin1');
 }
 
-// Runs the headless program on `script` in a fresh folder holding `files`;
-// gives the snapshots at each scripted key, the last screen and the files.
+// The starter gallery that the page puts in place on a first visit.
+export const kStarterGallery = readFileSync(new URL('../../data/PORTRAIT.GAL', import.meta.url));
+
+// Runs the headless program on `script` in a fresh folder holding `files`,
+// with the starter gallery unless they hold a PORTRAIT.GAL, as a fresh
+// visit of the page finds them; gives the snapshots at each scripted key,
+// the last screen and the files.
 export function runHeadless(script, files = {}) {
   if (!kBinary) throw new Error('ROSACE_BINARY must name the desktop program');
   const dir = mkdtempSync(join(tmpdir(), 'rosace-web-'));
   try {
-    for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
+    for (const [name, bytes] of Object.entries({ 'PORTRAIT.GAL': kStarterGallery, ...files })) {
+      writeFileSync(join(dir, name), bytes);
+    }
     writeFileSync(join(dir, 'keys.txt'), script);
     const run = spawnSync(kBinary, ['--headless', '--keys-file', 'keys.txt', '--snapshots', 'snaps', '--snapshot', 'end.png'],
                           { cwd: dir, encoding: 'latin1' });

@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "graphics/platform/backend.h"
+#include "graphics/platform/gestures.h"
 #include "graphics/platform/script.h"
 #include "graphics/platform/web_backend.h"
+#include "graphics/platform/web_buttons.h"
 #include "graphics/platform/web_keymap.h"
 
 // The JavaScript half (web_backend.js). The waits return after the browser's turn.
@@ -52,6 +54,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_key(const char* code, int key, in
 extern "C" EMSCRIPTEN_KEEPALIVE void rosace_web_push_key(int value);
 extern "C" EMSCRIPTEN_KEEPALIVE void rosace_web_push_break();
 extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_push_word(const char* word);
+// A key button of the page (web_buttons.h): its key script's word under the
+// modifiers latched before it (the kWebShift.. bits), answered as
+// rosace_web_key answers.
+extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_button(const char* word, int modifiers);
+// The pointer on the screen (gestures.h), in CSS pixels: `phase` 0 when it
+// goes down, 1 when it comes up, 2 when it is lost. The key of the gesture
+// that ends, else 0.
+extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_pointer(int phase, double x, double y);
+// A turn of the wheel on the screen: WheelEvent's delta in the unit of
+// `delta_mode`, > 0 towards the user, and whether Shift is held. The key in
+// the low 16 bits, how many times above them.
+extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_wheel(double delta, int delta_mode, int shift);
 
 namespace gfx {
 namespace {
@@ -77,6 +91,16 @@ constexpr double kIdleCompareEveryMs = 100.0;
 constexpr int kBreak = 0x10000;
 std::deque<int> g_keys;
 bool g_open = false;
+
+// The pointer's press on the screen and the wheel's part of a notch.
+gestures::Drag g_drag;
+gestures::Wheel g_wheel;
+
+// rosace_web_key's answer for an action of the page's key map.
+int packed(const web_keymap::Action& action) {
+  return (action.value & 0xFFFF) | (static_cast<int>(action.kind) << 16) |
+         (action.keep_from_browser ? 1 << 19 : 0);
+}
 
 void push(int value) {
   if (g_open && value != 0) g_keys.push_back(value);
@@ -235,9 +259,7 @@ int rosace_web_key(const char* code, int key, int modifiers) {
                                        .ctrl = (modifiers & gfx::kWebCtrl) != 0,
                                        .alt = (modifiers & gfx::kWebAlt) != 0,
                                        .meta = (modifiers & gfx::kWebMeta) != 0};
-  const gfx::web_keymap::Action action = gfx::web_keymap::map_key(event);
-  return (action.value & 0xFFFF) | (static_cast<int>(action.kind) << 16) |
-         (action.keep_from_browser ? 1 << 19 : 0);
+  return gfx::packed(gfx::web_keymap::map_key(event));
 }
 
 void rosace_web_push_key(int value) { gfx::push(value); }
@@ -249,4 +271,24 @@ int rosace_web_push_word(const char* word) {
   if (!value) return 0;
   gfx::push(*value);
   return 1;
+}
+
+int rosace_web_button(const char* word, int modifiers) {
+  return gfx::packed(gfx::web_buttons::press(word, {.shift = (modifiers & gfx::kWebShift) != 0,
+                                                    .ctrl = (modifiers & gfx::kWebCtrl) != 0,
+                                                    .alt = (modifiers & gfx::kWebAlt) != 0}));
+}
+
+int rosace_web_pointer(int phase, double x, double y) {
+  switch (phase) {
+    case 0: gfx::g_drag.press(x, y); return 0;
+    case 1: return gfx::g_drag.release(x, y);
+    default: gfx::g_drag.cancel(); return 0;
+  }
+}
+
+int rosace_web_wheel(double delta, int delta_mode, int shift) {
+  const gfx::gestures::Keys keys =
+      gfx::g_wheel.turn(gfx::gestures::browser_wheel_notches(delta, delta_mode), shift != 0);
+  return (keys.key & 0xFFFF) | (keys.count << 16);
 }

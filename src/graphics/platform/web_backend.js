@@ -56,6 +56,23 @@ var LibraryRosaceWeb = {
       else return;
       RosaceWeb.wakeUp();
     },
+    // What a key button does ({kind, value, used}, as `decode`): its key
+    // script's word under the modifiers latched before it (decode's bits).
+    button: function(word, modifiers) {
+      var R = RosaceWeb;
+      var answer = R.withString(word, function(w) { return _rosace_web_button(w, modifiers); });
+      return {kind: R.kinds[(answer >> 16) & 7], value: (answer << 16) >> 16, used: (answer & (1 << 19)) !== 0};
+    },
+    // The gestures on the screen (gestures.h): the key a pointer's press,
+    // release (`phase` 'down', 'up') or loss ('lost') ends with, 0 for none;
+    // the key and count of a wheel event's turn.
+    pointer: function(phase, x, y) {
+      return _rosace_web_pointer({down: 0, up: 1, lost: 2}[phase], x, y);
+    },
+    wheel: function(delta, mode, shift) {
+      var answer = _rosace_web_wheel(delta, mode, shift ? 1 : 0);
+      return {value: (answer << 16) >> 16, count: answer >>> 16};
+    },
     pushWord: function(word) {
       var pushed = RosaceWeb.withString(word, function(w) { return _rosace_web_push_word(w); }) !== 0;
       if (pushed) RosaceWeb.wakeUp();

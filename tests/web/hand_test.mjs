@@ -1,0 +1,341 @@
+// The page in the hand: every key by a button, modifiers latched for the
+// next key, a held button repeating, swipes, taps and the wheel on the
+// screen, a first visit starting from the starter gallery, the page
+// installable and working offline once visited, and its loading said.
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { serve } from '../../tools/web/serve.mjs';
+import { expectScreen, initFor, kSite, kStarterGallery, kWait, launch, openPage, readPng, runHeadless, settle, startServer } from './support.mjs';
+
+let browser, site;
+before(async () => {
+  browser = await launch();
+  site = await startServer();
+});
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+const kPhone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
+
+async function phone(url) {
+  const context = await browser.newContext({ ...kPhone, acceptDownloads: true });
+  return openPage(browser, url, { context });
+}
+
+const pairOf = (page) => ['n', 'b'].map((k) => Number(new URL(page.url()).searchParams.get(k)));
+
+// Taps each button in turn, each once the program waits for a key.
+async function tapAll(page, words) {
+  for (const word of words) {
+    await settle(page);
+    await page.tap(`#pad button[data-key="${word}"]`);
+  }
+  await settle(page);
+}
+
+test('a phone stores a portrait and recalls it by its buttons alone: Ctrl, F5, O, then F5', async () => {
+  const expected = runHeadless('Enter Esc Up Ctrl-F5 o Up Up F5');
+  const { ctx, page, problems } = await phone(site.url);
+  await tapAll(page, ['Enter', 'Esc', 'Up', 'Ctrl']);
+  assert.deepEqual(await page.evaluate(() => Rosace.touch.latched()), ['Ctrl']);
+  assert.equal(await page.getAttribute('#pad button[data-key="Ctrl"]', 'aria-pressed'), 'true', 'Ctrl is lit');
+  await tapAll(page, ['F5']);
+  assert.deepEqual(await page.evaluate(() => Rosace.touch.latched()), [], 'Ctrl let go after F5');
+  assert.equal(await page.getAttribute('#pad button[data-key="Ctrl"]', 'aria-pressed'), 'false');
+  await tapAll(page, ['o', 'Up', 'Up', 'F5']);
+  await expectScreen(assert, page, expected.end, 'F5 after storing 1014 in base 170');
+  assert.deepEqual(pairOf(page), [1014, 170]);
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+// Each word of the program's keys with a button of its own, a label in
+// words, and room for a finger.
+test('every key of the program has a button big enough for a finger, with a label in words', async () => {
+  const { ctx, page } = await phone(`${site.url}?n=1013&b=170`);
+  await settle(page);
+  const words = ['Up', 'Down', 'Left', 'Right', 'PgUp', 'PgDn', 'Home', 'End', 'Ins', 'Del', 'Enter', 'Esc',
+                 'Space', 'Backspace', 'Tab', 'Shift', 'Ctrl', 'Alt', 'Alt-Up', 'Alt-Down', 'Alt-Left', 'Alt-Right',
+                 ...Array.from({ length: 12 }, (_, i) => `F${i + 1}`),
+                 'a', 'c', 'e', 'h', 'i', 'o', 'n', 'p', 'v', 'x', '.', '+', '-',
+                 ...Array.from({ length: 10 }, (_, i) => String(i))];
+  const buttons = await page.evaluate(() => Array.from(document.querySelectorAll('#pad button')).map((b) => {
+    const r = b.getBoundingClientRect();
+    return { key: b.dataset.key ?? `action:${b.dataset.action}`, label: b.getAttribute('aria-label'), w: r.width, h: r.height };
+  }));
+  for (const word of [...words, 'action:screenshot', 'action:fullscreen']) {
+    assert.equal(buttons.filter((b) => b.key === word).length, 1, `one button for ${word}`);
+  }
+  for (const b of buttons) {
+    assert.ok(b.label && b.label.length >= 3 && /[a-z]/.test(b.label), `${b.key}: label "${b.label}"`);
+    assert.ok(b.w >= 44 && b.h >= 44, `${b.key}: ${b.w} x ${b.h}`);
+  }
+  // The walk first, then the gallery, then the edit mode.
+  const rows = await page.evaluate(() => Array.from(document.querySelectorAll('#pad > [role=group]')).map((g) => g.className));
+  assert.deepEqual(rows.slice(0, 3), ['keys-walk', 'keys-gallery', 'keys-edit']);
+  await ctx.close();
+});
+
+test('in a landscape window the buttons stand beside the screen, the walk in sight', async () => {
+  const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true });
+  const { ctx, page } = await openPage(browser, `${site.url}?n=1013&b=170`, { context });
+  await settle(page);
+  const screen = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+  const walk = await page.evaluate(() => document.querySelector('#pad .keys-walk').getBoundingClientRect().toJSON());
+  assert.ok(walk.left >= screen.right - 1, `the buttons at ${walk.left}, the screen to ${screen.right}`);
+  assert.ok(walk.bottom <= 390, `the walk's buttons end at ${walk.bottom}`);
+  assert.ok(screen.height >= 300, `the screen is ${screen.width} x ${screen.height}`);
+  await ctx.close();
+});
+
+test('a held button walks as a held key does, and stops when let go', async () => {
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  await settle(page);
+  const box = await page.locator('#pad button[data-key="Up"]').boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.waitForTimeout(2000);
+  await page.mouse.up();
+  await settle(page);
+  const [n] = pairOf(page);
+  assert.ok(n - 1013 >= 10, `walked from 1013 to ${n}`);
+  await page.waitForTimeout(300);
+  await settle(page);
+  assert.deepEqual(pairOf(page), [n, 170], 'no key after the release');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+// A swipe by a real touch (the browser's own touch events) or a mouse drag.
+async function touchSwipe(page, cdp, from, to) {
+  const point = (p) => [{ x: p[0], y: p[1] }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
+  for (let i = 1; i <= 5; ++i) {
+    const p = [from[0] + (to[0] - from[0]) * i / 5, from[1] + (to[1] - from[1]) * i / 5];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(p) });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+async function mouseDrag(page, from, to) {
+  await page.mouse.move(from[0], from[1]);
+  await page.mouse.down();
+  await page.mouse.move(to[0], to[1], { steps: 5 });
+  await page.mouse.up();
+}
+
+test('swipes, taps and the wheel on the screen move the pair as their keys do', async () => {
+  const { ctx, page, problems } = await phone(`${site.url}?n=1013&b=170`);
+  const cdp = await ctx.newCDPSession(page);
+  await settle(page);
+  const r = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+  const c = [r.left + r.width / 2, r.top + r.height / 2];
+  const by = (dx, dy) => [c[0] + dx, c[1] + dy];
+  // [what, the gesture, the key it stands for, the pair after it]
+  const cases = [
+    ['a swipe right', () => touchSwipe(page, cdp, by(-60, 0), by(60, 5)), 'Right', [1013, 171]],
+    ['a swipe left', () => touchSwipe(page, cdp, by(60, 0), by(-60, -5)), 'Left', [1013, 169]],
+    ['a swipe up', () => touchSwipe(page, cdp, by(0, 60), by(5, -60)), 'Up', [1014, 170]],
+    ['a swipe down', () => touchSwipe(page, cdp, by(0, -60), by(0, 60)), 'Down', [1012, 170]],
+    ['a mouse drag right', () => mouseDrag(page, by(-50, 0), by(50, 0)), 'Right', [1013, 171]],
+    ['the wheel away', () => page.mouse.wheel(0, -100), 'Right', [1013, 171]],
+    ['the wheel towards', () => page.mouse.wheel(0, 100), 'Left', [1013, 169]],
+    ['Shift and the wheel away', async () => {
+      await page.keyboard.down('Shift');
+      await page.mouse.wheel(0, -100);
+      await page.keyboard.up('Shift');
+    }, 'Up', [1014, 170]],
+    ['Shift and the wheel towards', async () => {
+      await page.keyboard.down('Shift');
+      await page.mouse.wheel(0, 100);
+      await page.keyboard.up('Shift');
+    }, 'Down', [1012, 170]],
+    ['a tap', () => page.touchscreen.tap(c[0], c[1]), 'Enter', [1013, 170]],
+    ['a diagonal drag', () => touchSwipe(page, cdp, by(-50, -50), by(50, 50)), null, [1013, 170]],
+    ['a short drag', () => touchSwipe(page, cdp, by(0, 0), by(30, 0)), null, [1013, 170]],
+  ];
+  for (const [what, gesture, key, pair] of cases) {
+    await page.goto(`${site.url}?n=1013&b=170`);
+    await settle(page);
+    await page.mouse.move(c[0], c[1]);
+    await gesture();
+    // A key given stops the program's wait until its screen is drawn.
+    assert.equal(!(await page.evaluate(() => Rosace.program.waiting)), key !== null, `${what}: a key given`);
+    await settle(page);
+    if (key) await expectScreen(assert, page, runHeadless(key, { 'INIT.TXT': initFor(1013, 170) }).end, what);
+    assert.deepEqual(pairOf(page), pair, what);
+  }
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('a first visit starts from the starter gallery: no page about a missing file, F1 recalls its first pair', async () => {
+  const expected = runHeadless('Enter Esc F1');
+  const { ctx, page, problems } = await openPage(browser, site.url);
+  await settle(page);
+  await page.keyboard.press('Enter');   // the welcome page
+  await settle(page);
+  await page.keyboard.press('Escape');  // the help page
+  await settle(page);
+  await expectScreen(assert, page, expected.snaps[2], 'the first figure, with no page before it');
+  await page.keyboard.press('F1');
+  await settle(page);
+  await expectScreen(assert, page, expected.end, 'F1');
+  await page.evaluate(() => Rosace.files.stored());
+  const kept = Buffer.from(await page.evaluate(() => Array.from(Rosace.files.read('PORTRAIT.GAL'))));
+  assert.ok(kept.equals(kStarterGallery), 'the stored gallery is the starter gallery');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('the manifest makes the page an app to install, with the program\'s icons', async () => {
+  const { ctx, page } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  await settle(page);
+  const href = await page.evaluate(() => document.querySelector('link[rel=manifest]').href);
+  const reply = await page.request.get(href);
+  assert.equal(reply.status(), 200);
+  const manifest = JSON.parse(await reply.text());
+  assert.equal(manifest.name, 'rosace');
+  assert.equal(manifest.short_name, 'rosace');
+  assert.equal(manifest.display, 'standalone');
+  assert.equal(new URL(manifest.start_url, href).href, site.url, 'it starts on the page');
+  assert.match(manifest.background_color, /^#[0-9a-f]{6}$/i);
+  assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/i);
+  for (const size of [192, 512]) {
+    const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}`);
+    assert.ok(icon, `an icon of ${size} pixels`);
+    assert.equal(icon.type, 'image/png');
+    const bytes = await (await page.request.get(new URL(icon.src, href).href)).body();
+    const png = readPng(bytes);
+    assert.deepEqual([png.width, png.height], [size, size]);
+    const desktop = readFileSync(new URL(`../../data/icons/hicolor/${size}x${size}/apps/rosace.png`, import.meta.url));
+    assert.ok(bytes.equals(desktop), `the ${size}-pixel icon is the program's`);
+  }
+  await ctx.close();
+});
+
+// Waits until `check` (run in the page, it may be async) holds.
+async function until(page, check, arg) {
+  const deadline = Date.now() + kWait;
+  while (!(await page.evaluate(check, arg))) {
+    if (Date.now() > deadline) throw new Error(`never held: ${check}`);
+    await page.waitForTimeout(100);
+  }
+}
+
+// Waits until the page is in the hands of its service worker, its files
+// kept.
+async function keptOffline(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kWait });
+}
+
+test('a page once visited reloads without the network and draws the same screen', async () => {
+  const expected = runHeadless('Up Right', { 'INIT.TXT': initFor(1013, 170) });
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  await settle(page);
+  await keptOffline(page);
+  await page.keyboard.press('ArrowUp');
+  await settle(page);
+  await page.evaluate(() => Rosace.files.stored());
+  await ctx.setOffline(true);
+  await page.reload();
+  await settle(page);
+  await expectScreen(assert, page, expected.snaps[1], 'the figure after the reload');
+  await page.keyboard.press('ArrowRight');
+  await settle(page);
+  await expectScreen(assert, page, expected.end, 'a key offline');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+// The next visit finds the new build and keeps its files in place of the
+// old ones; the visit after it runs them.
+test('a new build\'s files replace the old ones at the next visit', async () => {
+  // A copy of the page to change as a new build would.
+  const dir = mkdtempSync(join(tmpdir(), 'rosace-site-'));
+  cpSync(kSite, dir, { recursive: true });
+  const copy = await serve(dir, { prefix: '/jeux/rosace/' });
+  try {
+    const { ctx, page, problems } = await openPage(browser, `${copy.url}?n=1013&b=170`);
+    await settle(page);
+    await keptOffline(page);
+    const first = await page.evaluate(() => caches.keys());
+    assert.equal(first.length, 1);
+    const files = await page.evaluate(async (name) => (await (await caches.open(name)).keys()).length, first[0]);
+    const worker = readFileSync(join(dir, 'sw.js'), 'latin1');
+    const version = worker.match(/var kVersion = '([0-9a-f]+)'/)[1];
+    writeFileSync(join(dir, 'sw.js'), worker.replace(version, 'fedcba9876543210'));
+    writeFileSync(join(dir, 'index.html'), readFileSync(join(dir, 'index.html'), 'latin1').replace('<title>rosace</title>', '<title>rosace 2</title>'));
+    await page.reload();
+    await until(page, async (kept) => {
+      const names = await caches.keys();
+      const worker = (await navigator.serviceWorker.getRegistration()).active;
+      return names.length === 1 && names[0] === 'rosace-fedcba9876543210' && worker.state === 'activated' &&
+             (await (await caches.open(names[0])).keys()).length === kept;
+    }, files);
+    await page.reload();
+    await settle(page);
+    assert.equal(await page.title(), 'rosace 2');
+    assert.deepEqual(problems, []);
+    await ctx.close();
+  } finally {
+    copy.server.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('while the program comes a bar counts its bytes, and the page says so', async () => {
+  const { ctx, page } = await openPage(browser, 'about:blank');
+  const cdp = await ctx.newCDPSession(page);
+  await cdp.send('Network.enable');
+  // About 200 KB a second: rosace.wasm takes a second or two.
+  await cdp.send('Network.emulateNetworkConditions',
+                 { offline: false, latency: 20, downloadThroughput: 200000, uploadThroughput: 200000 });
+  await page.goto(`${site.url}?n=1013&b=170`);
+  const seen = [];
+  while (true) {
+    const now = await page.evaluate(() => {
+      const bar = document.getElementById('loading-bar');
+      return { value: bar.value, max: bar.max, text: document.getElementById('loading-text').textContent,
+               hidden: document.getElementById('loading').hidden };
+    });
+    if (now.hidden) break;
+    seen.push(now);
+    await page.waitForTimeout(50);
+  }
+  const between = seen.filter((s) => s.value > 0 && s.value < s.max);
+  assert.ok(between.length > 0, `a part received: ${JSON.stringify(seen.slice(-3))}`);
+  assert.match(between[0].text, /Chargement de rosace.* \d+ Kio sur \d+ Kio/);
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await settle(page);
+  await ctx.close();
+});
+
+test('a load that fails says what happened in words', async () => {
+  const cases = [
+    ['the program missing', async (page) => page.route('**/rosace.wasm', (route) => route.fulfill({ status: 404, body: 'not found' })),
+     /rosace\.wasm manque sur le serveur \(erreur 404\)/],
+    ['no network for it', async (page) => page.route('**/rosace.wasm', (route) => route.abort('internetdisconnected')),
+     /rosace\.wasm n.a pas pu .tre charg.*r.seau/],
+    ['a damaged program', async (page) => page.route('**/rosace.wasm', (route) => route.fulfill({ status: 200, body: 'not a program' })),
+     /rosace\.wasm est ab.m./],
+    ['no WebAssembly', async (page) => page.addInitScript(() => { delete window.WebAssembly; }), /WebAssembly/],
+  ];
+  for (const [what, breakIt, says] of cases) {
+    const ctx = await browser.newContext();
+    const page = await ctx.newPage();
+    await breakIt(page);
+    await page.goto(`${site.url}?n=1013&b=170`);
+    await page.waitForFunction(() => document.getElementById('loading').dataset.failed === 'true', null, { timeout: kWait });
+    assert.match(await page.textContent('#loading-text'), says, what);
+    assert.equal(await page.getAttribute('#loading-text', 'role'), 'alert', what);
+    await ctx.close();
+  }
+});
