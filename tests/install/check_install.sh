@@ -39,7 +39,7 @@ layout)
            share/doc/rosace/copyright share/doc/rosace/changelog.gz share/rosace/PORTRAIT.GAL; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
   done
-  for n in 16 32 48 64 128 256; do
+  for n in 16 32 48 64 128 192 256 512; do
     icon=$prefix/share/icons/hicolor/${n}x${n}/apps/rosace.png
     [ -f "$icon" ] || fail "no icon at $n pixels"
     [ "$(png_size "$icon")" = "${n}x${n}" ] || fail "the $n-pixel icon is $(png_size "$icon")"
