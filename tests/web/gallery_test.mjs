@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { expectScreen, launch, openPage, readPng, runHeadless, settle, startServer } from './support.mjs';
+import { expectScreen, kStarterGallery, launch, openPage, readPng, runHeadless, settle, startServer } from './support.mjs';
 
 let browser, site;
 before(async () => {
@@ -103,20 +103,23 @@ function distance(shot, image) {
 
 test('24 buttons in key order, each with its key, a label and a text alternative naming its pair', async () => {
   // A first visit: no gallery yet, the keys only; the program's first start
-  // makes the file, and its pictures follow.
+  // puts the starter gallery in place, and its pictures follow.
   const { ctx, page, problems } = await openPage(browser, site.url);
   await page.waitForFunction(() => document.querySelectorAll('#gallery button').length === 24);
   let shown = await buttons(page);
   assert.deepEqual(shown.map((b) => b.key), kKeys);
   assert.deepEqual(shown.map((b) => b.label), kKeys);
   assert.equal(await drawn(page), 0);
-  for (const key of ['Enter', 'Escape', 'Escape']) {
+  for (const key of ['Enter', 'Escape']) {
     await settle(page);
     await page.keyboard.press(key);
   }
   await allDrawn(page);
   shown = await buttons(page);
-  assert.deepEqual(shown.map((b) => b.label), kKeys.map((k) => `${k} \u00b7 7 / 3`));
+  // The starter gallery's pairs: each group a heading and four values.
+  const values = kStarterGallery.toString('latin1').split('\r\n').slice(0, 60).filter((_, i) => i % 5 !== 0);
+  const starter = kKeys.map((_, k) => (k < 12 ? values.slice(4 * k, 4 * k + 2) : values.slice(4 * (k - 12) + 2, 4 * (k - 12) + 4)));
+  assert.deepEqual(shown.map((b) => b.label), kKeys.map((k, i) => `${k} \u00b7 ${starter[i][0]} / ${starter[i][1]}`));
   await ctx.close();
 
   const again = await pageWith(kFiles);

@@ -55,6 +55,18 @@ test('a phone stores a portrait and recalls it by its buttons alone: Ctrl, F5, O
   await ctx.close();
 });
 
+test('the latched modifiers hold for the gallery\'s buttons too: Ctrl, a portrait, O stores into it', async () => {
+  const { ctx, page, problems } = await phone(`${site.url}?n=1013&b=170`);
+  await tapAll(page, ['Up', 'Ctrl']);
+  await page.tap('#gallery button[data-key="F3"]');
+  await tapAll(page, ['o', 'Down']);
+  await page.tap('#gallery button[data-key="F3"]');
+  await settle(page);
+  assert.deepEqual(pairOf(page), [1014, 170]);
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
 // Each word of the program's keys with a button of its own, a label in
 // words, and room for a finger.
 test('every key of the program has a button big enough for a finger, with a label in words', async () => {
