@@ -12,13 +12,11 @@
 #include <cstring>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "graphics/platform/backend.h"
 #include "graphics/platform/gestures.h"
-#include "graphics/platform/script.h"
 #include "graphics/platform/web_backend.h"
 #include "graphics/platform/web_buttons.h"
 #include "graphics/platform/web_keymap.h"
@@ -49,11 +47,10 @@ void rosace_web_file_written(const char* path);
 // answer packs the key value in its low 16 bits, the kind above them and
 // whether the browser must not act on the key in bit 19.
 extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_key(const char* code, int key, int modifiers);
-// The page's keys for the program: a value of rosace_web_key, the console
-// break, the key a key script's word names (0 when it names none, else 1).
+// The page's keys for the program: a value of rosace_web_key (or of
+// rosace_web_button, rosace_web_pointer, rosace_web_wheel), the console break.
 extern "C" EMSCRIPTEN_KEEPALIVE void rosace_web_push_key(int value);
 extern "C" EMSCRIPTEN_KEEPALIVE void rosace_web_push_break();
-extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_push_word(const char* word);
 // A key button of the page (web_buttons.h): its key script's word under the
 // modifiers latched before it (the kWebShift.. bits), answered as
 // rosace_web_key answers.
@@ -265,13 +262,6 @@ int rosace_web_key(const char* code, int key, int modifiers) {
 void rosace_web_push_key(int value) { gfx::push(value); }
 
 void rosace_web_push_break() { gfx::push(gfx::kBreak); }
-
-int rosace_web_push_word(const char* word) {
-  const std::optional<int> value = gfx::script_key_value(word);
-  if (!value) return 0;
-  gfx::push(*value);
-  return 1;
-}
 
 int rosace_web_button(const char* word, int modifiers) {
   return gfx::packed(gfx::web_buttons::press(word, {.shift = (modifiers & gfx::kWebShift) != 0,

@@ -48,8 +48,8 @@ var LibraryRosaceWeb = {
       return {kind: R.kinds[(answer >> 16) & 7], value: (answer << 16) >> 16, used: (answer & (1 << 19)) !== 0};
     },
 
-    // Hands the program a key of `decode`, or the key a key script's word
-    // names (false for a word that names none).
+    // Hands the program a key of `decode` or `button`, or a gesture's
+    // ({kind: 'key', value}).
     pushKey: function(what) {
       if (what.kind === 'break') _rosace_web_push_break();
       else if (what.kind === 'key' && what.value) _rosace_web_push_key(what.value);
@@ -72,11 +72,6 @@ var LibraryRosaceWeb = {
     wheel: function(delta, mode, shift) {
       var answer = _rosace_web_wheel(delta, mode, shift ? 1 : 0);
       return {value: (answer << 16) >> 16, count: answer >>> 16};
-    },
-    pushWord: function(word) {
-      var pushed = RosaceWeb.withString(word, function(w) { return _rosace_web_push_word(w); }) !== 0;
-      if (pushed) RosaceWeb.wakeUp();
-      return pushed;
     },
 
     // ------------------------------------------------------------ files
