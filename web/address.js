@@ -1,4 +1,4 @@
-// The page's address: the key script and the pair a link gives the program,
+// The page's address: the pair and the key script a link gives the program,
 // the pair on the screen shown in the address so that it can be shared, and
 // the addresses of a new start.
 (function() {
@@ -7,10 +7,7 @@
 
   window.Rosace = window.Rosace || {};
   Rosace.address = {
-    // The link's key script, or null.
-    keys: params.has('keys') ? params.get('keys') : null,
-
-    // The text of the link's value `name` (n, b), or null.
+    // The text of the link's value `name` (n, b, keys), or null.
     linkValue: function(name) {
       return params.has(name) ? params.get(name) : null;
     },

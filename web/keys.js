@@ -18,10 +18,23 @@
     return bridge().decode(String(e.code || ''), key, modifiers);
   };
 
+  // The program takes the keys when the screen has the focus or nothing
+  // else has; a control of the page keeps its own.
+  var forProgram = function() {
+    var focus = document.activeElement;
+    return !focus || focus === document.body || focus === document.documentElement || focus === Rosace.screen.canvas;
+  };
+  var textSelected = function() {
+    var selection = window.getSelection && window.getSelection();
+    return !!selection && !selection.isCollapsed && String(selection) !== '';
+  };
+
   var onKeyDown = function(e) {
-    if (!Rosace.program.running) return;
-    Rosace.sound.allow();
+    if (!Rosace.program.running || !forProgram()) return;
     var what = decode(e);
+    // Ctrl-C copies the text selected in the page.
+    if (what.kind === 'break' && textSelected()) return;
+    Rosace.sound.allow();
     if (what.kind === 'screenshot') {
       e.preventDefault();
       if (e.code === 'PrintScreen') printDown = true;
@@ -42,7 +55,7 @@
 
   // Some systems give PrintScreen no key down at all, only its key up.
   var onKeyUp = function(e) {
-    if (e.code !== 'PrintScreen' || !Rosace.program.running) return;
+    if (e.code !== 'PrintScreen' || !Rosace.program.running || !forProgram()) return;
     e.preventDefault();
     if (!printDown) Rosace.screen.screenshot();
     printDown = false;

@@ -1,22 +1,23 @@
-// The program in the page: its command line from the address, its start
-// once its folder is read, its state (running, waiting for a key), the
-// page's status line, and what the page says when the program has ended.
+// The program in the page: its start once it holds its files, its state
+// (running, waiting for a key), the page's status line, and what the page
+// says when the program has ended.
 (function() {
   'use strict';
   var status = document.getElementById('status');
+  var kSaid = 'rosace-said';  // what the page says again after a new start
+
   var say = function(text) { status.textContent = text; };
 
-  var args = [];
-  // As --keys does with a window: the script's keys come before the real ones.
-  if (Rosace.address.keys !== null) args.push('--keys=' + Rosace.address.keys);
-
   var ended = function(code, failure) {
-    if (document.body.dataset.ended !== undefined || Rosace.program.ending) return;
+    if (Rosace.program.ending) return;
     Rosace.program.ending = true;
     Rosace.program.running = false;
+    Rosace.program.waiting = false;
     var text;
     if (failure !== undefined) {
       text = 'Le programme s\u2019est arr\u00eat\u00e9 sur une erreur.';
+    } else if (Rosace.files.handedOver) {
+      text = 'rosace continue dans un autre onglet, avec ses fichiers, gard\u00e9s.';
     } else if (code === 0) {
       text = 'Le programme est termin\u00e9. INIT.TXT et PORTRAIT.GAL sont gard\u00e9s dans ce navigateur.';
     } else if (code === 130) {
@@ -26,6 +27,7 @@
     }
     if (!Rosace.files.kept) text += ' Ce navigateur ne garde pas les fichiers d\u2019une visite \u00e0 l\u2019autre.';
     Rosace.files.stored().then(function() {
+      Rosace.files.release();
       document.getElementById('ended-text').textContent = text;
       document.getElementById('ended').hidden = false;
       document.getElementById('restart').focus();
@@ -33,33 +35,47 @@
     });
   };
 
+  window.Rosace = window.Rosace || {};
   Rosace.program = {
     running: false,
+    ending: false,
     // The program waits for a key, its screen shown, with nothing else to do.
     waiting: false,
 
     say: say,
+    // Says `text` once the page has started again.
+    sayAfterRestart: function(text) {
+      try { sessionStorage.setItem(kSaid, text); } catch (e) {}
+    },
     started: function() {
       if (!Rosace.program.running) Rosace.keys.listen();
       Rosace.program.running = true;
     },
     settled: function(settled) { Rosace.program.waiting = settled; },
     keyGiven: function() { Rosace.program.waiting = false; },
-    ending: false,
     ended: function(code) { ended(code); },
   };
 
+  try {
+    var said = sessionStorage.getItem(kSaid);
+    sessionStorage.removeItem(kSaid);
+    if (said) say(said);
+  } catch (e) {}
+
   window.Module = {
     canvas: Rosace.screen.canvas,
-    arguments: args,
+    arguments: [],
     preRun: [function() {
       var M = window.Module;
-      M.addRunDependency('rosace-folder');
-      Rosace.files.mount(function() { M.removeRunDependency('rosace-folder'); });
+      M.addRunDependency('rosace-files');
+      Rosace.files.claim(function() { M.removeRunDependency('rosace-files'); });
     }],
     print: function(text) { console.log(text); },
-    // The program's own complaints (a bad key script, ...) are the page's too.
-    printErr: function(text) { console.warn(text); say(text); },
+    // The program's own complaints (a bad link, ...) are the page's too.
+    printErr: function(text) {
+      console.warn(text);
+      say(status.textContent ? status.textContent + ' ' + text : text);
+    },
     onExit: function(code) { ended(code); },
     onAbort: function(what) { ended(null, what); },
   };

@@ -1,8 +1,10 @@
 // INIT.TXT: the configuration read at start and written back at every
 // normal end, with the checks that keep its values usable.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/config.h"
 
@@ -171,15 +173,87 @@ std::string init_text() {
 
 void write_init() { gfx::replace_file(gfx::data_file_path(kInitFile), init_text()); }
 
-void put_start_pair(const std::optional<std::string>& number, const std::optional<std::string>& base) {
-  if (!number && !base) return;
+namespace {
+
+// A link's value as its text: an optional sign, then digits only. Nothing
+// when it is not one.
+struct LinkInteger {
+  bool negative = false;
+  std::string_view digits;
+};
+
+std::optional<LinkInteger> link_integer(std::string_view text) {
+  LinkInteger integer;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    integer.negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  integer.digits = text;
+  return integer;
+}
+
+// The value of an integer taken modulo `modulus` into 0 .. modulus - 1.
+std::int64_t modulo(const LinkInteger& integer, std::int64_t modulus) {
+  std::int64_t value = 0;
+  for (const char c : integer.digits) value = (value * 10 + (c - '0')) % modulus;
+  return integer.negative && value != 0 ? modulus - value : value;
+}
+
+// A value of a link as a message shows it: printable ASCII, '?' for any
+// other character (UTF-8), at most 20 of them.
+std::string shown(std::string_view text) {
+  std::string out;
+  std::size_t characters = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) == 0x80) continue;  // the rest of a character
+    if (++characters > 20) {
+      out += "...";
+      break;
+    }
+    out += byte >= 0x20 && byte < 0x7F ? c : '?';
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string put_link_pair(const std::optional<std::string>& number, const std::optional<std::string>& base) {
+  if (!number && !base) return {};
   // The file's other values stay as they stand, unchecked: the start reads
   // and checks them all.
   set_default_config();
   if (std::optional<gfx::DosTextReader> file = gfx::DosTextReader::open(gfx::data_file_path(kInitFile))) {
     read_values(*file, [](int) {});
   }
-  if (number) gl_Nombre = gfx::dos_atol(*number);
-  if (base) gl_Base = gfx::dos_atol(*base);
+  std::string said;
+  if (number) {
+    const std::optional<LinkInteger> n = link_integer(*number);
+    // Above the limit's own digits a number is out of range whatever they are.
+    const bool short_enough = n && n->digits.size() <= std::to_string(kNumberLimit).size();
+    const std::int64_t value = short_enough ? modulo(*n, INT32_MAX) : 0;
+    if (short_enough && !n->negative && value >= kMinNumber && value <= kNumberLimit) {
+      gl_Nombre = static_cast<std::int32_t>(value);
+    } else {
+      said += strprintf("Le lien donne n=%s, mais le nombre doit \u00eatre un entier de %d \u00e0 %d : "
+                        "rosace prend le nombre %d.",
+                        shown(*number).c_str(), kMinNumber, kNumberLimit, gl_Nombre);
+    }
+  }
+  if (base) {
+    // The figure takes its base modulo the number; so does a link. A
+    // number out of range is left to the start's own check.
+    const std::int64_t modulus = std::clamp<std::int32_t>(gl_Nombre, 2, kTableCapacity);
+    if (const std::optional<LinkInteger> b = link_integer(*base)) {
+      gl_Base = static_cast<std::int32_t>(modulo(*b, modulus));
+    } else {
+      if (!said.empty()) said += ' ';
+      said +=
+          strprintf("Le lien donne b=%s, mais la base doit \u00eatre un entier : rosace prend la base %d.",
+                    shown(*base).c_str(), gl_Base);
+    }
+  }
   write_init();
+  return said;
 }

@@ -18,6 +18,10 @@ void read_init(gfx::DosTextReader& file);
 std::string init_text();
 // Writes INIT.TXT; a file that cannot be written is left as it was, silently.
 void write_init();
-// Makes INIT.TXT start on the number and base given as typed (either may be
-// missing), its other values kept; nothing changes when both are.
-void put_start_pair(const std::optional<std::string>& number, const std::optional<std::string>& base);
+// Makes INIT.TXT start on the pair of a link, each value as its text (either
+// may be missing), its other values kept; nothing changes when both are.
+// The number must be a whole number from 2 to kNumberLimit; the base may be
+// any whole number, taken modulo the number as the figure takes it. A bad
+// value is left out (the other one still applies) and said in the text
+// returned, in words for the visitor; empty when all was well.
+std::string put_link_pair(const std::optional<std::string>& number, const std::optional<std::string>& base);

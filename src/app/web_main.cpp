@@ -1,25 +1,42 @@
 // Entry point of the web page: the program over the platform layer, its
 // screen the page's canvas, which also shows the current pair in the page's
-// address; the pair of a link (?n=, ?b=) goes into INIT.TXT before the start.
+// address. The link's values (?n=, ?b=, ?keys=) are checked here before the
+// start: a bad one is said in the page's status line, and the rest applies.
+#include <emscripten.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "app/config.h"
 #include "app/state.h"
 #include "graphics/platform/run.h"
+#include "graphics/platform/script.h"
 #include "graphics/platform/web_backend.h"
+#include "portrait/portrait.h"
+#include "portrait/portrait_file.h"
 
 // The page's JavaScript half (web_backend.js): the text of the link's value
 // `name` in a buffer the caller frees, or null when the link has none.
 extern "C" char* rosace_web_link_value(const char* name);
 
+// Whether the `size` bytes of the file `name` the visitor chose can be a
+// portrait file at all: null when they can, else the page's message.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rosace_web_portrait_refusal(const unsigned char* bytes, int size,
+                                                                        const char* name);
+
 namespace {
+
+// The reader of the portrait file reads no further.
+constexpr std::size_t kPortraitMaxBytes = std::size_t{1} << 20;
 
 std::optional<std::string> link_value(const char* name) {
   char* text = rosace_web_link_value(name);
@@ -29,27 +46,93 @@ std::optional<std::string> link_value(const char* name) {
   return value;
 }
 
+// The page's status line shows what the program writes to stderr.
+void tell_page(const std::string& text) {
+  if (!text.empty()) std::fprintf(stderr, "%s\n", text.c_str());
+}
+
 std::unique_ptr<gfx::Backend> open_page(const gfx::WindowOptions&) {
   gfx::WebOptions options;
   options.current_pair = [] { return std::pair{gl_Nombre, gl_Base}; };
+  options.store_files = [] {
+    write_init();
+    SetPortrait();
+  };
   return gfx::make_web_backend(std::move(options));
 }
 
 int page_program(int argc, char** argv) {
-  put_start_pair(link_value("n"), link_value("b"));
+  tell_page(put_link_pair(link_value("n"), link_value("b")));
   return rosace_main(argc, argv);
+}
+
+// The lines of the portrait file as the program writes it.
+std::size_t portrait_lines() {
+  const std::int32_t table[15][4] = {};
+  const std::string text = portrait::portrait_text(table);
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The portrait file is text (printable bytes, tabs, line ends, the DOS end
+// of file) of at least the lines the program writes, blank lines only after
+// them.
+bool can_be_portrait_file(std::string_view bytes) {
+  if (bytes.size() > kPortraitMaxBytes) return false;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n' && byte != 0x1A) return false;
+  }
+  const std::size_t wanted = portrait_lines();
+  std::size_t lines = 0;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    const std::string_view line = bytes.substr(start, end - start);
+    const bool blank = line.find_first_not_of(" \t\r\x1A") == std::string_view::npos;
+    if (lines >= wanted && !blank) return false;
+    ++lines;
+    start = end + 1;
+  }
+  return lines >= wanted;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+const char* rosace_web_portrait_refusal(const unsigned char* bytes, int size, const char* name) {
+  static std::string refusal;
+  const std::string_view text(reinterpret_cast<const char*>(bytes),
+                              static_cast<std::size_t>(std::max(size, 0)));
+  if (can_be_portrait_file(text)) return nullptr;
+  refusal = std::string("Le fichier ") + name + " n\u2019est pas un fichier portrait (un texte de " +
+            std::to_string(portrait_lines()) +
+            " lignes, comme PORTRAIT.GAL) : la galerie reste comme elle \u00e9tait.";
+  return refusal.c_str();
+}
+
+int main(int, char** argv) {
   // The browser's file system starts with a mask that takes every right
   // away, so that the files the program writes could not be read back; a
   // user's usual mask instead.
   ::umask(022);
+  std::vector<std::string> args{argv[0] != nullptr ? argv[0] : "rosace"};
+  // As --keys does with a window: the script's keys come before the real ones.
+  if (const std::optional<std::string> keys = link_value("keys")) {
+    const gfx::ScriptResult parsed = gfx::parse_script(*keys);
+    if (parsed.script) {
+      args.push_back("--keys=" + *keys);
+    } else {
+      tell_page("Le lien donne un script de touches (keys=) que rosace ne lit pas, au mot \u00ab " +
+                parsed.bad_word + " \u00bb : rosace d\u00e9marre sans lui.");
+    }
+  }
+  std::vector<char*> arg_pointers;
+  for (std::string& arg : args) arg_pointers.push_back(arg.data());
+  arg_pointers.push_back(nullptr);
   // The page's folder, kept in the browser, is the visitor's own: a first
   // visit starts from the starter gallery.
-  const int status = gfx::run(argc, argv, &page_program, {.window = &open_page, .user_folder = true});
+  const int status = gfx::run(static_cast<int>(args.size()), arg_pointers.data(), &page_program,
+                              {.window = &open_page, .user_folder = true});
   // The program's first wait returned to the browser long before this end:
   // main is resumed, not called, so its return reaches nobody.
   gfx::tell_page_program_ended(status);

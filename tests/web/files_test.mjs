@@ -1,7 +1,8 @@
 // The files kept in the browser: INIT.TXT and the gallery survive a reload,
-// the address opens a pair (a bad value gets INIT.TXT's own message), the
-// files download as the headless program writes them, and a bad gallery
-// loaded from the disk gets its page.
+// the address opens a pair (its values checked, a bad one said in the status
+// line), the files download as the headless program writes them, and a
+// portrait file loaded from the disk is confirmed first, or refused when it
+// is none.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -57,25 +58,34 @@ test('the address opens its pair and follows the pair shown', async () => {
   await ctx.close();
 });
 
-test('a bad value in the address gets the message of its INIT.TXT line', async () => {
-  for (const [query, n, b] of [['?n=abc&b=170', 'abc', 170], ['?n=1013&b=-4', 1013, -4], ['?n=99999&b=3', 99999, 3]]) {
-    const expected = runHeadless('Enter', { 'INIT.TXT': initFor(n, b) });
+// [address, what the status line says (null: nothing), the pair started on]
+const kLinks = [
+  ['?n=1019&b=2', null, [1019, 2]],
+  ['?n=1019&b=1021', null, [1019, 2]],  // the base modulo the number, as the figure takes it
+  ['?n=1013&b=-4', null, [1013, 1009]],
+  ['?n=1013&b=%2B' + '7'.repeat(100), null, [1013, Number(BigInt('7'.repeat(100)) % 1013n)]],
+  ['?n=abc&b=170', /n=abc.*entier de 2 \u00e0 5500.*le nombre 1013/, [1013, 170]],
+  ['?n=99999&b=3', /n=99999.*entier de 2 \u00e0 5500/, [1013, 3]],
+  ['?n=1&b=3', /n=1,/, [1013, 3]],
+  ['?n=5%0D%0A9%00&b=4', /n=5\?\?9\?,/, [1013, 4]],  // a value can neither add lines to INIT.TXT nor shift them
+  ['?n=7&b=', /b=, mais la base doit \u00eatre un entier.*la base 170/, [7, 170]],
+  ['?n=7&b=2.5', /b=2\.5/, [7, 170]],
+];
+
+test('a link\'s values are checked: a bad one is said in words in the status line, the rest applies', async () => {
+  for (const [query, says, [n, b]] of kLinks) {
+    const expected = runHeadless('Esc', { 'INIT.TXT': initFor(n, b) });
     const { ctx, page, problems } = await openPage(browser, site.url + query);
-    await settle(page);
-    await expectScreen(assert, page, expected.snaps[0], query);
+    await press(page, ['Escape']);  // the new gallery's page
+    await expectScreen(assert, page, expected.end, query);
+    const status = await page.textContent('#status');
+    if (says) assert.match(status, says, query);
+    else assert.equal(status, '', query);
+    const lines = await page.evaluate(() => String.fromCharCode(...Rosace.files.read('INIT.TXT')).split('\r\n'));
+    assert.deepEqual([lines[1], lines[3], lines.length], [String(n), String(b), 19], `${query}: INIT.TXT`);
     assert.deepEqual(problems, []);
     await ctx.close();
   }
-});
-
-test('the address\'s values reach INIT.TXT as numbers: they can neither add lines nor shift them', async () => {
-  const { ctx, page } = await openPage(browser, `${site.url}?n=5%0D%0A9%00&b=${'7'.repeat(100)}`);
-  await settle(page);
-  const lines = await page.evaluate(() => String.fromCharCode(...Rosace.files.read('INIT.TXT')).split('\r\n'));
-  assert.equal(lines[1], '5');
-  assert.equal(lines[3], '2147483647');  // the file's reading saturates
-  assert.equal(lines.length, 19);  // the 18 lines the program writes
-  await ctx.close();
 });
 
 test('the downloaded files equal those the headless program writes', async () => {
@@ -94,7 +104,11 @@ test('the downloaded files equal those the headless program writes', async () =>
   await ctx.close();
 });
 
-test('a bad gallery loaded from the disk gets its page, as at any start', async () => {
+async function choose(page, name, buffer) {
+  await page.setInputFiles('#put-gallery', { name, mimeType: 'application/octet-stream', buffer });
+}
+
+test('a bad gallery loaded from the disk is confirmed, then gets its page as at any start; the old one stays as PORTRAIT.BAK', async () => {
   const made = runHeadless('Esc', { 'INIT.TXT': initFor(1013, 170) }).files['PORTRAIT.GAL'];
   // A base out of range for the number 2: its only replacement is 2, so the
   // page holds no random value.
@@ -103,12 +117,49 @@ test('a bad gallery loaded from the disk gets its page, as at any start', async 
   const expected = runHeadless('Enter', { 'INIT.TXT': initFor(1013, 170), 'PORTRAIT.GAL': bad });
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
   await settle(page);
-  await Promise.all([
-    page.waitForEvent('load'),
-    page.setInputFiles('#put-gallery', { name: 'MAGALERIE.GAL', mimeType: 'application/octet-stream', buffer: bad }),
-  ]);
+  // Asked first: "no" changes nothing.
+  await choose(page, 'MAGALERIE.GAL', bad);
+  await page.waitForSelector('#confirm-load:not([hidden])');
+  assert.match(await page.textContent('#confirm-text'), /MAGALERIE\.GAL.*PORTRAIT\.BAK/);
+  await page.click('#load-no');
+  assert.ok((await downloaded(page, 'get-gallery')).bytes.equals(made), 'the gallery after no');
+  assert.ok(await page.isHidden('#get-backup'));
+  await choose(page, 'MAGALERIE.GAL', bad);
+  await Promise.all([page.waitForEvent('load'), page.click('#load-yes')]);
   await settle(page);
   await expectScreen(assert, page, expected.snaps[0], 'the page of the bad line');
+  assert.match(await page.textContent('#status'), /MAGALERIE\.GAL charg\u00e9.*PORTRAIT\.BAK/);
+  const backup = await downloaded(page, 'get-backup');
+  assert.equal(backup.name, 'PORTRAIT.BAK');
+  assert.ok(backup.bytes.equals(made), 'PORTRAIT.BAK is the gallery from before');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('a file that is not a portrait file at all is refused with one message, and nothing changes', async () => {
+  const made = runHeadless('Esc', { 'INIT.TXT': initFor(1013, 170) });
+  let seed = 12345;
+  const random = Buffer.alloc(3000, 0).map(() => (seed = (seed * 1103515245 + 12345) % 2147483648) >> 16 & 0xFF);
+  const lines = (count) => Buffer.from(Array.from({ length: count }, (_, i) => `ligne ${i}\r\n`).join(''), 'latin1');
+  const cases = [
+    ['empty', Buffer.alloc(0)],
+    ['random bytes', random],
+    ['a short text', lines(10)],
+    ['64 lines', lines(64)],
+    ['a long text', lines(300)],
+    ['a picture', Buffer.from([0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13])],
+  ];
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  await press(page, ['Escape']);
+  for (const [what, bytes] of cases) {
+    await choose(page, `${what}.GAL`, bytes);
+    await page.waitForFunction((name) => document.getElementById('status').textContent.includes(name), `${what}.GAL`);
+    assert.match(await page.textContent('#status'), /n\u2019est pas un fichier portrait.*65 lignes.*reste comme elle \u00e9tait/, what);
+    assert.ok(await page.isHidden('#confirm-load'), `${what}: not asked`);
+    assert.ok((await downloaded(page, 'get-gallery')).bytes.equals(made.files['PORTRAIT.GAL']), `${what}: the gallery`);
+  }
+  await settle(page);
+  await expectScreen(assert, page, made.end, 'the program runs on');
   assert.deepEqual(problems, []);
   await ctx.close();
 });

@@ -206,10 +206,8 @@ test('a loaded gallery file the start must mend shows the keys only, until the p
   const { ctx, page, problems } = await pageWith(kFiles);
   await allDrawn(page);
   const bad = galleryFile(kPairs.map((p, k) => (k === 6 ? [1, 3] : p)));
-  await Promise.all([
-    page.waitForNavigation(),
-    page.setInputFiles('#put-gallery', { name: 'MAUVAIS.GAL', mimeType: 'application/octet-stream', buffer: bad }),
-  ]);
+  await page.setInputFiles('#put-gallery', { name: 'MAUVAIS.GAL', mimeType: 'application/octet-stream', buffer: bad });
+  await Promise.all([page.waitForNavigation(), page.click('#load-yes')]);
   await page.waitForFunction(() => document.getElementById('gallery').dataset.fault !== undefined);
   assert.equal(await drawn(page), 0);
   const fault = await page.evaluate(() => document.getElementById('gallery').dataset.fault);

@@ -1,7 +1,9 @@
 // The page around the program: it fetches nothing from elsewhere and logs no
-// error, a key script in the address comes before the keyboard, the touch
-// buttons and PrintScreen work, the key table gives the window's values,
-// the bell sounds, waiting sleeps, and the end says so and starts again.
+// error, a key script in the address comes before the keyboard (a bad one
+// is said and left out), the touch buttons and PrintScreen work, the key
+// table gives the window's values with the page's aliases, the keys leave
+// the page's controls and a selection to the browser, the bell sounds,
+// waiting costs nothing, and the end says so and starts again.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
@@ -60,10 +62,14 @@ test('a key script in the address comes before the keyboard, as --keys does', as
   await ctx.close();
 });
 
-test('a bad key script in the address ends the program, and the page says why', async () => {
+test('a bad key script in the address is said in the status line, and the program runs without it', async () => {
+  const expected = runHeadless('Esc', { 'INIT.TXT': initFor(1013, 170) });
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&keys=Up%20Hyper-Q`);
-  assert.equal(await ended(page), '2');
-  assert.match(await page.textContent('#status'), /Hyper-Q/);
+  await settle(page);
+  assert.match(await page.textContent('#status'), /script de touches.*Hyper-Q.*sans lui/);
+  await page.keyboard.press('Escape');  // the new gallery's page: the script's Up never came
+  await settle(page);
+  await expectScreen(assert, page, expected.end, 'the figure without the script');
   assert.deepEqual(problems, []);
   await ctx.close();
 });
@@ -135,6 +141,9 @@ test('the key table gives the window\'s DOS values', async () => {
     [{ code: 'Enter', key: 'Enter', altKey: true }, 'fullscreen', true],
     [{ code: 'KeyX', key: 'x', altKey: true }, -0x2D, false],
     [{ code: 'ShiftLeft', key: 'Shift', shiftKey: true }, undefined, false],
+    [{ code: 'PageUp', key: 'PageUp', ctrlKey: true }, -132, true],
+    [{ code: 'PageUp', key: 'PageUp', ctrlKey: true, altKey: true }, -132, true],  // the alias of Ctrl-PgUp
+    [{ code: 'PageDown', key: 'PageDown', ctrlKey: true, altKey: true }, -118, true],
   ];
   const got = await page.evaluate((cases) => cases.map(([event]) => {
     const what = Rosace.keys.decode(Object.assign({ altKey: false, ctrlKey: false, shiftKey: false, metaKey: false }, event));
@@ -155,22 +164,69 @@ test('the bell sounds through Web Audio once a key was pressed', async () => {
   await ctx.close();
 });
 
-test('waiting for a key sleeps: the program wakes a few times a second, it does not spin', async () => {
+test('waiting for a key costs nothing: at most 10 ms of main-thread work in 5 s', async () => {
   const { ctx, page } = await openPage(browser, `${site.url}?n=1013&b=170`);
   await settle(page);
-  // Counted over the time that really passed: a busy machine may run the
-  // timer late.
-  const { polls, seconds } = await page.evaluate(() => new Promise((done) => {
-    const timer = window.setTimeout;
-    let polls = 0;
-    window.setTimeout = (...args) => { ++polls; return timer(...args); };
-    const from = performance.now();
-    timer(() => {
-      window.setTimeout = timer;
-      done({ polls, seconds: (performance.now() - from) / 1000 });
-    }, 1000);
-  }));
-  assert.ok(polls > 0 && polls <= 60 * seconds, `${polls} waits in ${seconds} s`);
+  await page.keyboard.press('Escape');
+  await settle(page);
+  // The browser's own count of the main thread's tasks, through the DevTools
+  // protocol.
+  const devtools = await ctx.newCDPSession(page);
+  await devtools.send('Performance.enable');
+  const taskSeconds = async () =>
+    (await devtools.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const before = await taskSeconds();
+  await page.waitForTimeout(5000);
+  const busyMs = (await taskSeconds() - before) * 1000;
+  assert.ok(busyMs <= 10, `${busyMs.toFixed(1)} ms of main-thread work in 5 s of waiting`);
+  assert.ok(await page.evaluate(() => Rosace.program.waiting), 'still waiting');
+  await ctx.close();
+});
+
+test('the keys go to the browser while a control of the page has the focus, and Ctrl-C copies a selection', async () => {
+  const expected = runHeadless('Esc Up', { 'INIT.TXT': initFor(1013, 170) });
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  await settle(page);
+  await page.keyboard.press('Escape');
+  await settle(page);
+  // A focused button takes the arrow; the program does not move.
+  await page.focus('#get-init');
+  await page.keyboard.press('ArrowUp');
+  await page.waitForTimeout(300);
+  await expectScreen(assert, page, expected.snaps[1], 'with a button focused');
+  // Text selected under the screen: Ctrl-C copies it, the program runs on.
+  await page.evaluate(() => {
+    const range = document.createRange();
+    range.selectNodeContents(document.getElementById('aliases'));
+    window.getSelection().removeAllRanges();
+    window.getSelection().addRange(range);
+    document.activeElement.blur();
+  });
+  await page.keyboard.press('Control+c');
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => document.body.dataset.ended), undefined, 'Ctrl-C on a selection ended the program');
+  // The screen focused, the keys are the program's again.
+  await page.click('#canvas');
+  await page.keyboard.press('ArrowUp');
+  await settle(page);
+  await expectScreen(assert, page, expected.end, 'the screen focused');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('Ctrl-Alt-PgUp and Ctrl-Alt-PgDn stand for Ctrl-PgUp and Ctrl-PgDn, which the browser keeps', async () => {
+  const expected = runHeadless('Esc Ctrl-PgUp Ctrl-PgDn', { 'INIT.TXT': initFor(1013, 170) });
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  await settle(page);
+  await page.keyboard.press('Escape');
+  await settle(page);
+  await page.keyboard.press('Control+Alt+PageUp');
+  await settle(page);
+  await expectScreen(assert, page, expected.snaps[2], 'Ctrl-Alt-PgUp');
+  await page.keyboard.press('Control+Alt+PageDown');
+  await settle(page);
+  await expectScreen(assert, page, expected.end, 'Ctrl-Alt-PgDn');
+  assert.deepEqual(problems, []);
   await ctx.close();
 });
 

@@ -58,15 +58,15 @@ export async function openPage(browser, url, { context = null, viewport = { widt
 // (window.lastPresentAt): the test's own watch, the page keeps no count.
 export async function watchCanvas(page) {
   await page.addInitScript(() => {
-    const put = CanvasRenderingContext2D.prototype.putImageData;
+    const draw = CanvasRenderingContext2D.prototype.drawImage;
     window.canvasPresents = 0;
     window.lastPresentAt = 0;
-    CanvasRenderingContext2D.prototype.putImageData = function(...args) {
+    CanvasRenderingContext2D.prototype.drawImage = function(...args) {
       if (this.canvas.id === 'canvas') {
         ++window.canvasPresents;
         window.lastPresentAt = performance.now();
       }
-      return put.apply(this, args);
+      return draw.apply(this, args);
     };
   });
 }
@@ -85,24 +85,41 @@ export async function ended(page, timeout = kWait) {
 
 // The screen the page shows: the front end's own copy (indices and EGA
 // palette) and the canvas's pixels mapped to palette indices through
-// `plte` (the first entry of each colour; -1 for a colour it lacks).
+// `plte` (the first entry of each colour; -1 for a colour it lacks). The
+// canvas must be an exact whole-factor enlargement of the screen: `blocks`
+// counts the canvas pixels that differ from the first of their block.
 export async function pageScreen(page, plte) {
   const got = await page.evaluate((plte) => {
     const shown = Rosace.screen.shown();
-    const rgba = Rosace.screen.canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+    const canvasElement = Rosace.screen.canvas;
+    const k = canvasElement.width / 640;
+    const rgba = canvasElement.getContext('2d').getImageData(0, 0, canvasElement.width, canvasElement.height).data;
+    const width = canvasElement.width;
     const canvas = new Uint8Array(640 * 480);
-    for (let i = 0; i < canvas.length; ++i) {
-      const rgb = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
-      const index = plte.indexOf(rgb);
-      canvas[i] = index < 0 ? 255 : index;
+    let blocks = Number.isInteger(k) && canvasElement.height === 480 * k ? 0 : -1;
+    for (let y = 0; y < 480 && blocks >= 0; ++y) {
+      for (let x = 0; x < 640; ++x) {
+        const at = 4 * (y * k * width + x * k);
+        const rgb = (rgba[at] << 16) | (rgba[at + 1] << 8) | rgba[at + 2];
+        const index = plte.indexOf(rgb);
+        canvas[y * 640 + x] = index < 0 ? 255 : index;
+        for (let dy = 0; dy < k; ++dy) {
+          for (let dx = 0; dx < k; ++dx) {
+            const p = 4 * ((y * k + dy) * width + x * k + dx);
+            if (rgba[p] !== rgba[at] || rgba[p + 1] !== rgba[at + 1] || rgba[p + 2] !== rgba[at + 2]) ++blocks;
+          }
+        }
+      }
     }
     const text = (bytes) => { let s = ''; for (const b of bytes) s += String.fromCharCode(b); return btoa(s); };
-    return { shown: text(shown.pixels), palette: shown.colours, canvas: text(canvas) };
+    return { shown: text(shown.pixels), palette: shown.colours, canvas: text(canvas), blocks, factor: k };
   }, plte);
   return {
     shown: Buffer.from(got.shown, 'base64'),
     palette: got.palette,
     canvas: Buffer.from(got.canvas, 'base64'),
+    blocks: got.blocks,
+    factor: got.factor,
   };
 }
 
@@ -118,6 +135,7 @@ export async function expectScreen(assert, page, image, what) {
   const got = await pageScreen(page, image.palette);
   assert.deepEqual(got.palette, image.palette, `${what}: palette`);
   assert.ok(got.shown.equals(Buffer.from(image.pixels)), `${what}: ${differences(got.shown, image.pixels)}`);
+  assert.equal(got.blocks, 0, `${what}: the canvas is a whole-factor enlargement (factor ${got.factor})`);
   assert.ok(got.canvas.equals(canonical(image)), `${what}: canvas ${differences(got.canvas, canonical(image))}`);
 }
 

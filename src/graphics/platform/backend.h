@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +43,13 @@ class KeySink {
   // The window was closed: from now on every key read gives Esc and every
   // line input an empty line.
   virtual void window_closed() = 0;
+  // The clock time (now_ms) by which an idle poll must return: at once for a
+  // key already waiting, the next key of a script, the next second of a
+  // timed wait (a program that read the clock since the last idle poll is
+  // timing one). kNoDeadline when the
+  // program only waits for a key: the backend may sleep until one comes.
+  virtual std::int64_t idle_deadline_ms() const { return kNoDeadline; }
+  static constexpr std::int64_t kNoDeadline = INT64_MAX;
 };
 
 class Backend {

@@ -43,6 +43,7 @@ class Core final : public KeySink {
   void push_key(int dos_value) override;
   void console_break() override;
   void window_closed() override;
+  std::int64_t idle_deadline_ms() const override;
 
   // ------------------------------------------------------------ graphics
   void initgraph();
@@ -73,6 +74,12 @@ class Core final : public KeySink {
 
   // ------------------------------------------------------------ clock
   std::int64_t now_ms() { return backend_->now_ms(); }
+  // The clock as the program reads it: the next idle poll then ends by the
+  // next second at the latest (idle_deadline_ms).
+  std::int64_t program_now_ms() {
+    clock_read_ms_ = backend_->now_ms();
+    return clock_read_ms_;
+  }
   int rand();
   void srand(unsigned seed) { rand_state_ = seed; }
 
@@ -133,6 +140,7 @@ class Core final : public KeySink {
   TraceWriter trace_;
   std::uint32_t rand_state_ = 1;
   std::int64_t polls_without_key_ = 0;
+  std::int64_t clock_read_ms_ = -1;  // when the program last read the clock since the last idle poll; -1: not
 };
 
 // The core of the run in progress, set by run for its length. A platform

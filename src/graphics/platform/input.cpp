@@ -1,6 +1,7 @@
 // The platform core's key queue: the keys a backend hands over, the console
 // break, the release rule of a key script, and the calls of platform.h that
 // read keys.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -90,6 +91,7 @@ void Core::poll(PollKind kind) {
   // The headless clock runs whether or not the screen is open; a window
   // is only asked while it exists.
   if (open_ || settings_.headless) backend_->poll(kind, screen_, *this);
+  if (kind == PollKind::kIdle) clock_read_ms_ = -1;
   check_break();
   if (has_key()) return;
   if (!held_.empty() && script_done()) {
@@ -103,6 +105,19 @@ void Core::poll(PollKind kind) {
     return;
   }
   if (kind == PollKind::kIdle) release_scripted();
+}
+
+std::int64_t Core::idle_deadline_ms() const {
+  // A key taken during a drawing is already waiting for the program.
+  if (has_key() || (!held_.empty() && script_done())) return 0;
+  std::int64_t deadline = kNoDeadline;
+  if (settings_.scripted && !script_done()) {
+    deadline = last_release_ms_ + settings_.script.keys[next_key_].wait_ms;
+  } else if (settings_.scripted && settings_.headless) {
+    deadline = last_release_ms_ + settings_.script.final_wait_ms;
+  }
+  if (clock_read_ms_ >= 0) deadline = std::min(deadline, (clock_read_ms_ / 1000 + 1) * 1000);
+  return deadline;
 }
 
 // A scripted key becomes waiting only at an idle poll with no key

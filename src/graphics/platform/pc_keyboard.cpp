@@ -109,7 +109,9 @@ const Row* find_row(Key key) {
 
 Press from_row(const Row& row, Modifiers m) {
   int value = row.plain;
-  if (m.alt || (m.ctrl && m.shift)) {
+  if (m.ctrl && m.alt && !m.shift && (row.key == Key::kPgUp || row.key == Key::kPgDn)) {
+    value = row.ctrl;
+  } else if (m.alt || (m.ctrl && m.shift)) {
     value = row.alt;
   } else if (m.ctrl) {
     value = row.ctrl;

@@ -78,7 +78,8 @@ struct Press {
 
 // What `key` gives under `modifiers`. Ctrl-Shift stands for Alt, for the Alt
 // combinations that desktops and browsers keep for themselves (Alt-F4, Alt
-// with the arrows, ...). The keypad's digits are digits with Num Lock and
+// with the arrows, ...); Ctrl-Alt stands for Ctrl with PgUp and PgDn, which
+// browsers keep for their tabs. The keypad's digits are digits with Num Lock and
 // the grey key of their place without it; its point is always '.'.
 Press press(Key key, Modifiers modifiers, bool num_lock);
 

@@ -6,8 +6,10 @@
 // the page calls back).
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -17,6 +19,7 @@
 
 #include "graphics/platform/backend.h"
 #include "graphics/platform/gestures.h"
+#include "graphics/platform/platform.h"
 #include "graphics/platform/web_backend.h"
 #include "graphics/platform/web_buttons.h"
 #include "graphics/platform/web_keymap.h"
@@ -31,8 +34,8 @@ void rosace_web_close();
 void rosace_web_present();
 void rosace_web_yield();
 // Sleeps until a key comes or `ms` milliseconds have passed; 0: only the
-// browser's turn. Returns 1 when the wait ran out with no key.
-int rosace_web_wait(int ms);
+// browser's turn; -1: until a key comes, with no timer.
+void rosace_web_wait(int ms);
 void rosace_web_bell();
 void rosace_web_show_pair(std::int32_t number, std::int32_t base);
 // 1: the program waits for a key with its screen shown; 0: it no longer does.
@@ -63,6 +66,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_pointer(int phase, double x, doub
 // `delta_mode`, > 0 towards the user, and whether Shift is held. The key in
 // the low 16 bits, how many times above them.
 extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_wheel(double delta, int delta_mode, int shift);
+// The program's files written now as its normal end writes them (1), or
+// not yet, before its first drawing (0).
+extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_store_files();
+// Another tab takes the files over: the program writes them and ends at its
+// next poll (the page then ends its wait).
+extern "C" EMSCRIPTEN_KEEPALIVE void rosace_web_hand_over();
 
 namespace gfx {
 namespace {
@@ -76,12 +85,6 @@ constexpr int kWebMeta = 8;
 // about once a display frame: each turn costs some time, and every busy poll
 // would make the figure many times slower.
 constexpr double kFrameMs = 16.0;
-// An idle wait sleeps this long at most when no key comes: the timed waits
-// (the screen saver's pause, a script's wait:S) look at the clock that often.
-constexpr int kIdleWaitMs = 50;
-// While the program only waits, the screen is compared with the one shown at
-// most this often; right after a key or a drawing it is compared at once.
-constexpr double kIdleCompareEveryMs = 100.0;
 
 // The keys the page has handed over and the program has not yet taken: DOS
 // values, or kBreak for the console break. Kept while a screen is open.
@@ -103,13 +106,21 @@ void push(int value) {
   if (g_open && value != 0) g_keys.push_back(value);
 }
 
+class WebBackend;
+WebBackend* g_backend = nullptr;  // the open one
+
 class WebBackend final : public Backend {
  public:
   explicit WebBackend(WebOptions options)
       : options_(std::move(options)), rgba_(kScreenWidth * kScreenHeight) {}
 
+  ~WebBackend() override {
+    if (g_backend == this) g_backend = nullptr;
+  }
+
   bool open(std::string&) override {
     g_open = true;
+    g_backend = this;
     rosace_web_open(rgba_.data(), shown_.pixels.data(), shown_colours_.data(), kScreenWidth, kScreenHeight);
     dirty_ = true;
     return true;
@@ -122,43 +133,35 @@ class WebBackend final : public Backend {
   }
 
   void poll(PollKind kind, const Screen& screen, KeySink& sink) override {
-    const double now = emscripten_get_now();
     if (kind == PollKind::kBusy) {
-      look_at_once_ = true;
-      unsettle();
-      if (now - last_turn_ms_ < kFrameMs) return;
+      // Only the program's drawings poll busy, and none comes before the
+      // configuration is read: from now on its files hold what it shows.
+      drawn_ = true;
+      after_busy_ = true;
+      if (emscripten_get_now() - last_turn_ms_ < kFrameMs) return;
       if (dirty_ || changed(screen)) present(screen);
       rosace_web_yield();
       last_turn_ms_ = emscripten_get_now();
-      drain(sink);
+      after_turn(sink);
       return;
     }
 
-    const bool was_busy = look_at_once_;
-    if (dirty_ || look_at_once_ || now - last_compare_ms_ >= kIdleCompareEveryMs) {
-      last_compare_ms_ = now;
-      look_at_once_ = false;
-      if (dirty_ || changed(screen)) {
-        present(screen);
-        unsettle();
-      }
+    // Between idle polls only the program draws, and it does not draw while
+    // it sleeps here: one comparison a poll shows every change.
+    if (dirty_ || changed(screen)) present(screen);
+    if (after_busy_) show_pair();
+    after_busy_ = false;
+    if (drain(sink)) return;
+    const std::int64_t deadline = sink.idle_deadline_ms();
+    int ms = -1;  // no deadline: sleep until a key comes
+    if (deadline != KeySink::kNoDeadline) {
+      ms = static_cast<int>(std::clamp<std::int64_t>(deadline - now_ms(), 0, INT32_MAX));
     }
-    if (was_busy) show_pair();
-    if (drain(sink)) {
-      look_at_once_ = true;
-      unsettle();
-      return;
-    }
-    // Right after a drawing only a short turn: a key typed meanwhile, or
-    // the script's next one, follows at once.
-    const bool ran_out = rosace_web_wait(was_busy ? 0 : kIdleWaitMs) != 0;
+    if (ms < 0) rosace_web_settled(1);
+    rosace_web_wait(ms);
+    if (ms < 0) rosace_web_settled(0);
     last_turn_ms_ = emscripten_get_now();
-    if (drain(sink)) {
-      look_at_once_ = true;
-      unsettle();
-    } else if (ran_out && ++idle_streak_ == 2) {
-      rosace_web_settled(1);
-    }
+    after_turn(sink);
   }
 
   void bell() override { rosace_web_bell(); }
@@ -170,7 +173,28 @@ class WebBackend final : public Backend {
 
   void file_written(const std::string& path) override { rosace_web_file_written(path.c_str()); }
 
+  // The program's files as its normal end would write them, without the
+  // end; nothing before the first drawing, while the configuration may be
+  // only half read. Returns whether they were written.
+  bool store_files() {
+    if (!drawn_ || !options_.store_files) return false;
+    options_.store_files();
+    return true;
+  }
+
+  void hand_over() { hand_over_ = true; }
+
  private:
+  // After the browser's turn: the keys it brought, and the end the page
+  // asked for (another tab takes the files over).
+  void after_turn(KeySink& sink) {
+    if (hand_over_) {
+      store_files();
+      exit_program(0);
+    }
+    drain(sink);
+  }
+
   bool drain(KeySink& sink) {
     bool delivered = false;
     while (!g_keys.empty()) {
@@ -184,13 +208,6 @@ class WebBackend final : public Backend {
       delivered = true;
     }
     return delivered;
-  }
-
-  // Two idle waits in a row that ran out with nothing new make the program
-  // settled; anything new ends it.
-  void unsettle() {
-    if (idle_streak_ >= 2) rosace_web_settled(0);
-    idle_streak_ = 0;
   }
 
   bool changed(const Screen& screen) const {
@@ -228,10 +245,10 @@ class WebBackend final : public Backend {
   std::array<std::uint32_t, 16> shown_colours_{};
   std::vector<std::uint32_t> rgba_;
   bool dirty_ = true;
-  bool look_at_once_ = true;
+  bool after_busy_ = true;  // the first idle poll after a drawing (or the start)
+  bool drawn_ = false;
+  bool hand_over_ = false;
   double last_turn_ms_ = 0;
-  double last_compare_ms_ = 0;
-  int idle_streak_ = 0;
   std::pair<std::int32_t, std::int32_t> shown_pair_{0, 0};
 };
 
@@ -281,4 +298,10 @@ int rosace_web_wheel(double delta, int delta_mode, int shift) {
   const gfx::gestures::Keys keys =
       gfx::g_wheel.turn(gfx::gestures::browser_wheel_notches(delta, delta_mode), shift != 0);
   return (keys.key & 0xFFFF) | (keys.count << 16);
+}
+
+int rosace_web_store_files() { return gfx::g_backend != nullptr && gfx::g_backend->store_files() ? 1 : 0; }
+
+void rosace_web_hand_over() {
+  if (gfx::g_backend != nullptr) gfx::g_backend->hand_over();
 }

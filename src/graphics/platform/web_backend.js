@@ -4,7 +4,7 @@
 // .program), and the waits that give the browser its turn. What it keeps of
 // its own is in RosaceWeb: the wait in progress and the turns asked for.
 var LibraryRosaceWeb = {
-  $RosaceWeb__deps: ['$FS', '$IDBFS', '$Asyncify'],
+  $RosaceWeb__deps: ['$FS', '$Asyncify', 'malloc', 'free'],
   $RosaceWeb__postset: 'Module["rosaceWeb"] = RosaceWeb;',
   $RosaceWeb: {
     wake: null,  // ends the current wait, when there is one
@@ -76,21 +76,12 @@ var LibraryRosaceWeb = {
 
     // ------------------------------------------------------------ files
 
-    // The program's folder, over the browser's IndexedDB.
+    // The program's folder, in memory: the page reads it from the browser's
+    // storage before the start and stores each file written (files.js).
     folder: '/rosace',
-    mountFolder: function(done) {
+    makeFolder: function() {
       FS.mkdir(RosaceWeb.folder);
-      FS.mount(IDBFS, {}, RosaceWeb.folder);
       FS.chdir(RosaceWeb.folder);
-      try {
-        FS.syncfs(true, function(error) { done(!error); });
-      } catch (e) {
-        done(false);
-      }
-    },
-    // Writes the folder back to IndexedDB; `done(ok)` follows.
-    syncFolder: function(done) {
-      FS.syncfs(false, function(error) { done(!error); });
     },
     readFile: function(name) {
       try {
@@ -104,6 +95,25 @@ var LibraryRosaceWeb = {
     },
     listFolder: function() {
       return FS.readdir(RosaceWeb.folder).filter(function(n) { return n !== '.' && n !== '..'; });
+    },
+
+    // Writes the program's files now, as its normal end would (false
+    // before its first figure).
+    storeFiles: function() {
+      return _rosace_web_store_files() !== 0;
+    },
+    // Another tab takes the files over: the program writes them and ends.
+    handOver: function() {
+      _rosace_web_hand_over();
+      RosaceWeb.wakeUp();
+    },
+    // Null when `bytes` can be a portrait file, else why not, in words.
+    portraitRefusal: function(bytes, name) {
+      var data = _malloc(Math.max(bytes.length, 1));
+      HEAPU8.set(bytes, data);
+      var answer = RosaceWeb.withString(name, function(n) { return _rosace_web_portrait_refusal(data, bytes.length, n); });
+      _free(data);
+      return answer ? UTF8ToString(answer) : null;
     },
   },
 
@@ -130,22 +140,23 @@ var LibraryRosaceWeb = {
     });
   },
 
+  // -1: no timer, only a key ends the wait.
   rosace_web_wait: function(ms) {
     return Asyncify.handleSleep(function(wakeUp) {
       var R = RosaceWeb;
       var timer = 0, done = false;
-      var finish = function(ranOut) {
+      var finish = function() {
         if (done) return;
         done = true;
         if (timer) clearTimeout(timer);
         R.wake = null;
-        wakeUp(ranOut ? 1 : 0);
+        wakeUp();
       };
-      R.wake = function() { finish(false); };
+      R.wake = finish;
       if (ms > 0) {
-        timer = setTimeout(function() { finish(true); }, ms);
-      } else {
-        R.turn(function() { finish(false); });
+        timer = setTimeout(finish, ms);
+      } else if (ms === 0) {
+        R.turn(finish);
       }
     });
   },
@@ -176,6 +187,8 @@ var LibraryRosaceWeb = {
   rosace_web_link_value: function(name) {
     var value = Rosace.address.linkValue(UTF8ToString(name));
     if (value === null) return 0;
+    // A C string ends at its first NUL: one in the value stays a character.
+    value = value.replace(/\0/g, '\uFFFD');
     var size = lengthBytesUTF8(value) + 1;
     var text = _malloc(size);
     stringToUTF8(value, text, size);

@@ -60,6 +60,11 @@ const WebCase kWebCases[] = {
     {"Shift-Tab", shift(down("Tab", 0)), kept(-0x0F)},
     {"Ctrl-Backspace", ctrl(down("Backspace", 0)), kept(127)},
     {"Ctrl-Shift-Enter has no value", ctrl(shift(down("Enter", 0))), kPass},
+    {"Ctrl-PageUp", ctrl(down("PageUp", 0)), kept(-0x84)},
+    {"Ctrl-Alt-PageUp is Ctrl-PageUp", ctrl(alt(down("PageUp", 0))), kept(-0x84)},
+    {"Ctrl-Alt-PageDown is Ctrl-PageDown", ctrl(alt(down("PageDown", 0))), kept(-0x76)},
+    {"Alt-PageUp", alt(down("PageUp", 0)), kept(-0x99)},
+    {"Ctrl-Alt-Shift-PageUp is Alt-PageUp", ctrl(alt(shift(down("PageUp", 0)))), kept(-0x99)},
 
     // The keypad: its place decides, whatever name the browser gives.
     {"keypad point, Num Lock off", down("NumpadDecimal", 0), kept('.')},

@@ -1,0 +1,121 @@
+// The files across tabs and closings: one tab at a time holds them, a
+// second one takes them over from the first, and no interleaving of two
+// tabs loses a stored portrait or INIT.TXT; a page closed without Esc keeps
+// the pair it showed, and the downloads give the files as they are now.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { ended, expectScreen, initFor, kWait, launch, openPage, runHeadless, settle, startServer } from './support.mjs';
+
+let browser, site;
+before(async () => {
+  browser = await launch();
+  site = await startServer();
+});
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+async function press(page, keys) {
+  for (const key of keys) {
+    await settle(page);
+    await page.keyboard.press(key);
+  }
+  await settle(page);
+}
+
+async function downloaded(page, buttonId) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(`#${buttonId}`)]);
+  const chunks = [];
+  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+  return Buffer.concat(chunks);
+}
+
+async function newContext() {
+  const ctx = await browser.newContext({ viewport: { width: 1300, height: 1000 }, acceptDownloads: true });
+  ctx.setDefaultTimeout(kWait);
+  return ctx;
+}
+
+// The second tab offers to take the files over; taking them makes the
+// first store them and end, saying so.
+async function takeOver(from, to) {
+  await to.waitForSelector('#other-tab:not([hidden])');
+  await to.click('#take-over');
+  assert.equal(await ended(from), '0');
+  assert.match(await from.textContent('#ended-text'), /autre onglet/);
+  await settle(to);
+}
+
+test('two tabs: the second takes the files over, and every portrait stored in either stays stored', async () => {
+  const keysA = ['Enter', 'Escape', 'Escape', 'ArrowUp', 'Control+F2', 'o'];
+  const keysB = ['ArrowUp', 'Control+F3', 'o'];
+  const expected = runHeadless('Enter Esc Esc Up Ctrl-F2 o Up Ctrl-F3 o Esc');
+  const ctx = await newContext();
+  const { page: a, problems } = await openPage(browser, site.url, { context: ctx });
+  await press(a, keysA);
+  const { page: b } = await openPage(browser, site.url, { context: ctx });
+  assert.equal(await b.evaluate(() => Rosace.program.running), false, 'the second tab waits');
+  await takeOver(a, b);
+  await press(b, keysB);
+  await b.keyboard.press('Escape');
+  assert.equal(await ended(b), '0');
+  assert.ok((await downloaded(b, 'get-gallery')).equals(expected.files['PORTRAIT.GAL']), 'PORTRAIT.GAL holds both');
+  assert.ok((await downloaded(b, 'get-init')).equals(expected.files['INIT.TXT']), 'INIT.TXT');
+  // A third tab, once the others are gone, recalls both portraits.
+  await a.close();
+  await b.close();
+  const { page: c } = await openPage(browser, site.url, { context: ctx });
+  const files = { 'INIT.TXT': expected.files['INIT.TXT'], 'PORTRAIT.GAL': expected.files['PORTRAIT.GAL'] };
+  await settle(c);
+  for (const key of ['F2', 'F3']) {
+    const recalled = runHeadless(`${key}`, files);
+    await press(c, [key]);
+    await expectScreen(assert, c, recalled.end, `${key} in a third tab`);
+  }
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('two tabs: a tab that stores a portrait after another ended with Esc keeps INIT.TXT', async () => {
+  const ctx = await newContext();
+  const { page: a, problems } = await openPage(browser, site.url, { context: ctx });
+  const { page: b } = await openPage(browser, site.url, { context: ctx });
+  await b.waitForSelector('#other-tab:not([hidden])');
+  await press(a, ['Enter', 'Escape', 'Escape', 'ArrowUp']);
+  await a.keyboard.press('Escape');
+  assert.equal(await ended(a), '0');
+  // The first tab has ended: taking over needs no end of it.
+  await b.click('#take-over');
+  await settle(b);
+  await press(b, ['Control+F2', 'o']);
+  await b.close();
+  const { page: c } = await openPage(browser, site.url, { context: ctx });
+  await settle(c);
+  const stored = await c.evaluate(() => Rosace.files.list().sort());
+  assert.deepEqual(stored, ['INIT.TXT', 'PORTRAIT.GAL']);
+  // No welcome page: the pair of the first tab's end.
+  const expected = runHeadless('Esc', { 'INIT.TXT': initFor(1014, 170) });
+  await expectScreen(assert, c, expected.end, 'the third tab starts on the stored pair');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('a page closed without Esc keeps the pair it showed; the downloads give the files as they are now', async () => {
+  const ctx = await newContext();
+  const { page: a, problems } = await openPage(browser, `${site.url}?n=1013&b=170`, { context: ctx });
+  await press(a, ['Escape', 'ArrowUp', 'ArrowUp']);
+  const now = String.fromCharCode(...await downloaded(a, 'get-init')).split('\r\n');
+  assert.deepEqual([now[1], now[3]], ['1015', '170'], 'INIT.TXT downloaded before any end');
+  await press(a, ['ArrowRight']);
+  await a.close({ runBeforeUnload: true });
+  const { page: b } = await openPage(browser, site.url, { context: ctx });
+  await settle(b);
+  const shown = new URL(b.url()).searchParams;
+  assert.deepEqual([shown.get('n'), shown.get('b')], ['1015', '171']);
+  const expected = runHeadless('Esc', { 'INIT.TXT': initFor(1015, 171) });
+  await expectScreen(assert, b, expected.end, 'the figure of the closed page');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
