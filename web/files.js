@@ -12,7 +12,6 @@
   var kDatabase = '/rosace', kStore = 'FILE_DATA', kVersion = 21, kFolder = '/rosace/';
   var kFileMode = 33188;  // a regular file, rw-r--r--
   var kLock = 'rosace-files';
-  var kMaxPortraitBytes = 1 << 20;  // the program's reader reads no more
 
   var database = null;           // the open IndexedDB, null when the browser keeps nothing
   var writes = Promise.resolve();  // the stores asked for, one after the other
@@ -235,7 +234,7 @@
         say(refusal);
         return;
       }
-      loading = {name: file.name, bytes: bytes.subarray(0, kMaxPortraitBytes)};
+      loading = {name: file.name, bytes: bytes};
       element('confirm-text').textContent = 'Remplacer la galerie par ' + file.name +
           ' ? La galerie d\u2019avant reste t\u00e9l\u00e9chargeable en PORTRAIT.BAK.';
       element('confirm-load').hidden = false;
