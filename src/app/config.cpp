@@ -112,37 +112,35 @@ void set_default_config() {
 
 namespace {
 
+// The file's seven values in their order, each with its check.
+struct ConfigValue {
+  std::int32_t* value;
+  void (*check)();
+};
+
+const ConfigValue kConfigValues[] = {
+    {&gl_Nombre, check_number},
+    {&gl_Base, nullptr},
+    {&ll_AleaLimInf, check_random_low},
+    {&ll_AleaLong, check_random_length},
+    {&gl_Palier1, [] { check_threshold(gl_Palier1, kDefaultThresholds.first); }},
+    {&gl_Palier2, [] { check_threshold(gl_Palier2, kDefaultThresholds.second); }},
+    {&gl_Palier3, [] { check_threshold(gl_Palier3, kDefaultThresholds.third); }},
+};
+
 // Each value has two reads, its label's and its own; the second one stays.
 // A line longer than a read takes two and shifts the pairs after it.
-// `check` runs after each value's reads, with the value's line number.
-template <typename Check>
-void read_values(gfx::DosTextReader& file, Check check) {
-  std::int32_t* const values[] = {&gl_Nombre,  &gl_Base,    &ll_AleaLimInf, &ll_AleaLong,
-                                  &gl_Palier1, &gl_Palier2, &gl_Palier3};
-  int line = 2;
-  for (std::int32_t* value : values) {
-    read_value(file, *value);
-    read_value(file, *value);
-    check(line);
-    line += 2;
+void read_values(gfx::DosTextReader& file, bool checked) {
+  for (const ConfigValue& v : kConfigValues) {
+    read_value(file, *v.value);
+    read_value(file, *v.value);
+    if (checked && v.check != nullptr) v.check();
   }
 }
 
 }  // namespace
 
-void read_init(gfx::DosTextReader& file) {
-  read_values(file, [](int line) {
-    switch (line) {
-      case 2: check_number(); break;
-      case 6: check_random_low(); break;
-      case 8: check_random_length(); break;
-      case 10: check_threshold(gl_Palier1, kDefaultThresholds.first); break;
-      case 12: check_threshold(gl_Palier2, kDefaultThresholds.second); break;
-      case 14: check_threshold(gl_Palier3, kDefaultThresholds.third); break;
-      default: break;
-    }
-  });
-}
+void read_init(gfx::DosTextReader& file) { read_values(file, true); }
 
 std::string init_text() {
   // The labels are ISO-8859-1, as the file has always been written; DOS text
@@ -189,6 +187,8 @@ std::optional<LinkInteger> link_integer(std::string_view text) {
     text.remove_prefix(1);
   }
   if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  // Leading zeros change nothing.
+  text.remove_prefix(std::min(text.find_first_not_of('0'), text.size() - 1));
   integer.digits = text;
   return integer;
 }
@@ -225,7 +225,7 @@ std::string put_link_pair(const std::optional<std::string>& number, const std::o
   // and checks them all.
   set_default_config();
   if (std::optional<gfx::DosTextReader> file = gfx::DosTextReader::open(gfx::data_file_path(kInitFile))) {
-    read_values(*file, [](int) {});
+    read_values(*file, false);
   }
   std::string said;
   if (number) {

@@ -62,6 +62,7 @@ test('the address opens its pair and follows the pair shown', async () => {
 const kLinks = [
   ['?n=1019&b=2', null, [1019, 2]],
   ['?n=1019&b=1021', null, [1019, 2]],  // the base modulo the number, as the figure takes it
+  ['?n=0001019&b=0002', null, [1019, 2]],
   ['?n=1013&b=-4', null, [1013, 1009]],
   ['?n=1013&b=%2B' + '7'.repeat(100), null, [1013, Number(BigInt('7'.repeat(100)) % 1013n)]],
   ['?n=abc&b=170', /n=abc.*entier de 2 \u00e0 5500.*le nombre 1013/, [1013, 170]],
