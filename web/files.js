@@ -124,6 +124,7 @@
   // are stored.
   var hold = function(start) {
     element('other-tab').hidden = true;
+    Rosace.screen.canvas.focus();
     mount(start);
     return new Promise(function(resolve) { releaseLock = resolve; });
   };
@@ -244,6 +245,7 @@
   element('load-no').addEventListener('click', function() {
     loading = null;
     element('confirm-load').hidden = true;
+    Rosace.screen.canvas.focus();
   });
   element('load-yes').addEventListener('click', function() {
     if (!loading) return;

@@ -3,7 +3,11 @@
 // over into DOS values (web_keymap.h), rings the bell through Web Audio and
 // keeps the real clock. The program's loops block; each wait here hands the
 // browser its turn (Asyncify unwinds the program's stack and resumes it when
-// the page calls back).
+// the page calls back). A drawing gets that turn once a display frame; a
+// wait for a key sets no timer and sleeps until a key comes, or until the
+// time the core names (a timed wait, a script's next key). The page may
+// also ask for the program's files (when it is hidden or closed), or for
+// its end (another tab takes the files over).
 #include <emscripten.h>
 
 #include <algorithm>
