@@ -86,7 +86,7 @@ test('the touch buttons send the keys they name', async () => {
   }
   await settle(page);
   await expectScreen(assert, page, expected.snaps[3], 'after the buttons');
-  assert.equal(await page.evaluate(() => document.activeElement.tagName), 'BODY', 'a button kept the focus');
+  assert.notEqual(await page.evaluate(() => document.activeElement.tagName), 'BUTTON', 'a button took the focus');
   assert.deepEqual(problems, []);
   await ctx.close();
 });

@@ -15,7 +15,6 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
@@ -24,6 +23,7 @@
 #include "graphics/platform/backend.h"
 #include "graphics/platform/gestures.h"
 #include "graphics/platform/platform.h"
+#include "graphics/platform/shown_screen.h"
 #include "graphics/platform/web_backend.h"
 #include "graphics/platform/web_buttons.h"
 #include "graphics/platform/web_keymap.h"
@@ -125,8 +125,9 @@ class WebBackend final : public Backend {
   bool open(std::string&) override {
     g_open = true;
     g_backend = this;
-    rosace_web_open(rgba_.data(), shown_.pixels.data(), shown_colours_.data(), kScreenWidth, kScreenHeight);
-    dirty_ = true;
+    rosace_web_open(rgba_.data(), shown_.screen().pixels.data(), shown_colours_.data(), kScreenWidth,
+                    kScreenHeight);
+    shown_.invalidate();
     return true;
   }
 
@@ -143,7 +144,7 @@ class WebBackend final : public Backend {
       drawn_ = true;
       after_busy_ = true;
       if (emscripten_get_now() - last_turn_ms_ < kFrameMs) return;
-      if (dirty_ || changed(screen)) present(screen);
+      if (shown_.needs_showing(screen)) present(screen);
       rosace_web_yield();
       last_turn_ms_ = emscripten_get_now();
       after_turn(sink);
@@ -152,7 +153,7 @@ class WebBackend final : public Backend {
 
     // Between idle polls only the program draws, and it does not draw while
     // it sleeps here: one comparison a poll shows every change.
-    if (dirty_ || changed(screen)) present(screen);
+    if (shown_.needs_showing(screen)) present(screen);
     if (after_busy_) show_pair();
     after_busy_ = false;
     if (drain(sink)) return;
@@ -214,24 +215,12 @@ class WebBackend final : public Backend {
     return delivered;
   }
 
-  bool changed(const Screen& screen) const {
-    return screen.palette != shown_.palette ||
-           std::memcmp(screen.pixels.data(), shown_.pixels.data(), screen.pixels.size()) != 0;
-  }
-
   void present(const Screen& screen) {
-    // Canvas pixels are R, G, B, A bytes in memory order.
-    std::uint32_t colours[16];
-    for (std::size_t i = 0; i < 16; ++i) {
-      const std::uint32_t rgb = ega_rgb(screen.palette[i] & 0x3F);
-      shown_colours_[i] = rgb;
-      colours[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-    }
+    const std::array<std::uint32_t, 16> colours = pixel_colours(screen, PixelLayout::kRgbaBytes);
+    for (std::size_t i = 0; i < colours.size(); ++i) shown_colours_[i] = ega_rgb(screen.palette[i] & 0x3F);
     for (std::size_t i = 0; i < screen.pixels.size(); ++i) rgba_[i] = colours[screen.pixels[i] & 0x0F];
-    shown_.pixels = screen.pixels;
-    shown_.palette = screen.palette;
+    shown_.shown(screen);
     rosace_web_present();
-    dirty_ = false;
   }
 
   // The address bar follows the pair on the screen, so that it can be
@@ -245,10 +234,12 @@ class WebBackend final : public Backend {
   }
 
   WebOptions options_;
-  Screen shown_{};  // the screen as the canvas shows it (read by the page for its checks)
+  // The screen as the canvas shows it, with its colours 0xRRGGBB (read by
+  // the page for its checks). Unlike the window, the page compares it at
+  // every idle poll: a wait here lasts until a key or a deadline.
+  ShownScreen shown_;
   std::array<std::uint32_t, 16> shown_colours_{};
   std::vector<std::uint32_t> rgba_;
-  bool dirty_ = true;
   bool after_busy_ = true;  // the first idle poll after a drawing (or the start)
   bool drawn_ = false;
   bool hand_over_ = false;
