@@ -109,9 +109,9 @@ const Row* find_row(Key key) {
 
 Press from_row(const Row& row, Modifiers m) {
   int value = row.plain;
-  if (m.ctrl && m.alt && !m.shift && (row.key == Key::kPgUp || row.key == Key::kPgDn)) {
-    value = row.ctrl;
-  } else if (m.alt || (m.ctrl && m.shift)) {
+  // Ctrl-Alt with PgUp and PgDn is Ctrl with them, which browsers keep.
+  const bool ctrl_alias = m.ctrl && m.alt && !m.shift && (row.key == Key::kPgUp || row.key == Key::kPgDn);
+  if ((m.alt || (m.ctrl && m.shift)) && !ctrl_alias) {
     value = row.alt;
   } else if (m.ctrl) {
     value = row.ctrl;

@@ -61,6 +61,8 @@ const Case kCases[] = {
     {"Ctrl-Up", SDLK_UP, SDL_SCANCODE_UP, kCtrl, key(-0x8D)},
     {"Ctrl-Down", SDLK_DOWN, SDL_SCANCODE_DOWN, kCtrl, key(-0x91)},
     {"Ctrl-PgUp", SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, kCtrl, key(-0x84)},
+    {"Ctrl-Alt-PgUp is Ctrl-PgUp", SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, kCtrl | kAlt, key(-0x84)},
+    {"Ctrl-Alt-PgDn is Ctrl-PgDn", SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, kCtrl | kAlt, key(-0x76)},
     {"Ctrl-PgDn", SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, kCtrl, key(-0x76)},
     {"Ctrl-Home", SDLK_HOME, SDL_SCANCODE_HOME, kCtrl, key(-0x77)},
     {"Ctrl-End", SDLK_END, SDL_SCANCODE_END, kCtrl, key(-0x75)},
