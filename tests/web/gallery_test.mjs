@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { expectScreen, kStarterGallery, launch, openPage, readPng, runHeadless, settle, startServer } from './support.mjs';
+import { ended, expectScreen, kStarterGallery, launch, openPage, readPng, runHeadless, settle, startServer } from './support.mjs';
 
 let browser, site;
 before(async () => {
@@ -46,14 +46,20 @@ async function allDrawn(page) {
                              { polling: 5 });
 }
 
-// A page whose browser holds `files`, opened again from the start.
+// A page whose browser holds `files`, opened again from the start. The
+// program is ended first (Ctrl-C writes nothing), so that it cannot write
+// its own files over them when the page goes.
 async function pageWith(files) {
   const opened = await openPage(browser, site.url);
   const { page } = opened;
   await page.waitForFunction(() => window.Rosace && Rosace.program && Rosace.program.running);
+  await page.keyboard.press('Control+c');
+  await ended(page);
   await page.evaluate((files) => {
-    for (const [name, bytes] of Object.entries(files)) Module.rosaceWeb.writeFile(name, new Uint8Array(bytes));
-    Rosace.files.written('PORTRAIT.GAL');
+    for (const [name, bytes] of Object.entries(files)) {
+      Module.rosaceWeb.writeFile(name, new Uint8Array(bytes));
+      Rosace.files.written(name);
+    }
     return Rosace.files.stored();
   }, Object.fromEntries(Object.entries(files).map(([n, b]) => [n, Array.from(b)])));
   await page.reload();

@@ -169,6 +169,8 @@ test('waiting for a key costs nothing: at most 10 ms of main-thread work in 5 s'
   await settle(page);
   await page.keyboard.press('Escape');
   await settle(page);
+  // The gallery's pictures of the new gallery come first.
+  await page.waitForFunction(() => document.querySelectorAll('#gallery button[data-pair]').length === 24);
   // The browser's own count of the main thread's tasks, through the DevTools
   // protocol.
   const devtools = await ctx.newCDPSession(page);
