@@ -15,6 +15,7 @@
   var controls = document.getElementById('controls');
   var context = canvas.getContext('2d', {alpha: false});
   var screen = document.createElement('canvas');  // the screen itself, one pixel a pixel
+  screen.id = 'screen-pixels';
   var screenContext = screen.getContext('2d', {alpha: false});
   var image = null;   // the picture the front end hands over
   var source = null;  // the front end's views of it (web_backend.js)

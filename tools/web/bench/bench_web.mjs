@@ -65,7 +65,7 @@ async function webTimes(browser) {
 }
 
 // In the page: the time of each key down, the last picture put on the
-// program's canvas, and a watch that resolves, at the first display frame
+// program's screen, and a watch that resolves, at the first display frame
 // after a picture equal to `reference` (base64 of its pixels) was put on the
 // canvas following the next key, with the milliseconds from that key down to
 // the frame. The pictures are compared as they are put, not read back from
@@ -79,7 +79,9 @@ const kWatchScript = () => {
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function(image, ...rest) {
     const result = put.call(this, image, ...rest);
-    if (this.canvas.id === 'canvas') {
+    // The page puts the screen on a canvas of its own, one pixel a pixel,
+    // and enlarges it onto the one shown in the same call.
+    if (this.canvas.id === 'screen-pixels') {
       window.rosaceBenchImage = image;
       const want = window.rosaceBenchWant;
       if (want && !window.rosaceBenchPutAt) {
