@@ -92,6 +92,8 @@
       return WebAssembly.instantiate(bytes, imports).catch(function() { throw {says: kSays.broken(kProgram)}; });
     }).then(function(result) {
       receive(result.instance, result.module);
+      // Loaded: what follows (the files, or another tab's) is the page's.
+      done();
     }, function(error) {
       fail(error && error.says ? error.says : kSays.broken(kProgram));
     });

@@ -75,10 +75,10 @@ const kLinks = [
 
 test('a link\'s values are checked: a bad one is said in words in the status line, the rest applies', async () => {
   for (const [query, says, [n, b]] of kLinks) {
-    const expected = runHeadless('Esc', { 'INIT.TXT': initFor(n, b) });
+    const expected = runHeadless('Up', { 'INIT.TXT': initFor(n, b) });
     const { ctx, page, problems } = await openPage(browser, site.url + query);
-    await press(page, ['Escape']);  // the new gallery's page
-    await expectScreen(assert, page, expected.end, query);
+    await settle(page);
+    await expectScreen(assert, page, expected.snaps[0], query);
     const status = await page.textContent('#status');
     if (says) assert.match(status, says, query);
     else assert.equal(status, '', query);
@@ -151,7 +151,7 @@ test('a file that is not a portrait file at all is refused with one message, and
     ['a picture', Buffer.from([0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13])],
   ];
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
-  await press(page, ['Escape']);
+  await settle(page);
   for (const [what, bytes] of cases) {
     await choose(page, `${what}.GAL`, bytes);
     await page.waitForFunction((name) => document.getElementById('status').textContent.includes(name), `${what}.GAL`);

@@ -176,9 +176,17 @@ test('swipes, taps and the wheel on the screen move the pair as their keys do', 
     await page.goto(`${site.url}?n=1013&b=170`);
     await settle(page);
     await page.mouse.move(c[0], c[1]);
+    // The keys the page gives the program, counted by the test.
+    await page.evaluate(() => {
+      const give = Rosace.program.keyGiven;
+      window.keysGiven = 0;
+      Rosace.program.keyGiven = () => {
+        ++window.keysGiven;
+        give();
+      };
+    });
     await gesture();
-    // A key given stops the program's wait until its screen is drawn.
-    assert.equal(!(await page.evaluate(() => Rosace.program.waiting)), key !== null, `${what}: a key given`);
+    assert.equal((await page.evaluate(() => window.keysGiven)) > 0, key !== null, `${what}: a key given`);
     await settle(page);
     if (key) await expectScreen(assert, page, runHeadless(key, { 'INIT.TXT': initFor(1013, 170) }).end, what);
     assert.deepEqual(pairOf(page), pair, what);

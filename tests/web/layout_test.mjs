@@ -31,13 +31,11 @@ const kLayouts = [
 ];
 
 test('the screen takes the largest 4:3 box beside or under the controls, sharply filled, its pixels exact', async () => {
-  const expected = runHeadless('Esc', { 'INIT.TXT': initFor(1013, 170) });
+  const expected = runHeadless('Up', { 'INIT.TXT': initFor(1013, 170) });
   for (const [viewport, deviceScaleFactor, least, extra] of kLayouts) {
     const what = `${viewport.width} x ${viewport.height} at ${deviceScaleFactor}${extra}`;
     const ctx = await browser.newContext({ viewport, deviceScaleFactor });
     const { page, problems } = await openPage(browser, `${site.url}?n=1013&b=170${extra}`, { context: ctx });
-    await settle(page);
-    await page.keyboard.press('Escape');
     await settle(page);
     const got = await page.evaluate(() => {
       const rect = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
@@ -72,7 +70,7 @@ test('the screen takes the largest 4:3 box beside or under the controls, sharply
     const shownWidth = extra ? 640 * factor / deviceScaleFactor : box.width;
     assert.ok(Math.abs(canvas.width - shownWidth) <= 1, `${what}: shown ${canvas.width} wide, not ${shownWidth}`);
     assert.ok(canvas.height >= least - 1, `${what}: ${canvas.height} tall, at least ${least}`);
-    await expectScreen(assert, page, expected.end, what);
+    await expectScreen(assert, page, expected.snaps[0], what);
     assert.deepEqual(problems, []);
     await ctx.close();
   }

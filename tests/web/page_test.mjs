@@ -63,13 +63,12 @@ test('a key script in the address comes before the keyboard, as --keys does', as
 });
 
 test('a bad key script in the address is said in the status line, and the program runs without it', async () => {
-  const expected = runHeadless('Esc', { 'INIT.TXT': initFor(1013, 170) });
+  const expected = runHeadless('Up', { 'INIT.TXT': initFor(1013, 170) });
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&keys=Up%20Hyper-Q`);
   await settle(page);
   assert.match(await page.textContent('#status'), /script de touches.*Hyper-Q.*sans lui/);
-  await page.keyboard.press('Escape');  // the new gallery's page: the script's Up never came
-  await settle(page);
-  await expectScreen(assert, page, expected.end, 'the figure without the script');
+  // The script's Up never came.
+  await expectScreen(assert, page, expected.snaps[0], 'the figure without the script');
   assert.deepEqual(problems, []);
   await ctx.close();
 });
@@ -167,9 +166,7 @@ test('the bell sounds through Web Audio once a key was pressed', async () => {
 test('waiting for a key costs nothing: at most 10 ms of main-thread work in 5 s', async () => {
   const { ctx, page } = await openPage(browser, `${site.url}?n=1013&b=170`);
   await settle(page);
-  await page.keyboard.press('Escape');
-  await settle(page);
-  // The gallery's pictures of the new gallery come first.
+  // The gallery's pictures come first.
   await page.waitForFunction(() => document.querySelectorAll('#gallery button[data-pair]').length === 24);
   // The browser's own count of the main thread's tasks, through the DevTools
   // protocol.
@@ -186,16 +183,14 @@ test('waiting for a key costs nothing: at most 10 ms of main-thread work in 5 s'
 });
 
 test('the keys go to the browser while a control of the page has the focus, and Ctrl-C copies a selection', async () => {
-  const expected = runHeadless('Esc Up', { 'INIT.TXT': initFor(1013, 170) });
+  const expected = runHeadless('Up', { 'INIT.TXT': initFor(1013, 170) });
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
-  await settle(page);
-  await page.keyboard.press('Escape');
   await settle(page);
   // A focused button takes the arrow; the program does not move.
   await page.focus('#get-init');
   await page.keyboard.press('ArrowUp');
   await page.waitForTimeout(300);
-  await expectScreen(assert, page, expected.snaps[1], 'with a button focused');
+  await expectScreen(assert, page, expected.snaps[0], 'with a button focused');
   // Text selected under the screen: Ctrl-C copies it, the program runs on.
   await page.evaluate(() => {
     const range = document.createRange();
@@ -208,7 +203,7 @@ test('the keys go to the browser while a control of the page has the focus, and 
   await page.waitForTimeout(300);
   assert.equal(await page.evaluate(() => document.body.dataset.ended), undefined, 'Ctrl-C on a selection ended the program');
   // The screen focused, the keys are the program's again.
-  await page.click('#canvas');
+  await page.focus('#canvas');
   await page.keyboard.press('ArrowUp');
   await settle(page);
   await expectScreen(assert, page, expected.end, 'the screen focused');
@@ -217,14 +212,12 @@ test('the keys go to the browser while a control of the page has the focus, and 
 });
 
 test('Ctrl-Alt-PgUp and Ctrl-Alt-PgDn stand for Ctrl-PgUp and Ctrl-PgDn, which the browser keeps', async () => {
-  const expected = runHeadless('Esc Ctrl-PgUp Ctrl-PgDn', { 'INIT.TXT': initFor(1013, 170) });
+  const expected = runHeadless('Ctrl-PgUp Ctrl-PgDn', { 'INIT.TXT': initFor(1013, 170) });
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
-  await settle(page);
-  await page.keyboard.press('Escape');
   await settle(page);
   await page.keyboard.press('Control+Alt+PageUp');
   await settle(page);
-  await expectScreen(assert, page, expected.snaps[2], 'Ctrl-Alt-PgUp');
+  await expectScreen(assert, page, expected.snaps[1], 'Ctrl-Alt-PgUp');
   await page.keyboard.press('Control+Alt+PageDown');
   await settle(page);
   await expectScreen(assert, page, expected.end, 'Ctrl-Alt-PgDn');

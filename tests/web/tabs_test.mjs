@@ -49,9 +49,9 @@ async function takeOver(from, to) {
 }
 
 test('two tabs: the second takes the files over, and every portrait stored in either stays stored', async () => {
-  const keysA = ['Enter', 'Escape', 'Escape', 'ArrowUp', 'Control+F2', 'o'];
+  const keysA = ['Enter', 'Escape', 'ArrowUp', 'Control+F2', 'o'];
   const keysB = ['ArrowUp', 'Control+F3', 'o'];
-  const expected = runHeadless('Enter Esc Esc Up Ctrl-F2 o Up Ctrl-F3 o Esc');
+  const expected = runHeadless('Enter Esc Up Ctrl-F2 o Up Ctrl-F3 o Esc');
   const ctx = await newContext();
   const { page: a, problems } = await openPage(browser, site.url, { context: ctx });
   await press(a, keysA);
@@ -83,7 +83,7 @@ test('two tabs: a tab that stores a portrait after another ended with Esc keeps 
   const { page: a, problems } = await openPage(browser, site.url, { context: ctx });
   const { page: b } = await openPage(browser, site.url, { context: ctx });
   await b.waitForSelector('#other-tab:not([hidden])');
-  await press(a, ['Enter', 'Escape', 'Escape', 'ArrowUp']);
+  await press(a, ['Enter', 'Escape', 'ArrowUp']);
   await a.keyboard.press('Escape');
   assert.equal(await ended(a), '0');
   // The first tab has ended: taking over needs no end of it.
@@ -96,8 +96,8 @@ test('two tabs: a tab that stores a portrait after another ended with Esc keeps 
   const stored = await c.evaluate(() => Rosace.files.list().sort());
   assert.deepEqual(stored, ['INIT.TXT', 'PORTRAIT.GAL']);
   // No welcome page: the pair of the first tab's end.
-  const expected = runHeadless('Esc', { 'INIT.TXT': initFor(1014, 170) });
-  await expectScreen(assert, c, expected.end, 'the third tab starts on the stored pair');
+  const expected = runHeadless('Up', { 'INIT.TXT': initFor(1014, 170) });
+  await expectScreen(assert, c, expected.snaps[0], 'the third tab starts on the stored pair');
   assert.deepEqual(problems, []);
   await ctx.close();
 });
@@ -105,7 +105,7 @@ test('two tabs: a tab that stores a portrait after another ended with Esc keeps 
 test('a page closed without Esc keeps the pair it showed; the downloads give the files as they are now', async () => {
   const ctx = await newContext();
   const { page: a, problems } = await openPage(browser, `${site.url}?n=1013&b=170`, { context: ctx });
-  await press(a, ['Escape', 'ArrowUp', 'ArrowUp']);
+  await press(a, ['ArrowUp', 'ArrowUp']);
   const now = String.fromCharCode(...await downloaded(a, 'get-init')).split('\r\n');
   assert.deepEqual([now[1], now[3]], ['1015', '170'], 'INIT.TXT downloaded before any end');
   await press(a, ['ArrowRight']);
@@ -114,8 +114,8 @@ test('a page closed without Esc keeps the pair it showed; the downloads give the
   await settle(b);
   const shown = new URL(b.url()).searchParams;
   assert.deepEqual([shown.get('n'), shown.get('b')], ['1015', '171']);
-  const expected = runHeadless('Esc', { 'INIT.TXT': initFor(1015, 171) });
-  await expectScreen(assert, b, expected.end, 'the figure of the closed page');
+  const expected = runHeadless('Up', { 'INIT.TXT': initFor(1015, 171) });
+  await expectScreen(assert, b, expected.snaps[0], 'the figure of the closed page');
   assert.deepEqual(problems, []);
   await ctx.close();
 });
