@@ -19,7 +19,7 @@ namespace {
 // a grave accent, \x82 an e with an acute one, \x01 a smiling face.
 constexpr LabelShape kShapes[] = {
     {Label::kPrem, "Prem=#", "Prem=n"},
-    {Label::kPMinus1, "p-1=#", "p-1=…"},
+    {Label::kPMinus1, "p-#=#", "p-1=…"},
     {Label::kFactorisation, "#=#", "m=p^axq…"},
     {Label::kPremier, "# premier", "m premier"},
     {Label::kNonPremier, "Non premier", "Non premier"},
@@ -40,7 +40,7 @@ constexpr LabelShape kShapes[] = {
     {Label::kFraction, "#/#", "a/c"},
     {Label::kCptPer, "CptPer:#", "CptPer:c"},
     {Label::kFinA, "Fin \x85 :#", "Fin à :t"},
-    {Label::kLngPerFull, "LngPer=#=p-1", "LngPer=L=p-1"},
+    {Label::kLngPerFull, "LngPer=#=p-#", "LngPer=L=p-1"},
     {Label::kSeulePeriode, "Seule periode", "Seule periode"},
     {Label::kDivid, "Divid:#", "Divid:k"},
     {Label::kLngPer, "LngPer:#", "LngPer:L"},

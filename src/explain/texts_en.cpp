@@ -53,7 +53,7 @@ constexpr TopicText kTopics[] = {
      "primitive root of {n}."},
     {Topic::kPrimePeriod,
      "The period of {b} modulo {n} is {period}, a divisor of {n1}: the {n1} non-zero remainders "
-     "split into {cycles} cycles of {period} each (\"NbPer:{cycles}\", \"LngPer:{period}\"), one "
+     "split into {cycles} cycles of {period} remainder{period_s} each (\"NbPer:{cycles}\", \"LngPer:{period}\"), one "
      "polygon per cycle."},
     {Topic::kCompositeCoprime,
      "Because {n} is not prime, the cycles need not all be the same length: the one through 1/{n} "

@@ -73,6 +73,9 @@ class Core final : public KeySink {
 
   // ------------------------------------------------------------ clock
   std::int64_t now_ms() { return backend_->now_ms(); }
+  void show_subject(std::int32_t n, std::int32_t b, Subject subject) {
+    backend_->show_subject(n, b, subject);
+  }
   int rand();
   void srand(unsigned seed) { rand_state_ = seed; }
 
