@@ -319,7 +319,7 @@ TEST(ExplainCommand, SpeaksTheLanguageAskedForElseTheEnvironments) {
        "1013 en base 170"},
       {{"--explain", "1013", "170"}, {{"LC_ALL", "fr_FR"}}, "1013 en base 170"},
       {{"--explain", "1013", "170"}, {}, "1013 in base 170"},
-      {{"--lang", "fr", "--explain", "1013", "170"}, {}, ""},  // --explain comes first
+      {{"--lang", "fr", "--explain", "1013", "170"}, {}, ""},  // --lang is its own, after it
   };
   for (const Case& c : cases) {
     const Output o = explain_run(c.words, c.env);
