@@ -335,8 +335,9 @@ class WindowRun {
   bool find_window() {
     const auto deadline = Clock::now() + 60s;
     while (Clock::now() < deadline) {
-      // "rosace" until the first figure names its pair: "13 en base 2 — rosace".
-      const ToolResult r = xdotool({"search", "--onlyvisible", "--name", "rosace$"});
+      // By its class: the title names the pair ("13 en base 2 — rosace"),
+      // which xdotool's search by name does not read beyond ASCII.
+      const ToolResult r = xdotool({"search", "--onlyvisible", "--classname", "^rosace$"});
       if (r.status == 0 && !r.out.empty()) {
         window_ = r.out.substr(0, r.out.find('\n'));
         xdotool({"mousemove", "--window", window_, "20", "20"});
