@@ -79,22 +79,6 @@ std::string plural(std::int64_t count, Language language) {
   return (language == Language::kFrench ? count >= 2 : count != 1) ? "s" : "";
 }
 
-// French sets a thin break-free space inside guillemets and before the
-// high signs; the page and the terminal then never break a line there.
-std::string french_spacing(std::string text) {
-  static constexpr std::string_view kNoBreak = "\u00a0";
-  for (const auto& [from, to] : {std::pair<std::string_view, std::string>{"« ", "«" + std::string(kNoBreak)},
-                                 {" »", std::string(kNoBreak) + "»"},
-                                 {" :", std::string(kNoBreak) + ":"},
-                                 {" ;", std::string(kNoBreak) + ";"},
-                                 {" %", std::string(kNoBreak) + "%"}}) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-      text.replace(at, from.size(), to);
-    }
-  }
-  return text;
-}
-
 Fields fields_of(const PairFacts& f, const PlanFacts& plan, Language language) {
   const std::int32_t n = f.n;
   const std::int32_t b = f.base;
@@ -187,8 +171,7 @@ class Writer {
     paragraph_.clear();
   }
   std::string line(Topic topic) const {
-    std::string text = fill(topic_text(language_, topic), fields_);
-    return language_ == Language::kFrench ? french_spacing(std::move(text)) : text;
+    return typeset(fill(topic_text(language_, topic), fields_), language_);
   }
   std::vector<std::string> finish() {
     end_paragraph();
@@ -336,6 +319,21 @@ std::string wrap(std::string_view text, std::size_t width, std::string_view inde
 
 }  // namespace
 
+std::string typeset(std::string text, Language language) {
+  if (language != Language::kFrench) return text;
+  static constexpr std::string_view kNoBreak = "\u00a0";
+  for (const auto& [from, to] : {std::pair<std::string_view, std::string>{"« ", "«" + std::string(kNoBreak)},
+                                 {" »", std::string(kNoBreak) + "»"},
+                                 {" :", std::string(kNoBreak) + ":"},
+                                 {" ;", std::string(kNoBreak) + ";"},
+                                 {" %", std::string(kNoBreak) + "%"}}) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+      text.replace(at, from.size(), to);
+    }
+  }
+  return text;
+}
+
 Explanation explain_screen(const PairFacts& facts, Screen screen, Language language) {
   const PlanFacts plan = screen == Screen::kPlan ? compute_plan_facts(facts) : PlanFacts{};
   Writer w(language, fields_of(facts, plan, language));
@@ -358,7 +356,8 @@ std::string window_title(std::int32_t n, std::int32_t base, Language language) {
 std::vector<GlossaryLine> glossary(Language language) {
   std::vector<GlossaryLine> out;
   for (const LabelShape& row : label_shapes()) {
-    out.push_back({std::string(row.shown), std::string(label_meaning(language, row.label))});
+    out.push_back(
+        {std::string(row.shown), typeset(std::string(label_meaning(language, row.label)), language)});
   }
   return out;
 }

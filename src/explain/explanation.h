@@ -28,6 +28,11 @@ struct GlossaryLine {
 };
 std::vector<GlossaryLine> glossary(Language language);
 
+// The typography of the language: French sets a break-free space inside
+// guillemets and before the high signs (: ; %), so that no line breaks
+// there.
+std::string typeset(std::string text, Language language);
+
 // The whole explanation as plain text for a terminal: the heading, the
 // paragraphs wrapped at `width` columns, then the glossary.
 std::string explanation_text(const PairFacts& facts, Language language, std::size_t width = 78);

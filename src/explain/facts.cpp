@@ -133,8 +133,10 @@ PlanFacts compute_plan_facts(const PairFacts& facts) {
       if (!listed) plan.multiples.emplace_back(i, of_getinverse(n, i));
     }
   } else {
-    for (std::int32_t i = 1; i < n; ++i) {
-      if (of_getinverse(n, i) == i) ++plan.self_inverse_bases;
+    // i is its own inverse when i x i leaves 1, as of_getinverse(n, i) = i
+    // says, without its n steps for each base.
+    for (std::int64_t i = 1; i < n; ++i) {
+      if (i * i % n == 1) ++plan.self_inverse_bases;
     }
   }
   return plan;

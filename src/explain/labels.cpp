@@ -12,6 +12,8 @@ std::span<const TopicText> french_topics();
 std::span<const LabelText> french_glossary();
 std::span<const TopicText> english_topics();
 std::span<const LabelText> english_glossary();
+std::span<const PageText> french_page();
+std::span<const PageText> english_page();
 
 namespace {
 
@@ -82,6 +84,10 @@ std::span<const LabelShape> label_shapes() { return kShapes; }
 
 std::span<const TopicText> topic_table(Language language) {
   return language == Language::kFrench ? french_topics() : english_topics();
+}
+
+std::span<const PageText> page_table(Language language) {
+  return language == Language::kFrench ? french_page() : english_page();
 }
 
 std::span<const LabelText> glossary_table(Language language) {

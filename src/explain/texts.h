@@ -122,6 +122,14 @@ enum class Label {
   kCount
 };
 
+// A text of the page around the screen, keyed by the name its element
+// carries (data-text, data-title, data-html in index.html) or by what the
+// page says with it.
+struct PageText {
+  std::string_view key;
+  std::string_view text;
+};
+
 struct TopicText {
   Topic topic;
   std::string_view text;
@@ -141,6 +149,7 @@ struct LabelShape {
 std::span<const TopicText> topic_table(Language language);
 std::span<const LabelText> glossary_table(Language language);
 std::span<const LabelShape> label_shapes();
+std::span<const PageText> page_table(Language language);
 
 // The row of a table; an absent row is a fault of the tables (their tests
 // check that every row is there), and gives an empty text.

@@ -53,7 +53,8 @@ constexpr TopicText kTopics[] = {
      "primitive root of {n}."},
     {Topic::kPrimePeriod,
      "The period of {b} modulo {n} is {period}, a divisor of {n1}: the {n1} non-zero remainders "
-     "split into {cycles} cycles of {period} remainder{period_s} each (\"NbPer:{cycles}\", \"LngPer:{period}\"), one "
+     "split into {cycles} cycles of {period} remainder{period_s} each (\"NbPer:{cycles}\", "
+     "\"LngPer:{period}\"), one "
      "polygon per cycle."},
     {Topic::kCompositeCoprime,
      "Because {n} is not prime, the cycles need not all be the same length: the one through 1/{n} "
@@ -199,8 +200,33 @@ constexpr LabelText kGlossary[] = {
     {Label::kPrompt, "the program is waiting for a key (press a key)."},
 };
 
+constexpr PageText kPage[] = {
+    {"intro", "Numbers written in a base, drawn as rosettes: the long division of every fraction k/n, its "
+              "cycles of remainders as polygons, and the arithmetic of the pair around them. <kbd>H</kbd> "
+              "shows the help; the panel \"What the screen shows\" explains every number."},
+    {"browser-keys", "The browser keeps <kbd>Ctrl-W</kbd>, <kbd>Ctrl-N</kbd>, <kbd>Ctrl-T</kbd>, "
+                     "<kbd>Ctrl-F4</kbd> and sometimes <kbd>F11</kbd> for itself: as in the window, "
+                     "<kbd>Ctrl-Shift</kbd> stands for <kbd>Alt</kbd> (<kbd>Ctrl-Shift-↑</kbd> for "
+                     "<kbd>Alt-↑</kbd>, <kbd>Ctrl-Shift-F5</kbd> for <kbd>Alt-F5</kbd>), and "
+                     "<kbd>Ctrl-Shift-S</kbd> for <kbd>Print Screen</kbd> (the screen as a PNG)."},
+    {"pad", "Keys"},
+    {"get-gallery", "Download PORTRAIT.GAL"},
+    {"get-init", "Download INIT.TXT"},
+    {"put-gallery", "Load a portrait file:"},
+    {"gallery", "Portrait gallery"},
+    {"restart", "Start rosace again"},
+    {"language", "Language"},
+    {"explain-heading", "What the screen shows"},
+    {"ended-normal", "The program has ended. INIT.TXT and PORTRAIT.GAL are kept in this browser."},
+    {"ended-error", "The program stopped on an error."},
+    {"ended-break", "The program was interrupted (Ctrl-C) without writing its files."},
+    {"ended-code", "The program has ended (status {code})."},
+    {"ended-not-kept", "This browser does not keep the files from one visit to the next."},
+};
+
 }  // namespace
 
+std::span<const PageText> english_page() { return kPage; }
 std::span<const TopicText> english_topics() { return kTopics; }
 std::span<const LabelText> english_glossary() { return kGlossary; }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "explain/panel.h"
 #include "graphics/platform/backend.h"
 #include "graphics/platform/gestures.h"
 #include "graphics/platform/web_backend.h"
@@ -39,6 +40,9 @@ void rosace_web_show_pair(std::int32_t number, std::int32_t base);
 void rosace_web_settled(int settled);
 void rosace_web_ended(int status);
 void rosace_web_file_written(const char* path);
+// What the screen shows, for the page's panel and the tab's title: the
+// JSON of explain/panel.h.
+void rosace_web_show_subject(const char* panel);
 }
 
 // What a key down means to the page (web_keymap.h), for web_backend.js:
@@ -143,7 +147,10 @@ class WebBackend final : public Backend {
         unsettle();
       }
     }
-    if (was_busy) show_pair();
+    if (was_busy) {
+      show_pair();
+      hand_subject();
+    }
     if (drain(sink)) {
       look_at_once_ = true;
       unsettle();
@@ -169,6 +176,12 @@ class WebBackend final : public Backend {
   }
 
   void file_written(const std::string& path) override { rosace_web_file_written(path.c_str()); }
+
+  // Kept until the program waits: a walk that draws many figures in a row
+  // explains only the one that stays on the screen.
+  void show_subject(std::int32_t n, std::int32_t b, Subject subject) override {
+    subject_ = ShownSubject{n, b, subject};
+  }
 
  private:
   bool drain(KeySink& sink) {
@@ -222,6 +235,25 @@ class WebBackend final : public Backend {
     shown_pair_ = pair;
     rosace_web_show_pair(pair.first, pair.second);
   }
+
+  // The panel follows the screen, in words the explanation gives.
+  void hand_subject() {
+    if (!subject_ || subject_ == handed_subject_) return;
+    handed_subject_ = subject_;
+    const std::string panel = explain::panel_json(
+        subject_->n, subject_->b,
+        subject_->subject == Subject::kPlan ? explain::Screen::kPlan : explain::Screen::kFigure);
+    rosace_web_show_subject(panel.c_str());
+  }
+
+  struct ShownSubject {
+    std::int32_t n = 0;
+    std::int32_t b = 0;
+    Subject subject = Subject::kFigure;
+    bool operator==(const ShownSubject&) const = default;
+  };
+  std::optional<ShownSubject> subject_;
+  std::optional<ShownSubject> handed_subject_;
 
   WebOptions options_;
   Screen shown_{};  // the screen as the canvas shows it (read by the page for its checks)
