@@ -8,11 +8,14 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "explain/panel.h"
+#include "explain/texts.h"
 #include "rosace_run.h"
 
 namespace {
@@ -362,6 +365,70 @@ TEST(ExplainCommand, RefusesABadValueWithOneLineNamingIt) {
     EXPECT_TRUE(o.out.empty()) << all;
     EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << all << o.err;
     EXPECT_NE(o.err.find(c.named), std::string::npos) << all << o.err;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- panel
+
+const Json* member(const Json& j, const std::string& key) {
+  if (!std::holds_alternative<JsonObject>(j.v)) return nullptr;
+  for (const auto& [k, v] : std::get<JsonObject>(j.v)) {
+    if (k == key) return &v;
+  }
+  return nullptr;
+}
+
+// The page's panel: both languages, each with the words the page shows.
+TEST(Panel, HandsThePageEveryTextInBothLanguages) {
+  for (const auto screen : {explain::Screen::kFigure, explain::Screen::kPlan}) {
+    Reader reader(explain::panel_json(1013, 170, screen));
+    const Json doc = reader.document();
+    ASSERT_FALSE(reader.failed());
+    ASSERT_NE(member(doc, "screen"), nullptr);
+    EXPECT_EQ(std::get<std::string>(member(doc, "screen")->v),
+              screen == explain::Screen::kFigure ? "figure" : "plan");
+    const Json* languages = member(doc, "languages");
+    ASSERT_NE(languages, nullptr);
+    for (const auto& [code, title] : {std::pair<std::string, std::string>{"fr", "1013 en base 170 — rosace"},
+                                      {"en", "1013 in base 170 — rosace"}}) {
+      const Json* words = member(*languages, code);
+      ASSERT_NE(words, nullptr) << code;
+      EXPECT_EQ(std::get<std::string>(member(*words, "title")->v), title);
+      EXPECT_FALSE(std::get<JsonArray>(member(*words, "paragraphs")->v).empty());
+      EXPECT_EQ(std::get<JsonArray>(member(*words, "glossary")->v).size(), explain::label_shapes().size());
+      const Json* page = member(*words, "page");
+      ASSERT_NE(page, nullptr);
+      EXPECT_EQ(std::get<JsonObject>(page->v).size(), explain::page_table(explain::Language::kFrench).size());
+    }
+  }
+}
+
+// Every text the page names (data-text, data-html, data-title, data-label
+// in index.html, and the page's messages) has its words in both languages.
+TEST(Panel, HasTheWordsOfEveryTextOfThePage) {
+  std::set<std::string> keys = {"ended-normal", "ended-error", "ended-break", "ended-code", "ended-not-kept"};
+  const std::string html = slurp(std::filesystem::path(ROSACE_SOURCE_DIR) / "web" / "index.html");
+  ASSERT_FALSE(html.empty());
+  for (const char* attribute : {"data-text=\"", "data-html=\"", "data-title=\"", "data-label=\""}) {
+    const std::string a = attribute;
+    for (auto at = html.find(a); at != std::string::npos; at = html.find(a, at + 1)) {
+      const auto start = at + a.size();
+      keys.insert(html.substr(start, html.find('"', start) - start));
+    }
+  }
+  EXPECT_GT(keys.size(), 20U);
+  for (const explain::Language language : explain::kLanguages) {
+    std::set<std::string> present;
+    for (const auto& row : explain::page_table(language)) {
+      EXPECT_TRUE(present.insert(std::string(row.key)).second) << "twice: " << row.key;
+      EXPECT_FALSE(row.text.empty()) << row.key;
+    }
+    for (const std::string& key : keys) EXPECT_TRUE(present.count(key)) << "no words for " << key;
+    EXPECT_EQ(present.size(), keys.size()) << "words that no text of the page uses";
   }
 }
 
