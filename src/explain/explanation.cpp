@@ -244,7 +244,7 @@ void plan_paragraphs(const PairFacts& f, const PlanFacts& plan, Writer& w) {
   const std::int32_t n = f.n;
   const std::int32_t b = f.base;
   w.say(Topic::kPlanDial);
-  w.say(Topic::kPlanMarks);
+  w.say(f.inverse ? Topic::kPlanMarks : Topic::kPlanMarkAlone);
   w.end_paragraph();
   if (f.prime) {
     w.say(Topic::kPlanSpokes);
@@ -253,7 +253,11 @@ void plan_paragraphs(const PairFacts& f, const PlanFacts& plan, Writer& w) {
     w.end_paragraph();
     w.say(n == 2 ? Topic::kNbBasesTwo : Topic::kNbBases);
     w.end_paragraph();
-    w.say(plan.multiples.empty() ? Topic::kPlanNoMultiples : Topic::kPlanMultiples);
+    if (plan.multiples.size() == 1) {
+      w.say(Topic::kPlanOneMultiple);
+    } else {
+      w.say(plan.multiples.empty() ? Topic::kPlanNoMultiples : Topic::kPlanMultiples);
+    }
     if (n == 2) {
       w.say(Topic::kPlanSymmetryTwo);
     } else {

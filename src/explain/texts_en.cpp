@@ -113,6 +113,12 @@ constexpr TopicText kTopics[] = {
     {Topic::kPlanMarks,
      "Two marks on the rim point to the base {b} and to its inverse; the left-hand column names "
      "them."},
+    {Topic::kPlanMarkAlone,
+     "A mark on the rim points to the base {b}, which has no inverse; the left-hand column names "
+     "it."},
+    {Topic::kPlanOneMultiple,
+     "Of these bases only one divides {n1} (\"Multiples:\"), shown with its inverse as {mlist}. "
+     "The key F1 takes it as the new base."},
     {Topic::kPlanSpokes, "Each spoke from the centre is a base with a single period: there are {nb} of them "
                          "(\"Nb bases = {nb}\"), the smallest from 2 up being {g} (\"Graine = {g}\")."},
     {Topic::kPlanBaseSingle, "Base {b} is one of them, so the screen says \"Période unique\"."},

@@ -112,6 +112,12 @@ constexpr TopicText kTopics[] = {
     {Topic::kPlanMarks,
      "Sur le bord, deux traits repèrent la base {b} et son inverse ; la colonne de gauche les "
      "nomme."},
+    {Topic::kPlanMarkAlone,
+     "Sur le bord, un trait repère la base {b}, qui n'a pas d'inverse ; la colonne de gauche la "
+     "nomme."},
+    {Topic::kPlanOneMultiple,
+     "Parmi ces bases, une seule divise {n1} (« Multiples: ») ; l'écran l'écrit suivie de son "
+     "inverse : {mlist}. La touche F1 la prend comme nouvelle base."},
     {Topic::kPlanSpokes, "Chaque rayon issu du centre est une base qui n'a qu'une période : il y en a {nb} "
                          "(« Nb bases = {nb} »), la plus petite à partir de 2 étant {g} (« Graine = {g} »)."},
     {Topic::kPlanBaseSingle, "La base {b} en fait partie : l'écran écrit « Période unique »."},
