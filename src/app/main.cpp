@@ -14,11 +14,11 @@ int main(int argc, char** argv) {
   // and the pictures folder for PrintScreen (empty where there is none: the
   // pictures then go with the program's files).
   const gfx::FolderEnvironment env = gfx::process_folder_environment();
-  return gfx::run(argc, argv, &rosace_main,
-                  {.window = &gfx::make_sdl_backend,
-                   .user_data_dir = gfx::user_data_folder(env),
-                   .pictures_dir = gfx::pictures_folder(env, ""),
-                   .commands = {{explain::kName, explain::kArguments, explain::kHelp, &explain::command_main},
-                                {kContactSheetCommand, kContactSheetArguments, kContactSheetHelp,
-                                 &contact_sheet_main}}});
+  return gfx::run(
+      argc, argv, &rosace_main,
+      {.window = &gfx::make_sdl_backend,
+       .user_data_dir = gfx::user_data_folder(env),
+       .pictures_dir = gfx::pictures_folder(env, ""),
+       .commands = {{explain::kName, explain::kArguments, explain::kHelp, &explain::command_main},
+                    {kContactSheetCommand, kContactSheetArguments, kContactSheetHelp, &contact_sheet_main}}});
 }
