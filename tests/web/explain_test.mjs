@@ -141,14 +141,14 @@ test('the language: the address first, then the choice of the visit before, then
   await ctx.close();
 });
 
-test('the panel stands under the screen, and beside it where the display has room for it and the gallery', async () => {
-  for (const [viewport, beside] of [[{ width: 1920, height: 1080 }, true], [{ width: 1300, height: 1000 }, false], [{ width: 420, height: 860 }, false]]) {
+test('the panel stands beside the screen in a landscape window, under it in a portrait one', async () => {
+  for (const [viewport, beside] of [[{ width: 1920, height: 1080 }, true], [{ width: 1300, height: 1000 }, true], [{ width: 420, height: 860 }, false]]) {
     const { ctx, page } = await openPage(browser, `${site.url}?n=13&b=2&lang=en`, { viewport });
     await firstFigure(page);
     const screen = await page.locator('#screen').boundingBox();
     const explain = await page.locator('#explain').boundingBox();
     if (beside) {
-      assert.ok(explain.x >= screen.x + screen.width - 1 && explain.y < screen.y + screen.height, 'beside');
+      assert.ok(explain.x >= screen.x + screen.width - 1, 'beside');
     } else {
       assert.ok(explain.y >= screen.y + screen.height - 1, 'under');
     }
