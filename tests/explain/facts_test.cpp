@@ -3,14 +3,38 @@
 // factor with n, terminating fractions and both ends of the range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+#include <optional>
+#include <utility>
+#include <vector>
 
-#include "brute.h"
 #include "explain/facts.h"
+#include "reference.h"
 
 namespace {
 
-using namespace explain_test;
+// The reference's wide integers as the facts' 32-bit ones.
+template <typename T>
+std::vector<T> narrow(const std::vector<std::int64_t>& wide) {
+  std::vector<T> out;
+  for (const std::int64_t v : wide) out.push_back(static_cast<T>(v));
+  return out;
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> factors_of(std::int64_t n) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> out;
+  for (const auto& [p, e] : reference::prime_powers(n)) {
+    out.emplace_back(static_cast<std::int32_t>(p), static_cast<std::int32_t>(e));
+  }
+  return out;
+}
+
+std::optional<std::int32_t> inverse_of(std::int32_t n, std::int32_t b) {
+  const std::int64_t i = reference::inverse(n, b);
+  if (i == 0) return std::nullopt;
+  return static_cast<std::int32_t>(i);
+}
 
 struct Pair {
   std::int32_t n, b;
@@ -29,41 +53,40 @@ class Facts : public testing::TestWithParam<Pair> {};
 TEST_P(Facts, AgreeWithPlainArithmetic) {
   const auto [n, b] = GetParam();
   const explain::PairFacts f = explain::compute_facts(n, b);
-  const bool prime = brute_prime(n);
+  const bool prime = reference::is_prime(n);
   EXPECT_EQ(f.n, n);
   EXPECT_EQ(f.base, b);
   EXPECT_EQ(f.prime, prime);
-  EXPECT_EQ(f.factors, brute_factors(n));
-  EXPECT_EQ(f.factors_n_minus_1, brute_factors(n - 1));
+  EXPECT_EQ(f.factors, factors_of(n));
+  EXPECT_EQ(f.factors_n_minus_1, factors_of(n - 1));
   EXPECT_EQ(f.gcd, std::gcd(n, b));
-  EXPECT_EQ(f.inverse, brute_inverse(n, b));
+  EXPECT_EQ(f.inverse, inverse_of(n, b));
 
-  const Walk walk = brute_walk(n, b);
+  const reference::RemainderWalk walk = reference::remainders_of_one(n, b);
   EXPECT_EQ(f.period, walk.period);
   EXPECT_EQ(f.preperiod, walk.preperiod);
-  const std::size_t listed = std::min<std::size_t>(walk.sequence.size(), 24);
-  EXPECT_EQ(f.remainders,
-            std::vector<std::int32_t>(walk.sequence.begin(),
-                                      walk.sequence.begin() + static_cast<std::ptrdiff_t>(listed)));
-  const CycleCount cycles = brute_cycles(n, b);
+  std::vector<std::int64_t> listed = walk.sequence;
+  listed.resize(std::min<std::size_t>(listed.size(), 24));
+  EXPECT_EQ(f.remainders, narrow<std::int32_t>(listed));
+  const reference::CycleCount cycles = reference::cycles_of_remainders(n, b);
   EXPECT_EQ(f.total, cycles.residues);
   EXPECT_EQ(f.cycles, cycles.cycles);
   EXPECT_EQ(f.single_period, walk.period == n - 1);
 
   if (prime) {
     std::int32_t g = 2;
-    while (g % n == 0 || brute_order(n, g % n) != n - 1) ++g;
+    while (reference::order(n, g) != n - 1) ++g;
     EXPECT_EQ(f.primitive_root, g);
     if (b != 0) {
-      EXPECT_EQ(f.exponent, brute_log(n, g, b));
-      EXPECT_EQ(f.inverse_exponent, brute_log(n, g, *brute_inverse(n, b)));
+      EXPECT_EQ(f.exponent, reference::discrete_log(n, g, b));
+      EXPECT_EQ(f.inverse_exponent, reference::discrete_log(n, g, reference::inverse(n, b)));
     } else {
       EXPECT_EQ(f.exponent, std::nullopt);
       EXPECT_EQ(f.inverse_exponent, std::nullopt);
     }
     // The bases of period n - 1; for 2 the screen's count differs (below).
     std::int32_t count = 0;
-    for (std::int32_t i = 1; i < n; ++i) count += brute_order(n, i) == n - 1 ? 1 : 0;
+    for (std::int32_t i = 1; i < n; ++i) count += reference::order(n, i) == n - 1 ? 1 : 0;
     if (n == 2) count = 0;
     EXPECT_EQ(f.single_period_bases, count);
     ASSERT_TRUE(f.abundance_percent.has_value());
@@ -76,7 +99,7 @@ TEST_P(Facts, AgreeWithPlainArithmetic) {
     EXPECT_EQ(f.abundance_percent, std::nullopt);
   }
   if (b >= 2) {
-    EXPECT_EQ(f.digits, brute_digits(n, b, 24));
+    EXPECT_EQ(f.digits, narrow<std::int32_t>(reference::digits_of_one(n, b, 24)));
   } else {
     EXPECT_EQ(f.digits, std::nullopt);
   }
