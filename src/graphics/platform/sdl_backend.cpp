@@ -120,8 +120,10 @@ Size usable_area() {
 
 // X converts a window's title through the C library's character set, which
 // is "C" until a program chooses one: the environment's when it is UTF-8,
-// else C.UTF-8. Only the character type is set; numbers keep their form.
-// False when neither exists, and titles then keep to ASCII.
+// else C.UTF-8. Only the character type is set, and only while a title is
+// given: under a UTF-8 character type SDL's keyboard reads the text of X's
+// input method past its end, so keys are read under "C". False when neither
+// exists, and titles then keep to ASCII.
 bool use_utf8_characters() {
   for (const char* name : {"", "C.UTF-8"}) {
     if (std::setlocale(LC_CTYPE, name) != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
@@ -164,8 +166,9 @@ class SdlBackend final : public Backend {
   void show_subject(std::int32_t n, std::int32_t b, Subject /*subject*/) override {
     if (window_ == nullptr) return;
     std::string title = explain::window_title(n, b, explain::environment_language());
-    if (!utf8_titles_) title = ascii_title(title);
+    if (!use_utf8_characters()) title = ascii_title(title);
     SDL_SetWindowTitle(window_, title.c_str());
+    std::setlocale(LC_CTYPE, "C");
   }
 
  private:
@@ -184,7 +187,6 @@ class SdlBackend final : public Backend {
 
   WindowOptions options_;
   ScaleMode mode_;
-  bool utf8_titles_ = false;  // the title reaches the window as UTF-8
   bool video_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -224,7 +226,6 @@ bool SdlBackend::open(std::string& error) {
   // would otherwise fall back on its invisible offscreen driver and the
   // program would run with no window at all.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, display_drivers().c_str());
-  utf8_titles_ = use_utf8_characters();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     const std::string why = display_named() ? std::string(SDL_GetError()) : "ni DISPLAY ni WAYLAND_DISPLAY";
     error =
