@@ -13,19 +13,25 @@
     Rosace.program.ending = true;
     Rosace.program.running = false;
     Rosace.program.waiting = false;
+    // In the page's language, from the words the program handed over; the
+    // French of the page stands in when it ended before its first screen.
+    var words = function(key, french, fields) { return Rosace.explain.text(key, fields) || french; };
     var text;
     if (failure !== undefined) {
-      text = 'Le programme s\u2019est arr\u00eat\u00e9 sur une erreur.';
+      text = words('ended-error', 'Le programme s\u2019est arr\u00eat\u00e9 sur une erreur.');
     } else if (Rosace.files.handedOver) {
-      text = 'rosace continue dans un autre onglet, avec ses fichiers, gard\u00e9s.';
+      text = words('ended-handed-over', 'rosace continue dans un autre onglet, avec ses fichiers, gard\u00e9s.');
     } else if (code === 0) {
-      text = 'Le programme est termin\u00e9. INIT.TXT et PORTRAIT.GAL sont gard\u00e9s dans ce navigateur.';
+      text = words('ended-normal',
+                   'Le programme est termin\u00e9. INIT.TXT et PORTRAIT.GAL sont gard\u00e9s dans ce navigateur.');
     } else if (code === 130) {
-      text = 'Le programme a \u00e9t\u00e9 interrompu (Ctrl-C), sans \u00e9crire ses fichiers.';
+      text = words('ended-break', 'Le programme a \u00e9t\u00e9 interrompu (Ctrl-C), sans \u00e9crire ses fichiers.');
     } else {
-      text = 'Le programme s\u2019est termin\u00e9 (code ' + code + ').';
+      text = words('ended-code', 'Le programme s\u2019est termin\u00e9 (code ' + code + ').', {code: code});
     }
-    if (!Rosace.files.kept) text += ' Ce navigateur ne garde pas les fichiers d\u2019une visite \u00e0 l\u2019autre.';
+    if (!Rosace.files.kept) {
+      text += ' ' + words('ended-not-kept', 'Ce navigateur ne garde pas les fichiers d\u2019une visite \u00e0 l\u2019autre.');
+    }
     Rosace.files.stored().then(function() {
       Rosace.files.release();
       document.getElementById('ended-text').textContent = text;

@@ -1,8 +1,10 @@
 // Entry point of the desktop build: the program over the platform layer,
 // with its window through SDL2 and the desktop's folders for its files and
-// pictures.
+// pictures; --explain prints the explanation of a pair instead, without a
+// window.
 #include "app/app.h"
 #include "app/contact_sheet.h"
+#include "explain/command.h"
 #include "graphics/platform/run.h"
 #include "graphics/platform/sdl_backend.h"
 #include "graphics/platform/user_folders.h"
@@ -17,5 +19,6 @@ int main(int argc, char** argv) {
       {.window = &gfx::make_sdl_backend,
        .user_data_dir = gfx::user_data_folder(env),
        .pictures_dir = gfx::pictures_folder(env, ""),
-       .commands = {{kContactSheetCommand, kContactSheetArguments, kContactSheetHelp, &contact_sheet_main}}});
+       .commands = {{explain::kName, explain::kArguments, explain::kHelp, &explain::command_main},
+                    {kContactSheetCommand, kContactSheetArguments, kContactSheetHelp, &contact_sheet_main}}});
 }

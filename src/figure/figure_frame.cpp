@@ -129,6 +129,7 @@ void ratio_bar(std::int32_t n, std::int32_t total) {
 }
 
 bool draw_figure_frame(std::int32_t n, std::int32_t b, std::int32_t& reduced_base, Exponents& ex) {
+  if (n >= 2 && n <= kTableCapacity) gfx::show_subject(n, residue_of(n, b), gfx::Subject::kFigure);
   gfx::clearviewport();
   apply_palette(kFigurePalettes[static_cast<std::size_t>(palette_level(n, g_palette_thresholds))]);
 

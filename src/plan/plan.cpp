@@ -70,6 +70,7 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
 
   KeyOutcome outcome = KeyOutcome::kFullDrawing;
   while (outcome != KeyOutcome::kLeave) {
+    gfx::show_subject(g_plan.number, residue_of(g_plan.number, g_plan.base), gfx::Subject::kPlan);
     switch (outcome) {
       case KeyOutcome::kFullDrawing: draw_plan(); break;
       case KeyOutcome::kBasePanel: update_base_panel(); break;

@@ -5,8 +5,10 @@
 // the program, the number (modulus) is the first argument.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace reference {
@@ -121,6 +123,101 @@ inline std::int64_t inverse(std::int64_t n, std::int64_t b) {
   if (r0 != 1 || n == 1) return 0;
   s0 %= n;
   return s0 < 0 ? s0 + n : s0;
+}
+
+// The prime factorisation of n >= 1 as pairs of a prime and its exponent,
+// ascending; empty for 1.
+inline std::vector<std::pair<std::int64_t, std::int64_t>> prime_powers(std::int64_t n) {
+  std::vector<std::pair<std::int64_t, std::int64_t>> f;
+  for (std::int64_t p = 2; n > 1; ++p) {
+    std::int64_t e = 0;
+    while (n % p == 0) {
+      n /= p;
+      ++e;
+    }
+    if (e > 0) f.emplace_back(p, e);
+  }
+  return f;
+}
+
+// The remainders of 1/n in base b, step by step: 1, b, b^2, ... mod n up to
+// the first one that comes again, or up to a 0 (listed), with the lengths of
+// the cycle (0 when the walk reaches 0) and of what comes before it.
+struct RemainderWalk {
+  std::vector<std::int64_t> sequence;
+  std::int64_t period = 0;
+  std::int64_t preperiod = 0;
+};
+
+inline RemainderWalk remainders_of_one(std::int64_t n, std::int64_t b) {
+  RemainderWalk w;
+  std::int64_t r = 1 % n;
+  for (;;) {
+    const auto seen = std::find(w.sequence.begin(), w.sequence.end(), r);
+    if (seen != w.sequence.end()) {
+      w.preperiod = seen - w.sequence.begin();
+      w.period = static_cast<std::int64_t>(w.sequence.size()) - w.preperiod;
+      return w;
+    }
+    w.sequence.push_back(r);
+    if (r == 0) {
+      w.preperiod = static_cast<std::int64_t>(w.sequence.size()) - 1;
+      return w;
+    }
+    r = r * b % n;
+  }
+}
+
+// The cycles of the map r -> r b mod n among the non-zero residues: how many
+// there are and how many residues lie on them. A residue is on a cycle when
+// its own walk comes back to it.
+struct CycleCount {
+  std::int64_t residues = 0;
+  std::int64_t cycles = 0;
+};
+
+inline CycleCount cycles_of_remainders(std::int64_t n, std::int64_t b) {
+  CycleCount c;
+  std::vector<bool> counted(static_cast<std::size_t>(n), false);
+  for (std::int64_t r = 1; r < n; ++r) {
+    if (counted[static_cast<std::size_t>(r)]) continue;
+    std::int64_t x = r;
+    bool back = false;
+    for (std::int64_t i = 0; i < n && !back; ++i) {
+      x = x * b % n;
+      back = x == r;
+    }
+    if (!back) continue;
+    ++c.cycles;
+    do {
+      counted[static_cast<std::size_t>(x)] = true;
+      ++c.residues;
+      x = x * b % n;
+    } while (x != r);
+  }
+  return c;
+}
+
+// The smallest k >= 1 with g^k = t (mod n), by repeated multiplication; t
+// must be a power of g.
+inline std::int64_t discrete_log(std::int64_t n, std::int64_t g, std::int64_t t) {
+  std::int64_t r = g % n, k = 1;
+  while (r != t) {
+    r = r * g % n;
+    ++k;
+  }
+  return k;
+}
+
+// The first `count` digits of 1/n in base b after the point, by long division.
+inline std::vector<std::int64_t> digits_of_one(std::int64_t n, std::int64_t b, std::size_t count) {
+  std::vector<std::int64_t> digits;
+  std::int64_t r = 1;
+  while (digits.size() < count) {
+    digits.push_back(r * b / n);
+    r = r * b % n;
+  }
+  return digits;
 }
 
 }  // namespace reference

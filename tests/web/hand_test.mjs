@@ -292,7 +292,7 @@ test('a new build\'s files replace the old ones at the next visit', async () => 
     const worker = readFileSync(join(dir, 'sw.js'), 'latin1');
     const version = worker.match(/var kVersion = '([0-9a-f]+)'/)[1];
     writeFileSync(join(dir, 'sw.js'), worker.replace(version, 'fedcba9876543210'));
-    writeFileSync(join(dir, 'index.html'), readFileSync(join(dir, 'index.html'), 'latin1').replace('<title>rosace</title>', '<title>rosace 2</title>'));
+    writeFileSync(join(dir, 'index.html'), readFileSync(join(dir, 'index.html'), 'latin1').replace('<h1>rosace</h1>', '<h1>rosace 2</h1>'));
     await page.reload();
     await until(page, async (kept) => {
       const names = await caches.keys();
@@ -302,7 +302,7 @@ test('a new build\'s files replace the old ones at the next visit', async () => 
     }, files);
     await page.reload();
     await settle(page);
-    assert.equal(await page.title(), 'rosace 2');
+    assert.equal(await page.textContent('h1'), 'rosace 2');  // the tab's title names the pair
     assert.deepEqual(problems, []);
     await ctx.close();
   } finally {

@@ -256,7 +256,7 @@ test('Esc ends the program: the files are stored, the page says so and starts it
   await settle(page);
   await page.keyboard.press('Escape');
   assert.equal(await ended(page), '0');
-  assert.match(await page.textContent('#ended-text'), /termin/);
+  assert.match(await page.textContent('#ended-text'), /termin|has ended/);
   assert.ok(await page.isVisible('#restart'));
   const stored = await page.evaluate(() => Rosace.files.list().sort());
   assert.deepEqual(stored, ['INIT.TXT', 'PORTRAIT.GAL']);

@@ -44,7 +44,7 @@ async function takeOver(from, to) {
   await to.waitForSelector('#other-tab:not([hidden])');
   await to.click('#take-over');
   assert.equal(await ended(from), '0');
-  assert.match(await from.textContent('#ended-text'), /autre onglet/);
+  assert.match(await from.textContent('#ended-text'), /autre onglet|another tab/);
   await settle(to);
 }
 

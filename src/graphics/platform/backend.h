@@ -68,6 +68,9 @@ class Backend {
   // The program has replaced the file at `path` (platform.h's file_written).
   // A backend whose files are the system's own has nothing to do.
   virtual void file_written(const std::string& /*path*/) {}
+  // What the screen now shows (platform.h's show_subject); a backend
+  // without a title or caption ignores it.
+  virtual void show_subject(std::int32_t /*n*/, std::int32_t /*b*/, Subject /*subject*/) {}
 };
 
 struct WindowOptions {

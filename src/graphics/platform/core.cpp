@@ -240,6 +240,12 @@ double difftime(std::int64_t t1, std::int64_t t0) { return static_cast<double>(t
 int rand() { return current_core().rand(); }
 void srand(unsigned seed) { current_core().srand(seed); }
 
+// ---------------------------------------------------------------- subject
+
+void show_subject(std::int32_t n, std::int32_t b, Subject subject) {
+  current_core().show_subject(n, b, subject);
+}
+
 // ---------------------------------------------------------------- files
 
 std::string data_file_path(std::string_view name) {

@@ -113,6 +113,15 @@ void file_written(std::string_view path);
 // start from the examples the program carries.
 bool files_in_user_folder();
 
+// ---------------------------------------------------------------- subject
+
+// What the screen is about, for the front ends' titles and captions: the
+// figure of the pair n, b, or the plan view of the bases of n with b. One
+// call as the drawing of such a screen begins (b in 0 .. n - 1); the
+// screen itself shows nothing of it.
+enum class Subject { kFigure, kPlan };
+void show_subject(std::int32_t n, std::int32_t b, Subject subject);
+
 // ---------------------------------------------------------------- ending
 
 // Ends the program with `status` (a failed start-up, the console break, or

@@ -5,18 +5,24 @@
 // rings the bell through SDL audio and keeps the real clock.
 #include <SDL.h>
 
+#include <langinfo.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "explain/explanation.h"
+#include "explain/language.h"
 #include "graphics/platform/sdl_backend.h"
 #include "graphics/platform/sdl_keymap.h"
 #include "graphics/platform/sdl_mouse.h"
@@ -112,6 +118,36 @@ Size usable_area() {
   return {};
 }
 
+// X converts a window's title through the C library's character set, which
+// is "C" until a program chooses one: the environment's when it is UTF-8,
+// else C.UTF-8. Only the character type is set, and only while a title is
+// given: under a UTF-8 character type SDL's keyboard reads the text of X's
+// input method past its end, so keys are read under "C". False when neither
+// exists, and titles then keep to ASCII.
+bool use_utf8_characters() {
+  for (const char* name : {"", "C.UTF-8"}) {
+    if (std::setlocale(LC_CTYPE, name) != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
+      return true;
+    }
+  }
+  std::setlocale(LC_CTYPE, "C");
+  return false;
+}
+
+// The title in ASCII: the dash becomes a hyphen, other letters go.
+std::string ascii_title(const std::string& title) {
+  std::string out;
+  for (std::size_t i = 0; i < title.size(); ++i) {
+    if (title.compare(i, 3, "\u2014") == 0) {
+      out += '-';
+      i += 2;
+    } else if (static_cast<unsigned char>(title[i]) < 0x80) {
+      out += title[i];
+    }
+  }
+  return out;
+}
+
 class SdlBackend final : public Backend {
  public:
   explicit SdlBackend(const WindowOptions& options)
@@ -125,6 +161,14 @@ class SdlBackend final : public Backend {
   std::int64_t now_ms() override {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  }
+  // The title names the pair, in the language of the environment.
+  void show_subject(std::int32_t n, std::int32_t b, Subject /*subject*/) override {
+    if (window_ == nullptr) return;
+    std::string title = explain::window_title(n, b, explain::environment_language());
+    if (!use_utf8_characters()) title = ascii_title(title);
+    SDL_SetWindowTitle(window_, title.c_str());
+    std::setlocale(LC_CTYPE, "C");
   }
 
  private:

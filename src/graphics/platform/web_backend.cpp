@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "explain/panel.h"
 #include "graphics/platform/backend.h"
 #include "graphics/platform/gestures.h"
 #include "graphics/platform/platform.h"
@@ -46,6 +47,9 @@ void rosace_web_show_pair(std::int32_t number, std::int32_t base);
 void rosace_web_settled(int settled);
 void rosace_web_ended(int status);
 void rosace_web_file_written(const char* path);
+// What the screen shows, for the page's panel and the tab's title: the
+// JSON of explain/panel.h.
+void rosace_web_show_subject(const char* panel);
 }
 
 // What a key down means to the page (web_keymap.h), for web_backend.js:
@@ -142,7 +146,6 @@ class WebBackend final : public Backend {
       // Only the program's drawings poll busy, and none comes before the
       // configuration is read: from now on its files hold what it shows.
       drawn_ = true;
-      after_busy_ = true;
       if (emscripten_get_now() - last_turn_ms_ < kFrameMs) return;
       if (shown_.needs_showing(screen)) present(screen);
       rosace_web_yield();
@@ -154,8 +157,10 @@ class WebBackend final : public Backend {
     // Between idle polls only the program draws, and it does not draw while
     // it sleeps here: one comparison a poll shows every change.
     if (shown_.needs_showing(screen)) present(screen);
-    if (after_busy_) show_pair();
-    after_busy_ = false;
+    // The pair and the panel follow what the program shows once it waits
+    // (each only when it changed).
+    show_pair();
+    hand_subject();
     if (drain(sink)) return;
     const std::int64_t deadline = sink.idle_deadline_ms();
     int ms = -1;  // no deadline: sleep until a key comes
@@ -188,6 +193,12 @@ class WebBackend final : public Backend {
   }
 
   void hand_over() { hand_over_ = true; }
+
+  // Kept until the program waits: a walk that draws many figures in a row
+  // explains only the one that stays on the screen.
+  void show_subject(std::int32_t n, std::int32_t b, Subject subject) override {
+    subject_ = ShownSubject{n, b, subject};
+  }
 
  private:
   // After the browser's turn: the keys it brought, and the end the page
@@ -233,6 +244,25 @@ class WebBackend final : public Backend {
     rosace_web_show_pair(pair.first, pair.second);
   }
 
+  // The panel follows the screen, in words the explanation gives.
+  void hand_subject() {
+    if (!subject_ || subject_ == handed_subject_) return;
+    handed_subject_ = subject_;
+    const std::string panel = explain::panel_json(
+        subject_->n, subject_->b,
+        subject_->subject == Subject::kPlan ? explain::Screen::kPlan : explain::Screen::kFigure);
+    rosace_web_show_subject(panel.c_str());
+  }
+
+  struct ShownSubject {
+    std::int32_t n = 0;
+    std::int32_t b = 0;
+    Subject subject = Subject::kFigure;
+    bool operator==(const ShownSubject&) const = default;
+  };
+  std::optional<ShownSubject> subject_;
+  std::optional<ShownSubject> handed_subject_;
+
   WebOptions options_;
   // The screen as the canvas shows it, with its colours 0xRRGGBB (read by
   // the page for its checks). Unlike the window, the page compares it at
@@ -240,7 +270,6 @@ class WebBackend final : public Backend {
   ShownScreen shown_;
   std::array<std::uint32_t, 16> shown_colours_{};
   std::vector<std::uint32_t> rgba_;
-  bool after_busy_ = true;  // the first idle poll after a drawing (or the start)
   bool drawn_ = false;
   bool hand_over_ = false;
   double last_turn_ms_ = 0;

@@ -165,6 +165,10 @@ var LibraryRosaceWeb = {
     Rosace.sound.bell();
   },
 
+  rosace_web_show_subject: function(panel) {
+    if (Rosace.explain) Rosace.explain.show(UTF8ToString(panel));
+  },
+
   rosace_web_show_pair: function(n, b) {
     Rosace.address.showPair(n, b);
   },

@@ -335,7 +335,9 @@ class WindowRun {
   bool find_window() {
     const auto deadline = Clock::now() + 60s;
     while (Clock::now() < deadline) {
-      const ToolResult r = xdotool({"search", "--onlyvisible", "--name", "^rosace$"});
+      // By its class: the title names the pair ("13 en base 2 — rosace"),
+      // which xdotool's search by name does not read beyond ASCII.
+      const ToolResult r = xdotool({"search", "--onlyvisible", "--classname", "^rosace$"});
       if (r.status == 0 && !r.out.empty()) {
         window_ = r.out.substr(0, r.out.find('\n'));
         xdotool({"mousemove", "--window", window_, "20", "20"});
@@ -360,6 +362,18 @@ class WindowRun {
   }
 
   const std::string& window() const { return window_; }
+
+  // The window's title, once it is `expected` (or the last one seen after
+  // a while).
+  std::string title_when(const std::string& expected) const {
+    std::string title;
+    for (int i = 0; i < 100 && title != expected; ++i) {
+      const ToolResult r = xdotool({"getwindowname", window_});
+      title = r.out.substr(0, r.out.find('\n'));
+      if (title != expected) std::this_thread::sleep_for(100ms);
+    }
+    return title;
+  }
 
   std::optional<Geometry> geometry() const {
     const ToolResult r = xdotool({"getwindowgeometry", window_});
@@ -630,6 +644,37 @@ TEST_F(Window, MouseDragsClicksAndTheWheelAreKeys) {
   EXPECT_EQ(run_->close_window(), 0);
   const std::vector<int> expected = {-77, -80, 13, -77, -75, -72};
   EXPECT_EQ(keys_but_esc(run_->trace()), expected) << describe(run_->trace(), run_->stderr_text());
+}
+
+// The title follows the pair of the figure and of the plan view, in the
+// language of the environment (LC_ALL, then LC_MESSAGES, then LANG).
+TEST_F(Window, TitleNamesThePairInTheLanguageOfTheEnvironment) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    const char* first;
+    const char* after_up;
+  };
+  const Case cases[] = {
+      {{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "fr_FR.UTF-8"}},
+       "13 en base 2 — rosace",
+       "14 en base 2 — rosace"},
+      {{{"LC_ALL", "C.UTF-8"}, {"LC_MESSAGES", ""}, {"LANG", "fr_FR.UTF-8"}},
+       "13 in base 2 — rosace",
+       "14 in base 2 — rosace"},
+  };
+  for (const Case& c : cases) {
+    dir_ = fresh_folder();
+    run_ = std::make_unique<WindowRun>(VirtualDisplay::get().name(), dir_);
+    run_->more_env = c.env;
+    start(13, 2);
+    EXPECT_EQ(run_->title_when(c.first), c.first);
+    run_->keys({"Up"});
+    EXPECT_EQ(run_->title_when(c.after_up), c.after_up);
+    run_->keys({"End"});  // the plan of 14 keeps naming the pair
+    EXPECT_TRUE(run_->wait_for_keys(2));
+    EXPECT_EQ(run_->title_when(c.after_up), c.after_up);
+    EXPECT_EQ(run_->close_window(), 0);
+  }
 }
 
 TEST_F(Window, ClosingTheWindowEndsThroughTheShutdown) {

@@ -1,0 +1,244 @@
+// The words of the explanation in English.
+#include "explain/texts.h"
+
+namespace explain {
+
+namespace {
+
+constexpr TopicText kTopics[] = {
+    {Topic::kHeading, "{n} in base {b}"},
+    {Topic::kTitle, "{n} in base {b} — rosace"},
+    {Topic::kPicture,
+     "The picture shows the number {n} in base {b}. The {n} possible remainders of a division by "
+     "{n}, from 0 to {n1}, are spaced evenly round a circle, with 0 at the top and the rest "
+     "following clockwise."},
+    {Topic::kDivision,
+     "To write a fraction k/{n} in base {b}, do the long division you learnt at school: at each "
+     "step the remainder r is multiplied by {b}; dividing by {n} gives the next digit, and what is "
+     "left over, r × {b} mod {n}, is the new remainder."},
+    {Topic::kChords,
+     "Each chord joins two successive remainders, from r to r × {b} mod {n}. With only {n} "
+     "remainders to choose from, they are bound to come round again, so the path closes into a "
+     "polygon."},
+    {Topic::kCycleDigits,
+     "A cycle of L chords is a block of L digits that repeats for ever in the expansion of the "
+     "fraction."},
+    {Topic::kBrightness,
+     "The bright colours show where many chords meet: the more often a pixel is crossed, the "
+     "lighter it gets."},
+    {Topic::kPrime,
+     "{n} is a prime number (\"Prem={n}\"): nothing divides it but 1 and itself. The number just "
+     "below it factorises as {n1} = {factors_n1}, which the screen writes \"p-1={screen_n1}\"."},
+    {Topic::kComposite,
+     "{n} is not a prime (\"Non premier\"): {n} = {factors}, written \"{n}={screen_factors}\" on "
+     "the screen."},
+    {Topic::kBaseLine,
+     "\"Base={b}+{n}n\" is a reminder that only the base modulo {n} matters: the bases {b}, "
+     "{b} + {n}, {b} + 2 × {n} and so on give the same remainders, and so the same picture."},
+    {Topic::kBaseZero,
+     "\"Base={n}n\": the base is a multiple of {n}. The very first step leaves a remainder of 0, "
+     "so every fraction k/{n} has a single digit and the division stops. The screen says so with "
+     "\"Toujours juste\" (always exact) and one white point, the remainder 0."},
+    {Topic::kInverse,
+     "\"BInv={inv}+{n}n\": {inv} is the inverse of {b} modulo {n}, because {b} × {inv} = {product}, "
+     "which leaves 1 when divided by {n}. Base {inv} has the same cycles, run through the other "
+     "way round."},
+    {Topic::kNoInverse,
+     "The greatest common divisor of {b} and {n} is {gcd}, so {b} has no inverse modulo {n} and "
+     "the screen shows no \"BInv\" line."},
+    {Topic::kSinglePeriod,
+     "The period of {b} modulo {n} is {period}, which is {n} − 1: every fraction k/{n} follows "
+     "the same cycle, through all {n1} non-zero remainders. The screen shows this with "
+     "\"LngPer={n1}=p-1\" and \"Seule periode\" (a single period). In other words, {b} is a "
+     "primitive root of {n}."},
+    {Topic::kPrimePeriod,
+     "The period of {b} modulo {n} is {period}, a divisor of {n1}: the {n1} non-zero remainders "
+     "split into {cycles} cycles of {period} remainder{period_s} each (\"NbPer:{cycles}\", "
+     "\"LngPer:{period}\"), one "
+     "polygon per cycle."},
+    {Topic::kCompositeCoprime,
+     "Because {n} is not prime, the cycles need not all be the same length: the one through 1/{n} "
+     "has {period} remainder{period_s}, and the {n1} non-zero remainders fall into {cycles} cycles "
+     "(\"NbPer:{cycles}\"). Their lengths add up to {total}, the figure in \"Fin à :{total}\"."},
+    {Topic::kSharedFactor,
+     "{b} and {n} have the common factor {gcd}, so the expansion of 1/{n} has {preperiod} "
+     "digit{preperiod_s} before the repeating block, whose length is {period}. Only the multiples "
+     "of {t} ever come back: they make up {cycles} cycle{cycles_s}, {total} remainder{total_s} in "
+     "all (\"Fin à :{total}\"), the share {total}/{n1} of the non-zero remainders shown by the bar "
+     "at the top right. Fractions k/{n} whose numerator k is a multiple of {s} terminate, and the "
+     "figure stops at the first of them, k = {s}, with a white point at remainder 0."},
+    {Topic::kTerminating,
+     "Every prime factor of {n} divides {b}, so every fraction k/{n} has a finite expansion in "
+     "base {b} ({preperiod} digits for 1/{n}). There are no cycles at all: the screen shows "
+     "\"Toujours juste\" (always exact) and a white point at remainder 0."},
+    {Topic::kBaseOne,
+     "In base 1 each remainder is taken straight back to itself, so each cycle holds a single "
+     "remainder and shrinks to a white point."},
+    {Topic::kGraine,
+     "\"Graine = {g}\" (the seed): {g} is the smallest base from 2 upwards with a single period, "
+     "the smallest primitive root of {n} from 2 on. Its powers {g}, {g}², {g}³, ... run through "
+     "every non-zero remainder, so each of them is a power of {g}."},
+    {Topic::kExponentFull,
+     "\"{b}≡({g}^{e}){n}\": {b} ≡ {g}^{e} (mod {n}), and {e} has no factor in common with {n1}; "
+     "that is exactly why {b} is a primitive root as well. In general the period of {g}^e is "
+     "{n1} divided by the gcd of e and {n1}."},
+    {Topic::kExponentPartial,
+     "\"{b}≡({g}^{e}){n}\": {b} ≡ {g}^{e} (mod {n}). The gcd of {e} and {n1} is {d}, so the "
+     "period of {b} is {n1}/{d} = {period}."},
+    {Topic::kInverseExponent,
+     "\"{inv}≡({g}^{e2}){n}\": the inverse has the exponent {e2}, because {e} + {e2} = {esum} is "
+     "a multiple of {n1}."},
+    {Topic::kProduct, "\"{lo}*{q}={n1}\": the smaller of the base and its inverse divides {n1}."},
+    {Topic::kProductLarger,
+     "\"{hi}*{q2}={n1} !\": the larger one divides {n1} too, which the screen flags in its warning "
+     "colour."},
+    {Topic::kNbBases,
+     "\"Nb bases = {nb}\": of the {n1} bases from 1 to {n1}, {nb} have a single period. That is "
+     "φ({n1}), the number of whole numbers from 1 to {n1} with no factor in common with {n1}. "
+     "They make up {pct}% of the bases (\"Abondance\", abundance), written \"Abond.={nb}/{n1}\", "
+     "or \"Abond.={nbr}/{n1r}\" in lowest terms."},
+    {Topic::kNbBasesTwo,
+     "\"Nb bases = 0\": the program counts the numbers from 1 to n − 2 that have no factor in "
+     "common with n − 1, and for 2 there are none, although base 1 does have a single period "
+     "modulo 2."},
+    {Topic::kRemainders, "The remainders of 1/{n}, in order: {remainders}"},
+    {Topic::kDigits, "The first {count} digits of 1/{n} in base {b}, after the point: {digits}"},
+    {Topic::kDigitsEnd, "In base {b} the expansion of 1/{n} stops after {count} digit{count_s}: {digits}"},
+    {Topic::kDigitsTen, "Since 10 ≡ {b} (mod {n}), base 10 goes through the same remainders: in decimal, "
+                        "1/{n} = 0.{digits10}"},
+    {Topic::kPlanHeading, "The bases of {n} on a dial"},
+    {Topic::kPlanDial,
+     "The plan sets out every base from 0 to {n1} on a dial, evenly spaced: base 0 at the top, "
+     "the others following clockwise."},
+    {Topic::kPlanMarks,
+     "Two marks on the rim point to the base {b} and to its inverse; the left-hand column names "
+     "them."},
+    {Topic::kPlanMarkAlone,
+     "A mark on the rim points to the base {b}, which has no inverse; the left-hand column names "
+     "it."},
+    {Topic::kPlanOneMultiple,
+     "Of these bases only one divides {n1} (\"Multiples:\"), shown with its inverse as {mlist}. "
+     "The key F1 takes it as the new base."},
+    {Topic::kPlanSpokes, "Each spoke from the centre is a base with a single period: there are {nb} of them "
+                         "(\"Nb bases = {nb}\"), the smallest from 2 up being {g} (\"Graine = {g}\")."},
+    {Topic::kPlanBaseSingle, "Base {b} is one of them, so the screen says \"Période unique\"."},
+    {Topic::kPlanBaseNotSingle, "Base {b} is not one of them: its period is {period}."},
+    {Topic::kPlanMultiples,
+     "Of these bases, {mcount} divide {n1} (\"Multiples:\"), each listed with its inverse: "
+     "{mlist}. The keys F1 to F10 take one of the first ten as the new base."},
+    {Topic::kPlanNoMultiples, "None of these bases divides {n1}, so the plan shows no \"Multiples:\" list."},
+    {Topic::kPlanSymmetric,
+     "As {n1} is a multiple of 4, −1 ≡ {g}^{half} (mod {n}) with an even exponent {half}: turning "
+     "i into {n} − i never changes whether a base has a single period. The drawing is symmetric "
+     "(\"Symétrique\")."},
+    {Topic::kPlanAntisymmetric,
+     "As {n1} is not a multiple of 4, −1 ≡ {g}^{half} (mod {n}) with an odd exponent {half}: of i "
+     "and {n} − i, at most one has a single period (\"AntiSymétrique\", antisymmetric)."},
+    {Topic::kPlanSymmetryTwo,
+     "For 2 the only base is 1, its own mirror image: the screen says \"Symétrique\" in its "
+     "warning colour, since 2 − 1 is not a multiple of 4."},
+    {Topic::kPlanComposite,
+     "As {n} is not prime, no base has a single period. The plan marks on the rim the {selfinv} "
+     "bases that are their own inverse (i × i ≡ 1), and draws from each base a stroke towards the "
+     "centre, the longer the greater its total period: a stroke that reaches the centre is a base "
+     "with no factor in common with {n}."},
+    {Topic::kPlanTotal,
+     "\"TotPer={total}\": the cycles of base {b} hold {total} remainders in all; the bars at the "
+     "top right show that as the share {total}/{n1}."},
+    {Topic::kPlanInverse, "\"BaseInv={inv}\": the inverse of {b} modulo {n} is {inv}."},
+    {Topic::kPlanNoInverse,
+     "{b} has a factor in common with {n}, so it has no inverse: the screen says \"Pas "
+     "d'inverse\" (or \"BaseInv=0\" on the plan of a prime)."},
+    {Topic::kGlossaryHeading, "The texts on the screen"},
+};
+
+constexpr LabelText kGlossary[] = {
+    {Label::kPrem, "the number n, when it is prime."},
+    {Label::kPMinus1, "n − 1 broken into prime factors."},
+    {Label::kFactorisation, "a number broken into prime factors (the number, the base or its inverse)."},
+    {Label::kPremier, "the base or its inverse, when it is prime (premier)."},
+    {Label::kNonPremier, "n is not prime."},
+    {Label::kBase, "the base b; every base b + kn gives the same picture."},
+    {Label::kBaseMultiple, "the base is a multiple of n."},
+    {Label::kBInv, "the inverse i of the base modulo n: b × i ≡ 1."},
+    {Label::kGraine, "the seed: the smallest base from 2 up with a single period (a primitive root)."},
+    {Label::kExponent, "b is the seed g to the power e, modulo n."},
+    {Label::kProduct, "the smaller of the base and its inverse divides n − 1."},
+    {Label::kProductLarger, "the larger one divides n − 1 as well (flagged in the warning colour)."},
+    {Label::kNbBases, "how many bases have a single period: φ(n − 1)."},
+    {Label::kAbondance, "that count as a percentage of the n − 1 bases (abundance)."},
+    {Label::kAbond, "the same share as a fraction, then in lowest terms."},
+    {Label::kMorvel, "the author's signature, under the picture of a composite number."},
+    {Label::kDalvennec, "the author's signature."},
+    {Label::kFin, "the picture is finished (the end)."},
+    {Label::kToujoursJuste, "every fraction k/n terminates: there is no cycle (always exact)."},
+    {Label::kFraction,
+     "on the figure, the share of remainders that come back (the bar at the top), then in lowest "
+     "terms; on the plan, a base that divides n − 1 followed by its inverse."},
+    {Label::kCptPer, "how many remainders the cycles drawn so far cover."},
+    {Label::kFinA, "the total to reach: the lengths of all the cycles added up."},
+    {Label::kLngPerFull, "the period is n − 1: one cycle runs through every remainder."},
+    {Label::kSeulePeriode, "every fraction k/n has the same cycle (a single period)."},
+    {Label::kDivid, "the numerator k of the fraction being drawn."},
+    {Label::kLngPer, "the length of the current cycle."},
+    {Label::kNoPer, "the number of the last cycle drawn."},
+    {Label::kDerDiv, "the numerator k that gave that cycle."},
+    {Label::kNbPer, "how many different cycles there are, once the picture is done."},
+    {Label::kAie, "a warning: the cycles drawn fall short of the expected total."},
+    {Label::kResidue, "the remainders round the circle, for n below 62."},
+    {Label::kPremierPlan, "the prime whose bases the plan shows."},
+    {Label::kBasePlan, "the current base on the plan."},
+    {Label::kBaseInv, "its inverse modulo n (0 when there is none)."},
+    {Label::kPeriodeUnique, "the current base has a single period."},
+    {Label::kMultiples, "the single-period bases that divide n − 1."},
+    {Label::kOneMultiple, "F1 takes this base."},
+    {Label::kSomeMultiples, "the keys F1 to Fk take one of these bases."},
+    {Label::kEtDautre, "there are more than ten; the others are only marked on the rim."},
+    {Label::kSymetrique, "for every base i, either i and n − i both have a single period or neither does."},
+    {Label::kAntiSymetrique, "i and n − i never both have a single period."},
+    {Label::kAntiSymEtSym, "both at once, which would mean no base has a single period (a warning)."},
+    {Label::kASymetrique, "neither (a warning: this should never happen)."},
+    {Label::kNombre, "the number, when it is not prime."},
+    {Label::kNFactorisation, "its prime factors."},
+    {Label::kBaseComposite, "the current base."},
+    {Label::kPasDinverse, "the base has a factor in common with n (no inverse)."},
+    {Label::kTotPer, "the lengths of the base's cycles added up."},
+    {Label::kPrompt, "the program is waiting for a key (press a key)."},
+};
+
+constexpr PageText kPage[] = {
+    {"intro", "Numbers written in a base, drawn as rosettes: the long division of every fraction k/n, its "
+              "cycles of remainders as polygons, and the arithmetic of the pair around them. <kbd>H</kbd> "
+              "shows the help; the panel \"What the screen shows\" explains every number."},
+    {"browser-keys", "The browser keeps <kbd>Ctrl-W</kbd>, <kbd>Ctrl-N</kbd>, <kbd>Ctrl-T</kbd>, "
+                     "<kbd>Ctrl-F4</kbd>, <kbd>Ctrl-PgUp</kbd>, <kbd>Ctrl-PgDn</kbd> and sometimes "
+                     "<kbd>F11</kbd> for itself: as in the window, <kbd>Ctrl-Shift</kbd> stands for "
+                     "<kbd>Alt</kbd> (<kbd>Ctrl-Shift-↑</kbd> for <kbd>Alt-↑</kbd>, <kbd>Ctrl-Shift-F5</kbd> "
+                     "for <kbd>Alt-F5</kbd>), <kbd>Ctrl-Alt-PgUp</kbd> and <kbd>Ctrl-Alt-PgDn</kbd> for "
+                     "<kbd>Ctrl-PgUp</kbd> and <kbd>Ctrl-PgDn</kbd> (the rule of 8 modulo 16), and "
+                     "<kbd>Ctrl-Shift-S</kbd> for <kbd>Print Screen</kbd> (the screen as a PNG). The keys go "
+                     "to the program when the screen has the focus or nothing else has it; <kbd>Ctrl-C</kbd> "
+                     "on selected text copies it."},
+    {"pad", "Keys"},
+    {"get-gallery", "Download PORTRAIT.GAL"},
+    {"get-init", "Download INIT.TXT"},
+    {"put-gallery", "Load a portrait file:"},
+    {"gallery", "Portrait gallery"},
+    {"restart", "Start rosace again"},
+    {"language", "Language"},
+    {"explain-heading", "What the screen shows"},
+    {"ended-normal", "The program has ended. INIT.TXT and PORTRAIT.GAL are kept in this browser."},
+    {"ended-error", "The program stopped on an error."},
+    {"ended-break", "The program was interrupted (Ctrl-C) without writing its files."},
+    {"ended-code", "The program has ended (status {code})."},
+    {"ended-not-kept", "This browser does not keep the files from one visit to the next."},
+    {"ended-handed-over", "rosace goes on in another tab, with its files, all kept."},
+};
+
+}  // namespace
+
+std::span<const PageText> english_page() { return kPage; }
+std::span<const TopicText> english_topics() { return kTopics; }
+std::span<const LabelText> english_glossary() { return kGlossary; }
+
+}  // namespace explain

@@ -1,0 +1,436 @@
+// rosace --explain on the command line: the JSON's shape and values, the
+// language chosen, the base taken modulo the number, and the bad values.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "explain/panel.h"
+#include "explain/texts.h"
+#include "rosace_run.h"
+
+namespace {
+
+struct Output {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string quoted(const std::string& word) {
+  std::string q = "'";
+  for (const char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// The program with these words and environment (no display: the command
+// must need none), in a fresh folder.
+Output explain_run(const std::vector<std::string>& words,
+                   const std::map<std::string, std::string>& env = {}) {
+  const std::filesystem::path dir = rosace_test::make_run_folder();
+  std::string command = "cd " + quoted(dir.string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY";
+  std::map<std::string, std::string> all = {{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", ""}};
+  for (const auto& [k, v] : env) all[k] = v;
+  for (const auto& [k, v] : all) command += " " + quoted(k + "=" + v);
+  command += " " + quoted(ROSACE_BINARY);
+  for (const std::string& w : words) command += " " + quoted(w);
+  command += " >out.txt 2>err.txt";
+  const int raw = std::system(command.c_str());
+  Output o;
+  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  o.out = slurp(dir / "out.txt");
+  o.err = slurp(dir / "err.txt");
+  EXPECT_FALSE(std::filesystem::exists(dir / "INIT.TXT")) << "the command ran the program";
+  return o;
+}
+
+// ---------------------------------------------------------------- JSON
+
+struct Json;
+using JsonArray = std::vector<Json>;
+using JsonObject = std::vector<std::pair<std::string, Json>>;
+struct Json {
+  std::variant<std::nullptr_t, bool, double, std::string, JsonArray, JsonObject> v;
+  bool is_int() const {
+    return std::holds_alternative<double>(v) &&
+           std::get<double>(v) == static_cast<long long>(std::get<double>(v));
+  }
+};
+
+// A strict reader of the JSON the command writes (no strings with escapes
+// are needed, but they are read).
+class Reader {
+ public:
+  explicit Reader(std::string text) : s_(std::move(text)) {}
+  Json document() {
+    Json j = value();
+    skip();
+    if (i_ != s_.size()) fail("text after the value");
+    return j;
+  }
+  bool failed() const { return failed_; }
+
+ private:
+  void fail(const char* why) {
+    if (!failed_) ADD_FAILURE() << "bad JSON at " << i_ << ": " << why << "\n" << s_;
+    failed_ = true;
+    i_ = s_.size();
+  }
+  void skip() {
+    while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\n')) ++i_;
+  }
+  bool eat(std::string_view word) {
+    if (s_.compare(i_, word.size(), word) != 0) return false;
+    i_ += word.size();
+    return true;
+  }
+  std::string string() {
+    std::string out;
+    if (!eat("\"")) fail("a string");
+    while (i_ < s_.size() && s_[i_] != '"') {
+      if (s_[i_] == '\\') ++i_;
+      out += s_[i_++];
+    }
+    if (!eat("\"")) fail("an unended string");
+    return out;
+  }
+  Json value() {
+    skip();
+    if (i_ >= s_.size()) {
+      fail("no value");
+      return {};
+    }
+    const char c = s_[i_];
+    if (eat("null")) return {nullptr};
+    if (eat("true")) return {true};
+    if (eat("false")) return {false};
+    if (c == '"') return {string()};
+    if (c == '[') {
+      ++i_;
+      JsonArray a;
+      skip();
+      if (eat("]")) return {a};
+      do a.push_back(value());
+      while (skip(), eat(","));
+      if (!eat("]")) fail("an unended array");
+      return {a};
+    }
+    if (c == '{') {
+      ++i_;
+      JsonObject o;
+      skip();
+      if (eat("}")) return {o};
+      do {
+        skip();
+        std::string key = string();
+        skip();
+        if (!eat(":")) fail("a colon");
+        o.emplace_back(std::move(key), value());
+      } while (skip(), eat(","));
+      if (!eat("}")) fail("an unended object");
+      return {o};
+    }
+    std::size_t used = 0;
+    try {
+      const double d = std::stod(s_.substr(i_), &used);
+      i_ += used;
+      return {d};
+    } catch (...) {
+      fail("a value");
+      return {};
+    }
+  }
+
+  std::string s_;
+  std::size_t i_ = 0;
+  bool failed_ = false;
+};
+
+enum class Kind { kInt, kBool, kNumber, kIntList, kPairList };
+
+struct Key {
+  const char* name;
+  Kind kind;
+  bool nullable;
+};
+
+// Every key, in order, with its type.
+const Key kKeys[] = {
+    {"n", Kind::kInt, false},
+    {"base", Kind::kInt, false},
+    {"prime", Kind::kBool, false},
+    {"factors", Kind::kPairList, false},
+    {"factors_n_minus_1", Kind::kPairList, false},
+    {"gcd", Kind::kInt, false},
+    {"inverse", Kind::kInt, true},
+    {"period", Kind::kInt, false},
+    {"preperiod", Kind::kInt, false},
+    {"total", Kind::kInt, false},
+    {"cycles", Kind::kInt, false},
+    {"single_period", Kind::kBool, false},
+    {"primitive_root", Kind::kInt, true},
+    {"exponent", Kind::kInt, true},
+    {"inverse_exponent", Kind::kInt, true},
+    {"single_period_bases", Kind::kInt, true},
+    {"abundance_percent", Kind::kNumber, true},
+    {"remainders", Kind::kIntList, false},
+    {"digits", Kind::kIntList, true},
+};
+
+bool of_kind(const Json& j, Kind kind) {
+  switch (kind) {
+    case Kind::kInt: return j.is_int();
+    case Kind::kBool: return std::holds_alternative<bool>(j.v);
+    case Kind::kNumber: return std::holds_alternative<double>(j.v);
+    case Kind::kIntList: {
+      if (!std::holds_alternative<JsonArray>(j.v)) return false;
+      for (const Json& e : std::get<JsonArray>(j.v)) {
+        if (!e.is_int()) return false;
+      }
+      return true;
+    }
+    case Kind::kPairList: {
+      if (!std::holds_alternative<JsonArray>(j.v)) return false;
+      for (const Json& e : std::get<JsonArray>(j.v)) {
+        if (!of_kind(e, Kind::kIntList) || std::get<JsonArray>(e.v).size() != 2) return false;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+std::map<std::string, Json> json_of(const Output& o) {
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out.find('\n'), o.out.size() - 1) << "one line: " << o.out;
+  Reader reader(o.out);
+  const Json doc = reader.document();
+  std::map<std::string, Json> fields;
+  if (reader.failed() || !std::holds_alternative<JsonObject>(doc.v)) return fields;
+  const JsonObject& object = std::get<JsonObject>(doc.v);
+  EXPECT_EQ(object.size(), std::size(kKeys));
+  for (std::size_t i = 0; i < object.size() && i < std::size(kKeys); ++i) {
+    const Key& key = kKeys[i];
+    EXPECT_EQ(object[i].first, key.name) << "key " << i;
+    const Json& j = object[i].second;
+    const bool is_null = std::holds_alternative<std::nullptr_t>(j.v);
+    EXPECT_TRUE((key.nullable && is_null) || of_kind(j, key.kind)) << key.name << " in " << o.out;
+    fields[key.name] = j;
+  }
+  return fields;
+}
+
+bool is_null(const std::map<std::string, Json>& f, const std::string& key) {
+  return f.count(key) && std::holds_alternative<std::nullptr_t>(f.at(key).v);
+}
+
+double number(const std::map<std::string, Json>& f, const std::string& key) {
+  return f.count(key) && std::holds_alternative<double>(f.at(key).v) ? std::get<double>(f.at(key).v) : -1;
+}
+
+TEST(ExplainJson, HasEveryKeyWithItsTypeAndNullWhereAFactDoesNotApply) {
+  struct Case {
+    const char* n;
+    const char* b;
+    std::vector<const char*> null_keys;
+  };
+  const Case cases[] = {
+      {"1013", "170", {}},
+      {"13", "0", {"inverse", "exponent", "inverse_exponent", "digits"}},
+      {"13", "1", {"digits"}},
+      {"12",
+       "10",
+       {"inverse", "primitive_root", "exponent", "inverse_exponent", "single_period_bases",
+        "abundance_percent"}},
+      {"8",
+       "2",
+       {"inverse", "primitive_root", "exponent", "inverse_exponent", "single_period_bases",
+        "abundance_percent"}},
+      {"2", "1", {"digits"}},
+      {"5550",
+       "5549",
+       {"primitive_root", "exponent", "inverse_exponent", "single_period_bases", "abundance_percent"}},
+  };
+  for (const Case& c : cases) {
+    const auto fields = json_of(explain_run({"--explain", c.n, c.b, "--json"}));
+    for (const Key& key : kKeys) {
+      const bool expected_null = std::find_if(c.null_keys.begin(), c.null_keys.end(), [&](const char* k) {
+                                   return std::string(k) == key.name;
+                                 }) != c.null_keys.end();
+      EXPECT_EQ(is_null(fields, key.name), expected_null) << c.n << " " << c.b << ": " << key.name;
+    }
+  }
+}
+
+TEST(ExplainJson, GivesTheFactsOfThePair) {
+  const auto f = json_of(explain_run({"--explain", "1013", "170", "--json"}));
+  EXPECT_EQ(number(f, "inverse"), 435);
+  EXPECT_EQ(number(f, "period"), 1012);
+  EXPECT_EQ(number(f, "primitive_root"), 3);
+  EXPECT_EQ(number(f, "exponent"), 457);
+  EXPECT_EQ(number(f, "inverse_exponent"), 555);
+  EXPECT_EQ(number(f, "single_period_bases"), 440);
+  EXPECT_NEAR(number(f, "abundance_percent"), 43.4782609, 1e-7);
+}
+
+// The base is taken modulo the number, whatever its size or sign.
+TEST(ExplainCommand, TakesTheBaseModuloTheNumber) {
+  // 123456789012345678901234567890 is a multiple of 13.
+  const struct {
+    const char* b;
+    double reduced;
+  } cases[] = {{"15", 2},
+               {"-1", 12},
+               {"+4", 4},
+               {"26", 0},
+               {"-14", 12},
+               {"123456789012345678901234567891", 1},
+               {"-123456789012345678901234567891", 12}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(number(json_of(explain_run({"--explain", "13", c.b, "--json"})), "base"), c.reduced) << c.b;
+  }
+}
+
+TEST(ExplainCommand, SpeaksTheLanguageAskedForElseTheEnvironments) {
+  struct Case {
+    std::vector<std::string> words;
+    std::map<std::string, std::string> env;
+    const char* heading;
+  };
+  const Case cases[] = {
+      {{"--explain", "1013", "170", "--lang", "fr"}, {}, "1013 en base 170"},
+      {{"--explain", "1013", "170", "--lang=en"}, {{"LANG", "fr_FR.UTF-8"}}, "1013 in base 170"},
+      {{"--explain", "1013", "170"}, {{"LANG", "fr_FR.UTF-8"}}, "1013 en base 170"},
+      {{"--explain", "1013", "170"}, {{"LANG", "fr_CA"}, {"LC_ALL", "C"}}, "1013 in base 170"},
+      {{"--explain", "1013", "170"},
+       {{"LANG", "en_GB.UTF-8"}, {"LC_MESSAGES", "fr_BE.UTF-8"}},
+       "1013 en base 170"},
+      {{"--explain", "1013", "170"}, {{"LC_ALL", "fr_FR"}}, "1013 en base 170"},
+      {{"--explain", "1013", "170"}, {}, "1013 in base 170"},
+      {{"--lang", "fr", "--explain", "1013", "170"}, {}, ""},  // --lang is its own, after it
+  };
+  for (const Case& c : cases) {
+    const Output o = explain_run(c.words, c.env);
+    if (*c.heading == '\0') {
+      EXPECT_EQ(o.status, 2);
+      continue;
+    }
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.substr(0, o.out.find('\n')), c.heading);
+    EXPECT_TRUE(o.err.empty()) << o.err;
+  }
+}
+
+TEST(ExplainCommand, RefusesABadValueWithOneLineNamingIt) {
+  struct Case {
+    std::vector<std::string> words;
+    const char* named;
+  };
+  const Case cases[] = {
+      {{"--explain", "1", "0"}, "'1'"},
+      {{"--explain", "5551", "3"}, "'5551'"},
+      {{"--explain", "-13", "3"}, "'-13'"},
+      {{"--explain", "thirteen", "3"}, "'thirteen'"},
+      {{"--explain", "13x", "3"}, "'13x'"},
+      {{"--explain", "13", "2.5"}, "'2.5'"},
+      {{"--explain", "13", "two"}, "'two'"},
+      {{"--explain", "13", "-"}, "'-'"},
+      {{"--explain", "13"}, "base"},
+      {{"--explain"}, "number"},
+      {{"--explain", "13", "2", "7"}, "'7'"},
+      {{"--explain", "13", "2", "--lang", "de"}, "'de'"},
+      {{"--explain", "13", "2", "--lang"}, "--lang"},
+      {{"--explain", "13", "2", "--colour"}, "'--colour'"},
+  };
+  for (const Case& c : cases) {
+    const Output o = explain_run(c.words);
+    std::string all;
+    for (const std::string& w : c.words) all += w + " ";
+    EXPECT_EQ(o.status, 2) << all;
+    EXPECT_TRUE(o.out.empty()) << all;
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << all << o.err;
+    EXPECT_NE(o.err.find(c.named), std::string::npos) << all << o.err;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- panel
+
+const Json* member(const Json& j, const std::string& key) {
+  if (!std::holds_alternative<JsonObject>(j.v)) return nullptr;
+  for (const auto& [k, v] : std::get<JsonObject>(j.v)) {
+    if (k == key) return &v;
+  }
+  return nullptr;
+}
+
+// The page's panel: both languages, each with the words the page shows.
+TEST(Panel, HandsThePageEveryTextInBothLanguages) {
+  for (const auto screen : {explain::Screen::kFigure, explain::Screen::kPlan}) {
+    Reader reader(explain::panel_json(1013, 170, screen));
+    const Json doc = reader.document();
+    ASSERT_FALSE(reader.failed());
+    ASSERT_NE(member(doc, "screen"), nullptr);
+    EXPECT_EQ(std::get<std::string>(member(doc, "screen")->v),
+              screen == explain::Screen::kFigure ? "figure" : "plan");
+    const Json* languages = member(doc, "languages");
+    ASSERT_NE(languages, nullptr);
+    for (const auto& [code, title] : {std::pair<std::string, std::string>{"fr", "1013 en base 170 — rosace"},
+                                      {"en", "1013 in base 170 — rosace"}}) {
+      const Json* words = member(*languages, code);
+      ASSERT_NE(words, nullptr) << code;
+      EXPECT_EQ(std::get<std::string>(member(*words, "title")->v), title);
+      EXPECT_FALSE(std::get<JsonArray>(member(*words, "paragraphs")->v).empty());
+      EXPECT_EQ(std::get<JsonArray>(member(*words, "glossary")->v).size(), explain::label_shapes().size());
+      const Json* page = member(*words, "page");
+      ASSERT_NE(page, nullptr);
+      EXPECT_EQ(std::get<JsonObject>(page->v).size(), explain::page_table(explain::Language::kFrench).size());
+    }
+  }
+}
+
+// Every text the page names (data-text, data-html, data-title, data-label
+// in index.html, and the page's messages) has its words in both languages.
+TEST(Panel, HasTheWordsOfEveryTextOfThePage) {
+  std::set<std::string> keys = {"ended-normal", "ended-error",    "ended-break",
+                                "ended-code",   "ended-not-kept", "ended-handed-over"};
+  const std::string html = slurp(std::filesystem::path(ROSACE_SOURCE_DIR) / "web" / "index.html");
+  ASSERT_FALSE(html.empty());
+  for (const char* attribute : {"data-text=\"", "data-html=\"", "data-title=\"", "data-label=\""}) {
+    const std::string a = attribute;
+    for (auto at = html.find(a); at != std::string::npos; at = html.find(a, at + 1)) {
+      const auto start = at + a.size();
+      keys.insert(html.substr(start, html.find('"', start) - start));
+    }
+  }
+  EXPECT_GE(keys.size(), 10U);  // the scan found the page's texts
+  for (const explain::Language language : explain::kLanguages) {
+    std::set<std::string> present;
+    for (const auto& row : explain::page_table(language)) {
+      EXPECT_TRUE(present.insert(std::string(row.key)).second) << "twice: " << row.key;
+      EXPECT_FALSE(row.text.empty()) << row.key;
+    }
+    for (const std::string& key : keys) EXPECT_TRUE(present.count(key)) << "no words for " << key;
+    EXPECT_EQ(present.size(), keys.size()) << "words that no text of the page uses";
+  }
+}
+
+}  // namespace

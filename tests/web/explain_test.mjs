@@ -1,0 +1,157 @@
+// The panel that explains the screen: its text after a walk and in the plan
+// view, in French and in English, from the same words as the command line;
+// the language from the address, the visit before or the browser, with its
+// visible choice; <html lang>, the page's own texts and the tab's title.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { ended, execFileSync, kBinary, kWait, launch, openPage, settle, startServer } from './support.mjs';
+
+let browser, site;
+before(async () => {
+  browser = await launch();
+  site = await startServer();
+});
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+// Settles on the first figure: a visit without a gallery shows the page
+// that says so first, which Esc passes.
+async function firstFigure(page) {
+  await settle(page);
+  if (await page.evaluate(() => document.getElementById('explain').dataset.screen === undefined)) {
+    await page.keyboard.press('Escape');
+    await settle(page);
+  }
+}
+
+// The facts of the pair as the desktop program gives them.
+function facts(n, b) {
+  return JSON.parse(execFileSync(kBinary, ['--explain', String(n), String(b), '--json'], { encoding: 'utf8' }));
+}
+
+async function panel(page) {
+  return page.evaluate(() => ({
+    heading: document.getElementById('explain-heading').textContent,
+    text: document.getElementById('explain-text').textContent,
+    glossary: document.querySelectorAll('#explain-glossary dt').length,
+    glossaryOpen: document.getElementById('explain-glossary').open,
+    live: document.getElementById('explain').getAttribute('aria-live'),
+    screen: document.getElementById('explain').dataset.screen,
+    lang: document.documentElement.lang,
+    title: document.title,
+  }));
+}
+
+async function press(page, key) {
+  await page.keyboard.press(key);
+  await settle(page);
+}
+
+test('the panel follows a walk and the plan view, in English and in French', async () => {
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=en`);
+  await firstFigure(page);
+  const f = facts(1013, 170);
+  let p = await panel(page);
+  assert.equal(p.live, 'polite');
+  assert.equal(p.lang, 'en');
+  assert.equal(p.title, '1013 in base 170 — rosace');
+  assert.equal(p.heading, '1013 in base 170');
+  assert.equal(p.screen, 'figure');
+  for (const part of ['LngPer=1012=p-1', 'Seule periode', `Graine = ${f.primitive_root}`,
+                      `170≡(3^${f.exponent})1013`, `Nb bases = ${f.single_period_bases}`, 'Abond.=10/23']) {
+    assert.ok(p.text.includes(part), `${part} in: ${p.text}`);
+  }
+  assert.ok(p.glossary >= 40, 'the glossary');
+  assert.equal(p.glossaryOpen, false, 'the glossary waits behind its disclosure');
+
+  // A walk: Up to 1014, a composite number, then Right to base 171.
+  await press(page, 'ArrowUp');
+  await press(page, 'ArrowRight');
+  const g = facts(1014, 171);
+  p = await panel(page);
+  assert.equal(p.title, '1014 in base 171 — rosace');
+  assert.equal(p.heading, '1014 in base 171');
+  assert.ok(p.text.includes('Non premier'), p.text);
+  assert.ok(p.text.includes(`common factor ${g.gcd}`), p.text);
+  assert.ok(p.text.includes(`Fin à :${g.total}`), p.text);
+
+  // The visible choice: French, with the page's own texts.
+  await page.click('#explain-languages button[data-lang="fr"]');
+  p = await panel(page);
+  assert.equal(p.lang, 'fr');
+  assert.equal(p.title, '1014 en base 171 — rosace');
+  assert.equal(p.heading, '1014 en base 171');
+  assert.ok(p.text.includes('Non premier') && p.text.includes('facteur commun'), p.text);
+  assert.equal(await page.textContent('#get-init'), 'Télécharger INIT.TXT');
+  assert.equal(new URL(page.url()).searchParams.get('lang'), 'fr', 'the address asks for the language chosen');
+
+  // End: the plan of the bases of 1014.
+  await press(page, 'End');
+  p = await panel(page);
+  assert.equal(p.screen, 'plan');
+  assert.equal(p.heading, 'Plan des bases de 1014');
+  assert.ok(p.text.includes(`TotPer=${g.total}`), p.text);
+  assert.equal(p.title, '1014 en base 171 — rosace');
+  // Down to the prime 1013 in the plan: its spokes and its symmetry.
+  await press(page, 'Alt+ArrowDown');
+  p = await panel(page);
+  assert.equal(p.heading, 'Plan des bases de 1013');
+  assert.ok(p.text.includes('rayon') && p.text.includes('Symétrique'), p.text);
+  await page.click('#explain-languages button[data-lang="en"]');
+  p = await panel(page);
+  assert.equal(p.heading, 'The bases of 1013 on a dial');
+  assert.ok(p.text.includes('spoke') && p.text.includes(`Nb bases = ${f.single_period_bases}`), p.text);
+  assert.equal(await page.textContent('#get-init'), 'Download INIT.TXT');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('the language: the address first, then the choice of the visit before, then the browser', async () => {
+  const ctx = await browser.newContext({ locale: 'fr-FR', viewport: { width: 1300, height: 1000 } });
+  ctx.setDefaultTimeout(kWait);
+  let { page } = await openPage(browser, `${site.url}?n=13&b=2`, { context: ctx });
+  await firstFigure(page);
+  let p = await panel(page);
+  assert.equal(p.lang, 'fr', 'the browser says French');
+  assert.equal(p.title, '13 en base 2 — rosace');
+  await page.click('#explain-languages button[data-lang="en"]');
+  assert.equal(await page.getAttribute('#explain-languages button[data-lang="en"]', 'aria-pressed'), 'true');
+  await page.close();
+
+  ({ page } = await openPage(browser, `${site.url}?n=13&b=2`, { context: ctx }));
+  await firstFigure(page);
+  p = await panel(page);
+  assert.equal(p.lang, 'en', 'the choice is kept for the next visit');
+  assert.equal(p.title, '13 in base 2 — rosace');
+  await page.close();
+
+  ({ page } = await openPage(browser, `${site.url}?n=13&b=2&lang=fr`, { context: ctx }));
+  await firstFigure(page);
+  p = await panel(page);
+  assert.equal(p.lang, 'fr', 'the address comes first');
+  assert.equal(p.heading, '13 en base 2');
+  // The end, in the page's language.
+  await page.keyboard.press('Escape');
+  assert.equal(await ended(page), '0');
+  assert.match(await page.textContent('#ended-text'), /Le programme est termin/);
+  assert.equal(await page.textContent('#restart'), 'Relancer rosace');
+  await ctx.close();
+});
+
+test('the panel stands beside the screen in a landscape window, under it in a portrait one', async () => {
+  for (const [viewport, beside] of [[{ width: 1920, height: 1080 }, true], [{ width: 1300, height: 1000 }, true], [{ width: 420, height: 860 }, false]]) {
+    const { ctx, page } = await openPage(browser, `${site.url}?n=13&b=2&lang=en`, { viewport });
+    await firstFigure(page);
+    const screen = await page.locator('#screen').boundingBox();
+    const explain = await page.locator('#explain').boundingBox();
+    if (beside) {
+      assert.ok(explain.x >= screen.x + screen.width - 1, 'beside');
+    } else {
+      assert.ok(explain.y >= screen.y + screen.height - 1, 'under');
+    }
+    await ctx.close();
+  }
+});
