@@ -46,17 +46,8 @@ constexpr NamedKey kNamedKeys[] = {
 };
 static_assert(dos_key::values_unique(kNamedKeys, [](const NamedKey& k) { return k.value; }));
 
-bool same_name(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
 bool starts_with_name(std::string_view word, std::string_view prefix) {
-  return word.size() >= prefix.size() && same_name(word.substr(0, prefix.size()), prefix);
+  return word.size() >= prefix.size() && same_key_name(word.substr(0, prefix.size()), prefix);
 }
 
 struct FunctionRow {
@@ -109,6 +100,15 @@ bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' |
 
 }  // namespace
 
+bool same_key_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
 std::optional<int> script_key_value(std::string_view name) {
   if (name.size() == 1) {
     unsigned char c = static_cast<unsigned char>(name[0]);
@@ -116,7 +116,7 @@ std::optional<int> script_key_value(std::string_view name) {
     return std::nullopt;
   }
   for (const NamedKey& key : kNamedKeys) {
-    if (same_name(name, key.name)) return key.value;
+    if (same_key_name(name, key.name)) return key.value;
   }
   if (auto f = function_key(name)) return f;
   if (name.size() == 6 && starts_with_name(name, "Ctrl-")) {

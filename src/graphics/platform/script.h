@@ -35,4 +35,8 @@ ScriptResult parse_script(std::string_view text);
 // to case; a single character is taken as it is.
 std::optional<int> script_key_value(std::string_view name);
 
+// Whether two key names are the same but for the case of their letters, as
+// the script matches them.
+bool same_key_name(std::string_view a, std::string_view b);
+
 }  // namespace gfx

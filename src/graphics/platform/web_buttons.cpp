@@ -1,9 +1,10 @@
 // The page's buttons as key downs of the page's key map.
 #include "graphics/platform/web_buttons.h"
 
-#include <cctype>
 #include <optional>
 #include <string>
+
+#include "graphics/platform/script.h"
 
 namespace gfx::web_buttons {
 namespace {
@@ -24,15 +25,6 @@ constexpr Named kNamed[] = {
 constexpr std::string_view kFunctionCodes[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                                "F7", "F8", "F9", "F10", "F11", "F12"};
 
-bool same_name(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
 // The key down a word without modifiers stands for; nullopt for none.
 std::optional<web_keymap::KeyDown> key_down_of(std::string_view word) {
   if (word.size() == 1) {
@@ -40,12 +32,12 @@ std::optional<web_keymap::KeyDown> key_down_of(std::string_view word) {
     if (c <= 0x20 || c >= 0x7F) return std::nullopt;
     return web_keymap::KeyDown{.code = "", .key = c};
   }
-  if (same_name(word, "Space")) return web_keymap::KeyDown{.code = "Space", .key = ' '};
+  if (same_key_name(word, "Space")) return web_keymap::KeyDown{.code = "Space", .key = ' '};
   for (const Named& named : kNamed) {
-    if (same_name(word, named.word)) return web_keymap::KeyDown{.code = named.code};
+    if (same_key_name(word, named.word)) return web_keymap::KeyDown{.code = named.code};
   }
   for (std::string_view code : kFunctionCodes) {
-    if (same_name(word, code)) return web_keymap::KeyDown{.code = code};
+    if (same_key_name(word, code)) return web_keymap::KeyDown{.code = code};
   }
   return std::nullopt;
 }
@@ -59,11 +51,11 @@ web_keymap::Action press(std::string_view word, pc_keyboard::Modifiers latched) 
     const std::size_t dash = word.find('-');
     if (dash == std::string_view::npos || dash == 0 || dash + 1 == word.size()) break;
     const std::string_view name = word.substr(0, dash);
-    if (same_name(name, "Shift")) {
+    if (same_key_name(name, "Shift")) {
       modifiers.shift = true;
-    } else if (same_name(name, "Ctrl")) {
+    } else if (same_key_name(name, "Ctrl")) {
       modifiers.ctrl = true;
-    } else if (same_name(name, "Alt")) {
+    } else if (same_key_name(name, "Alt")) {
       modifiers.alt = true;
     } else {
       break;
