@@ -16,25 +16,25 @@
 
 namespace rosace_test {
 
-pid_t start_process(const ProcessSpec& spec) {
+pid_t start_process(const ProcessLaunch& launch) {
   // Everything the child needs is made before the fork: a child of a
   // program with threads may only make system calls until its exec.
-  std::vector<std::string> words = spec.argv;
+  std::vector<std::string> words = launch.argv;
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
   std::vector<std::string> variables;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string variable = *e;
-    if (spec.env.count(variable.substr(0, variable.find('='))) == 0) variables.push_back(variable);
+    if (launch.env.count(variable.substr(0, variable.find('='))) == 0) variables.push_back(variable);
   }
-  for (const auto& [name, value] : spec.env)
+  for (const auto& [name, value] : launch.env)
     if (!value.empty()) variables.push_back(name + "=" + value);
   std::vector<char*> envp;
   for (std::string& v : variables) envp.push_back(v.data());
   envp.push_back(nullptr);
-  const std::string out_path = spec.stdout_path.empty() ? "/dev/null" : spec.stdout_path.string();
-  const std::string err_path = spec.stderr_path.empty() ? "/dev/null" : spec.stderr_path.string();
+  const std::string out_path = launch.stdout_path.empty() ? "/dev/null" : launch.stdout_path.string();
+  const std::string err_path = launch.stderr_path.empty() ? "/dev/null" : launch.stderr_path.string();
 
   std::fflush(nullptr);
   const pid_t pid = fork();
@@ -43,9 +43,9 @@ pid_t start_process(const ProcessSpec& spec) {
     std::abort();
   }
   if (pid == 0) {
-    if (chdir(spec.cwd.c_str()) != 0) _exit(126);
-    if (spec.memory_limit_mb > 0) {
-      const rlim_t bytes = static_cast<rlim_t>(spec.memory_limit_mb) << 20;
+    if (chdir(launch.cwd.c_str()) != 0) _exit(126);
+    if (launch.memory_limit_mb > 0) {
+      const rlim_t bytes = static_cast<rlim_t>(launch.memory_limit_mb) << 20;
       const struct rlimit limit = {bytes, bytes};
       setrlimit(RLIMIT_AS, &limit);
     }

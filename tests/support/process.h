@@ -12,7 +12,7 @@
 
 namespace rosace_test {
 
-struct ProcessSpec {
+struct ProcessLaunch {
   std::vector<std::string> argv;           // argv[0] is the program's path
   std::filesystem::path cwd;               // where it runs
   std::map<std::string, std::string> env;  // set for it ("" unsets)
@@ -24,7 +24,7 @@ struct ProcessSpec {
 // Starts the program; a failed fork stops the caller (going on with no child
 // would wait for and kill the wrong processes). In the child, 126 is a
 // folder or a file that could not be had, 127 a program that could not start.
-pid_t start_process(const ProcessSpec& spec);
+pid_t start_process(const ProcessLaunch& launch);
 
 struct ProcessEnd {
   int status = -1;      // the exit status, 128 + the signal, or -1 when killed
