@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { ended, expectScreen, initFor, launch, openPage, runHeadless, settle, startServer } from './support.mjs';
+import { downloaded, ended, expectScreen, initFor, launch, openPage, press, runHeadless, settle, startServer } from './support.mjs';
 
 let browser, site;
 before(async () => {
@@ -17,21 +17,6 @@ after(async () => {
   await browser?.close();
   site?.server.close();
 });
-
-async function press(page, keys) {
-  for (const key of keys) {
-    await settle(page);
-    await page.keyboard.press(key);
-  }
-  await settle(page);
-}
-
-async function downloaded(page, buttonId) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click(`#${buttonId}`)]);
-  const chunks = [];
-  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
-  return { name: download.suggestedFilename(), bytes: Buffer.concat(chunks) };
-}
 
 test('a reload keeps the gallery and INIT.TXT: F5 recalls the pair stored before', async () => {
   const expected = runHeadless('Enter Esc Up Ctrl-F5 o Up Up F5');

@@ -239,3 +239,21 @@ export function runHeadless(script, files = {}) {
 }
 
 export { execFileSync };
+
+// Presses each key of `keys` once the program waits for it, then waits for
+// the screen it draws.
+export async function press(page, keys) {
+  for (const key of keys) {
+    await settle(page);
+    await page.keyboard.press(key);
+  }
+  await settle(page);
+}
+
+// The file a download button of the page gives: its name and its bytes.
+export async function downloaded(page, buttonId) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(`#${buttonId}`)]);
+  const chunks = [];
+  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+  return { name: download.suggestedFilename(), bytes: Buffer.concat(chunks) };
+}

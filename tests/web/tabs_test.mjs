@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { ended, expectScreen, initFor, kWait, launch, openPage, runHeadless, settle, startServer } from './support.mjs';
+import { downloaded, ended, expectScreen, initFor, kWait, launch, openPage, press, runHeadless, settle, startServer } from './support.mjs';
 
 let browser, site;
 before(async () => {
@@ -16,21 +16,6 @@ after(async () => {
   await browser?.close();
   site?.server.close();
 });
-
-async function press(page, keys) {
-  for (const key of keys) {
-    await settle(page);
-    await page.keyboard.press(key);
-  }
-  await settle(page);
-}
-
-async function downloaded(page, buttonId) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click(`#${buttonId}`)]);
-  const chunks = [];
-  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
-  return Buffer.concat(chunks);
-}
 
 async function newContext() {
   const ctx = await browser.newContext({ viewport: { width: 1300, height: 1000 }, acceptDownloads: true });
@@ -61,8 +46,8 @@ test('two tabs: the second takes the files over, and every portrait stored in ei
   await press(b, keysB);
   await b.keyboard.press('Escape');
   assert.equal(await ended(b), '0');
-  assert.ok((await downloaded(b, 'get-gallery')).equals(expected.files['PORTRAIT.GAL']), 'PORTRAIT.GAL holds both');
-  assert.ok((await downloaded(b, 'get-init')).equals(expected.files['INIT.TXT']), 'INIT.TXT');
+  assert.ok((await downloaded(b, 'get-gallery')).bytes.equals(expected.files['PORTRAIT.GAL']), 'PORTRAIT.GAL holds both');
+  assert.ok((await downloaded(b, 'get-init')).bytes.equals(expected.files['INIT.TXT']), 'INIT.TXT');
   // A third tab, once the others are gone, recalls both portraits.
   await a.close();
   await b.close();
@@ -106,7 +91,7 @@ test('a page closed without Esc keeps the pair it showed; the downloads give the
   const ctx = await newContext();
   const { page: a, problems } = await openPage(browser, `${site.url}?n=1013&b=170`, { context: ctx });
   await press(a, ['ArrowUp', 'ArrowUp']);
-  const now = String.fromCharCode(...await downloaded(a, 'get-init')).split('\r\n');
+  const now = String.fromCharCode(...(await downloaded(a, 'get-init')).bytes).split('\r\n');
   assert.deepEqual([now[1], now[3]], ['1015', '170'], 'INIT.TXT downloaded before any end');
   await press(a, ['ArrowRight']);
   await a.close({ runBeforeUnload: true });
