@@ -3,18 +3,14 @@
 // the language from the address, the visit before or the browser, with its
 // visible choice; <html lang>, the page's own texts and the tab's title.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { ended, execFileSync, kBinary, kWait, launch, openPage, settle, startServer } from './support.mjs';
+import { ended, execFileSync, kBinary, kWait, openBrowserAndSite, openPage, settle } from './support.mjs';
 
 let browser, site;
-before(async () => {
-  browser = await launch();
-  site = await startServer();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
+openBrowserAndSite((b, s) => {
+  browser = b;
+  site = s;
 });
 
 // Settles on the first figure: a visit without a gallery shows the page

@@ -4,18 +4,14 @@
 // portrait file loaded from the disk is confirmed first, or refused when it
 // is none.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { downloaded, ended, expectScreen, initFor, launch, openPage, press, runHeadless, settle, startServer } from './support.mjs';
+import { downloaded, ended, expectScreen, initFor, openBrowserAndSite, openPage, press, runHeadless, settle } from './support.mjs';
 
 let browser, site;
-before(async () => {
-  browser = await launch();
-  site = await startServer();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
+openBrowserAndSite((b, s) => {
+  browser = b;
+  site = s;
 });
 
 test('a reload keeps the gallery and INIT.TXT: F5 recalls the pair stored before', async () => {

@@ -3,18 +3,14 @@
 // scaled down, a click that recalls its pair, a store that draws its
 // portrait again and no other, and how long the 24 pictures take.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { ended, expectScreen, kStarterGallery, launch, openPage, readPng, runHeadless, settle, startServer } from './support.mjs';
+import { ended, expectScreen, kStarterGallery, openBrowserAndSite, openPage, readPng, runHeadless, settle } from './support.mjs';
 
 let browser, site;
-before(async () => {
-  browser = await launch();
-  site = await startServer();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
+openBrowserAndSite((b, s) => {
+  browser = b;
+  site = s;
 });
 
 const kKeys = [...Array(12).keys()].map((i) => `F${i + 1}`).concat([...Array(12).keys()].map((i) => `Shift-F${i + 1}`));

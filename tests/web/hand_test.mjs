@@ -6,19 +6,15 @@ import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { serve } from '../../tools/web/serve.mjs';
-import { expectScreen, initFor, kSite, kStarterGallery, kWait, launch, openPage, readPng, runHeadless, settle, startServer } from './support.mjs';
+import { expectScreen, initFor, kSite, kStarterGallery, kWait, openBrowserAndSite, openPage, readPng, runHeadless, settle } from './support.mjs';
 
 let browser, site;
-before(async () => {
-  browser = await launch();
-  site = await startServer();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
+openBrowserAndSite((b, s) => {
+  browser = b;
+  site = s;
 });
 
 const kPhone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };

@@ -4,18 +4,14 @@
 // smooth scaling), or by a whole factor that fits with ?integer-scale; the
 // canvas's pixels stay an exact enlargement of the screen at every size.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { expectScreen, initFor, launch, openPage, runHeadless, settle, startServer } from './support.mjs';
+import { expectScreen, initFor, openBrowserAndSite, openPage, runHeadless, settle } from './support.mjs';
 
 let browser, site;
-before(async () => {
-  browser = await launch();
-  site = await startServer();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
+openBrowserAndSite((b, s) => {
+  browser = b;
+  site = s;
 });
 
 // [viewport, device scale, the least height of the screen, address]

@@ -6,18 +6,14 @@
 // waiting costs nothing, and the end says so and starts again.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { coloursOf, ended, expectScreen, initFor, kWait, launch, openPage, readPng, runHeadless, settle, startServer, watchCanvas } from './support.mjs';
+import { coloursOf, ended, expectScreen, initFor, kWait, openBrowserAndSite, openPage, readPng, runHeadless, settle, watchCanvas } from './support.mjs';
 
 let browser, site;
-before(async () => {
-  browser = await launch();
-  site = await startServer();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
+openBrowserAndSite((b, s) => {
+  browser = b;
+  site = s;
 });
 
 test('the page loads only its own files, with its icon, and logs no error', async () => {

@@ -3,9 +3,9 @@
 // start (welcome, help) through the figure's walks, the
 // gallery, the edit mode, the plan view and the help, to the end.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { ended, expectScreen, initFor, kWait, launch, openPage, runHeadless, settle, startServer } from './support.mjs';
+import { ended, expectScreen, initFor, kWait, openBrowserAndSite, openPage, runHeadless, settle } from './support.mjs';
 
 // Each key as Playwright presses it and as a key script names it.
 const kKeys = [
@@ -29,13 +29,9 @@ const kKeys = [
 ];
 
 let browser, site;
-before(async () => {
-  browser = await launch();
-  site = await startServer();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
+openBrowserAndSite((b, s) => {
+  browser = b;
+  site = s;
 });
 
 test('every screen of a walk through the program equals the headless one', async () => {

@@ -5,6 +5,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join, resolve } from 'node:path';
+import { after, before } from 'node:test';
 import { inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
@@ -256,4 +257,19 @@ export async function downloaded(page, buttonId) {
   const chunks = [];
   for await (const chunk of await download.createReadStream()) chunks.push(chunk);
   return { name: download.suggestedFilename(), bytes: Buffer.concat(chunks) };
+}
+
+// A test file's browser and page server: opened before its tests, handed to
+// `take`, and closed after them.
+export function openBrowserAndSite(take) {
+  let browser, site;
+  before(async () => {
+    browser = await launch();
+    site = await startServer();
+    take(browser, site);
+  });
+  after(async () => {
+    await browser?.close();
+    site?.server.close();
+  });
 }

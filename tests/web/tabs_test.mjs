@@ -3,18 +3,14 @@
 // tabs loses a stored portrait or INIT.TXT; a page closed without Esc keeps
 // the pair it showed, and the downloads give the files as they are now.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { downloaded, ended, expectScreen, initFor, kWait, launch, openPage, press, runHeadless, settle, startServer } from './support.mjs';
+import { downloaded, ended, expectScreen, initFor, kWait, openBrowserAndSite, openPage, press, runHeadless, settle } from './support.mjs';
 
 let browser, site;
-before(async () => {
-  browser = await launch();
-  site = await startServer();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
+openBrowserAndSite((b, s) => {
+  browser = b;
+  site = s;
 });
 
 async function newContext() {
