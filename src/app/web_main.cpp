@@ -17,7 +17,6 @@
 
 #include "app/app.h"
 #include "app/config.h"
-#include "app/state.h"
 #include "graphics/platform/run.h"
 #include "graphics/platform/script.h"
 #include "graphics/platform/web_backend.h"
@@ -53,7 +52,6 @@ void tell_page(const std::string& text) {
 
 std::unique_ptr<gfx::Backend> open_page(const gfx::WindowOptions&) {
   gfx::WebOptions options;
-  options.current_pair = [] { return std::pair{gl_Nombre, gl_Base}; };
   options.store_files = [] {
     write_init();
     SetPortrait();

@@ -234,11 +234,11 @@ class WebBackend final : public Backend {
     rosace_web_present();
   }
 
-  // The address bar follows the pair on the screen, so that it can be
-  // copied to share a figure.
+  // The address bar follows the pair on the screen, as the figure and the
+  // plan view name it, so that it can be copied to share a figure.
   void show_pair() {
-    if (!options_.current_pair) return;
-    const auto pair = options_.current_pair();
+    if (!subject_) return;
+    const std::pair pair{subject_->n, subject_->b};
     if (pair == shown_pair_) return;
     shown_pair_ = pair;
     rosace_web_show_pair(pair.first, pair.second);

@@ -5,16 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <utility>
 
 #include "graphics/platform/backend.h"
 
 namespace gfx {
 
 struct WebOptions {
-  // The number and base on the screen, for the page's address; empty: the
-  // address is left alone.
-  std::function<std::pair<std::int32_t, std::int32_t>()> current_pair;
   // Writes the program's files as its normal end does, without ending it:
   // when the page is hidden or closed, when a file is downloaded, and
   // before another tab takes them over.
