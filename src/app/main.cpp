@@ -4,6 +4,7 @@
 // window.
 #include "app/app.h"
 #include "app/contact_sheet.h"
+#include "app/subject_words.h"
 #include "explain/command.h"
 #include "graphics/platform/run.h"
 #include "graphics/platform/sdl_backend.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
       {.window = &gfx::make_sdl_backend,
        .user_data_dir = gfx::user_data_folder(env),
        .pictures_dir = gfx::pictures_folder(env, ""),
+       .title = &subject_title,
        .commands = {{explain::kName, explain::kArguments, explain::kHelp, &explain::command_main},
                     {kContactSheetCommand, kContactSheetArguments, kContactSheetHelp, &contact_sheet_main}}});
 }

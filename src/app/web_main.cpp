@@ -17,6 +17,7 @@
 
 #include "app/app.h"
 #include "app/config.h"
+#include "app/subject_words.h"
 #include "graphics/platform/run.h"
 #include "graphics/platform/script.h"
 #include "graphics/platform/web_backend.h"
@@ -56,6 +57,7 @@ std::unique_ptr<gfx::Backend> open_page(const gfx::WindowOptions&) {
     write_init();
     SetPortrait();
   };
+  options.panel = &subject_panel;
   return gfx::make_web_backend(std::move(options));
 }
 

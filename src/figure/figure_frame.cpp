@@ -7,6 +7,7 @@
 #include "figure/geometry.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
+#include "graphics/subject.h"
 #include "numtheory/arith.h"
 #include "numtheory/periods.h"
 
@@ -129,7 +130,7 @@ void ratio_bar(std::int32_t n, std::int32_t total) {
 }
 
 bool draw_figure_frame(std::int32_t n, std::int32_t b, std::int32_t& reduced_base, Exponents& ex) {
-  if (n >= 2 && n <= kTableCapacity) gfx::show_subject(n, residue_of(n, b), gfx::Subject::kFigure);
+  if (n >= 2 && n <= kTableCapacity) gfx::show_subject(gfx::ScreenKind::kFigure, n, residue_of(n, b));
   gfx::clearviewport();
   apply_palette(kFigurePalettes[static_cast<std::size_t>(palette_level(n, g_palette_thresholds))]);
 

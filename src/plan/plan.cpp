@@ -6,6 +6,7 @@
 
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
+#include "graphics/subject.h"
 #include "numtheory/arith.h"
 #include "plan/plan_internal.h"
 
@@ -70,7 +71,7 @@ void AfficheRepartition(std::int32_t& number, std::int32_t& base) {
 
   KeyOutcome outcome = KeyOutcome::kFullDrawing;
   while (outcome != KeyOutcome::kLeave) {
-    gfx::show_subject(g_plan.number, residue_of(g_plan.number, g_plan.base), gfx::Subject::kPlan);
+    gfx::show_subject(gfx::ScreenKind::kPlan, g_plan.number, residue_of(g_plan.number, g_plan.base));
     switch (outcome) {
       case KeyOutcome::kFullDrawing: draw_plan(); break;
       case KeyOutcome::kBasePanel: update_base_panel(); break;

@@ -9,6 +9,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,7 +71,7 @@ class Backend {
   virtual void file_written(const std::string& /*path*/) {}
   // What the screen now shows (platform.h's show_subject); a backend
   // without a title or caption ignores it.
-  virtual void show_subject(std::int32_t /*n*/, std::int32_t /*b*/, Subject /*subject*/) {}
+  virtual void show_subject(const Subject& /*subject*/) {}
 };
 
 struct WindowOptions {
@@ -78,6 +79,9 @@ struct WindowOptions {
   bool fullscreen = false;
   bool integer_scale = false;  // whole factors only, not sharp bilinear
   std::string pictures_dir{};  // where PrintScreen saves; empty: the current folder
+  // The window's title for what the screen shows, in the entry point's
+  // words (UTF-8); empty, or no function: the title stays as it is.
+  std::function<std::string(const Subject&)> title{};
 };
 
 // Headless: no display, a virtual clock from 2001-01-01 00:00:00.000 UTC that

@@ -242,9 +242,7 @@ void srand(unsigned seed) { current_core().srand(seed); }
 
 // ---------------------------------------------------------------- subject
 
-void show_subject(std::int32_t n, std::int32_t b, Subject subject) {
-  current_core().show_subject(n, b, subject);
-}
+void show_subject(const Subject& subject) { current_core().show_subject(subject); }
 
 // ---------------------------------------------------------------- files
 

@@ -80,9 +80,7 @@ class Core final : public KeySink {
     clock_read_ms_ = backend_->now_ms();
     return clock_read_ms_;
   }
-  void show_subject(std::int32_t n, std::int32_t b, Subject subject) {
-    backend_->show_subject(n, b, subject);
-  }
+  void show_subject(const Subject& subject) { backend_->show_subject(subject); }
   int rand();
   void srand(unsigned seed) { rand_state_ = seed; }
 

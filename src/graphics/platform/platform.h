@@ -115,12 +115,19 @@ bool files_in_user_folder();
 
 // ---------------------------------------------------------------- subject
 
-// What the screen is about, for the front ends' titles and captions: the
-// figure of the pair n, b, or the plan view of the bases of n with b. One
-// call as the drawing of such a screen begins (b in 0 .. n - 1); the
-// screen itself shows nothing of it.
-enum class Subject { kFigure, kPlan };
-void show_subject(std::int32_t n, std::int32_t b, Subject subject);
+// What the screen is about, for the front ends' titles and captions. The
+// program names its screens by codes of its own (graphics/subject.h); this
+// layer only carries a subject to the words the entry point gives it
+// (run.h's title, the page's panel), and reads nothing of it. One call as
+// the drawing of such a screen begins; the screen itself shows nothing of it.
+struct Subject {
+  int screen = 0;      // the program's code for the screen
+  std::int32_t n = 0;  // the pair the screen shows (b in 0 .. n - 1)
+  std::int32_t b = 0;
+  std::string detail{};  // what is being drawn just now; empty for nothing
+  bool operator==(const Subject&) const = default;
+};
+void show_subject(const Subject& subject);
 
 // ---------------------------------------------------------------- ending
 

@@ -354,6 +354,7 @@ int run(int argc, char** argv, ProgramMain program_main, RunSettings settings) {
 
   std::unique_ptr<Backend> backend = std::move(settings.backend);
   if (!backend && options.headless) backend = make_headless_backend();
+  options.window.title = std::move(settings.title);
   if (!backend && settings.window) backend = settings.window(options.window);
   if (!backend) {
     usage_error("this build has no window: run it with --headless");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ struct RunSettings {
   // --dir or --user-dir (empty: in the folder of the program's files).
   std::string user_data_dir{};
   std::string pictures_dir{};
+  // The window's title for what the screen shows (WindowOptions::title):
+  // the entry point's words, so that the layer names no screen itself.
+  std::function<std::string(const Subject&)> title{};
   // The entry point's commands, in the order --help lists them.
   std::vector<Command> commands{};
   // The current folder is the user's own folder of the program's files, as

@@ -21,8 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "explain/explanation.h"
-#include "explain/language.h"
 #include "graphics/platform/sdl_backend.h"
 #include "graphics/platform/sdl_keymap.h"
 #include "graphics/platform/sdl_mouse.h"
@@ -162,10 +160,11 @@ class SdlBackend final : public Backend {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
   }
-  // The title names the pair, in the language of the environment.
-  void show_subject(std::int32_t n, std::int32_t b, Subject /*subject*/) override {
-    if (window_ == nullptr) return;
-    std::string title = explain::window_title(n, b, explain::environment_language());
+  // The title in the entry point's words for what the screen shows.
+  void show_subject(const Subject& subject) override {
+    if (window_ == nullptr || !options_.title) return;
+    std::string title = options_.title(subject);
+    if (title.empty()) return;
     if (!use_utf8_characters()) title = ascii_title(title);
     SDL_SetWindowTitle(window_, title.c_str());
     std::setlocale(LC_CTYPE, "C");

@@ -17,10 +17,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "explain/panel.h"
 #include "graphics/platform/backend.h"
 #include "graphics/platform/gestures.h"
 #include "graphics/platform/platform.h"
@@ -48,7 +48,7 @@ void rosace_web_settled(int settled);
 void rosace_web_ended(int status);
 void rosace_web_file_written(const char* path);
 // What the screen shows, for the page's panel and the tab's title: the
-// JSON of explain/panel.h.
+// JSON that WebOptions::panel gives.
 void rosace_web_show_subject(const char* panel);
 }
 
@@ -196,9 +196,7 @@ class WebBackend final : public Backend {
 
   // Kept until the program waits: a walk that draws many figures in a row
   // explains only the one that stays on the screen.
-  void show_subject(std::int32_t n, std::int32_t b, Subject subject) override {
-    subject_ = ShownSubject{n, b, subject};
-  }
+  void show_subject(const Subject& subject) override { subject_ = subject; }
 
  private:
   // After the browser's turn: the keys it brought, and the end the page
@@ -244,24 +242,17 @@ class WebBackend final : public Backend {
     rosace_web_show_pair(pair.first, pair.second);
   }
 
-  // The panel follows the screen, in words the explanation gives.
+  // The panel follows the screen, in the entry point's words.
   void hand_subject() {
     if (!subject_ || subject_ == handed_subject_) return;
     handed_subject_ = subject_;
-    const std::string panel = explain::panel_json(
-        subject_->n, subject_->b,
-        subject_->subject == Subject::kPlan ? explain::Screen::kPlan : explain::Screen::kFigure);
-    rosace_web_show_subject(panel.c_str());
+    if (!options_.panel) return;
+    const std::string panel = options_.panel(*subject_);
+    if (!panel.empty()) rosace_web_show_subject(panel.c_str());
   }
 
-  struct ShownSubject {
-    std::int32_t n = 0;
-    std::int32_t b = 0;
-    Subject subject = Subject::kFigure;
-    bool operator==(const ShownSubject&) const = default;
-  };
-  std::optional<ShownSubject> subject_;
-  std::optional<ShownSubject> handed_subject_;
+  std::optional<Subject> subject_;
+  std::optional<Subject> handed_subject_;
 
   WebOptions options_;
   // The screen as the canvas shows it, with its colours 0xRRGGBB (read by

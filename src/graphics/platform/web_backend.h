@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "graphics/platform/backend.h"
 
@@ -15,6 +16,9 @@ struct WebOptions {
   // when the page is hidden or closed, when a file is downloaded, and
   // before another tab takes them over.
   std::function<void()> store_files;
+  // The panel beside the screen for what the screen shows, as the JSON the
+  // page's explain.js reads; empty: the panel stays as it is.
+  std::function<std::string(const Subject&)> panel;
 };
 
 std::unique_ptr<Backend> make_web_backend(WebOptions options);

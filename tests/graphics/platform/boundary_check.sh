@@ -7,7 +7,9 @@
 # and contact_sheet.cpp, which writes them as one PNG). No code above it
 # asks which build it is in (__EMSCRIPTEN__) or reaches a front end's other
 # half by C linkage (extern "C"), but the web page's entry points (the
-# page's and its gallery worker's).
+# page's and its gallery worker's). And the graphics layer stands below the
+# program: nothing of src/graphics includes a header of the libraries that
+# draw the program's screens or explain them.
 #   boundary_check.sh SOURCE_DIR
 set -euo pipefail
 cd "$1/src"
@@ -27,4 +29,8 @@ while IFS= read -r line; do
 done < <(grep -rnE '__EMSCRIPTEN__|extern[[:space:]]+"C"' --include='*.cpp' --include='*.h' . |
          grep -v '^\./graphics/platform/' |
          grep -vE '^\./app/(web_main|gallery_worker_main)\.cpp:' || true)
+while IFS= read -r line; do
+  echo "the graphics layer reaches up into the program: $line" >&2
+  status=1
+done < <(grep -rnE '#include [<"](explain|figure|plan|portrait|help|app)/' --include='*.cpp' --include='*.h' graphics || true)
 exit $status

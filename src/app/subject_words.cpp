@@ -1,0 +1,34 @@
+// The window's title and the page's panel for what the screen shows.
+#include "app/subject_words.h"
+
+#include <optional>
+
+#include "explain/explanation.h"
+#include "explain/language.h"
+#include "explain/panel.h"
+#include "graphics/subject.h"
+
+namespace {
+
+// The explanation's screen for the program's, where it has one.
+std::optional<explain::Screen> explained_screen(const gfx::Subject& subject) {
+  switch (gfx::screen_kind(subject)) {
+    case gfx::ScreenKind::kFigure: return explain::Screen::kFigure;
+    case gfx::ScreenKind::kPlan: return explain::Screen::kPlan;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::string subject_title(const gfx::Subject& subject) {
+  std::string title = explain::window_title(subject.n, subject.b, explain::environment_language());
+  if (!subject.detail.empty()) title += " \u2014 " + subject.detail;
+  return title;
+}
+
+std::string subject_panel(const gfx::Subject& subject) {
+  const std::optional<explain::Screen> screen = explained_screen(subject);
+  if (!screen) return {};
+  return explain::panel_json(subject.n, subject.b, *screen);
+}
