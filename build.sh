@@ -20,7 +20,7 @@ caller=$PWD
 cd "$(dirname "$0")"
 root=$PWD
 
-PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libx11-dev)
+PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgif-dev libgtest-dev libx11-dev)
 TEST_PACKAGES=(xvfb xauth xdotool lintian desktop-file-utils appstream groff dpkg-dev)
 PACKAGE_PACKAGES=(dpkg-dev lintian)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

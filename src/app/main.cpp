@@ -1,9 +1,10 @@
 // Entry point of the desktop build: the program over the platform layer,
 // with its window through SDL2 and the desktop's folders for its files and
 // pictures; --explain prints the explanation of a pair instead, without a
-// window.
+// window, and --contact-sheet and --film write pictures of it.
 #include "app/app.h"
 #include "app/contact_sheet.h"
+#include "app/film.h"
 #include "app/subject_words.h"
 #include "explain/command.h"
 #include "graphics/platform/run.h"
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
        .pictures_dir = gfx::pictures_folder(env, ""),
        .title = &subject_title,
        .commands = {{explain::kName, explain::kArguments, explain::kHelp, &explain::command_main},
-                    {kContactSheetCommand, kContactSheetArguments, kContactSheetHelp, &contact_sheet_main}}});
+                    {kContactSheetCommand, kContactSheetArguments, kContactSheetHelp, &contact_sheet_main},
+                    {kFilmCommand, kFilmArguments, kFilmHelp, &film_main}}});
 }

@@ -24,6 +24,8 @@ int refuse(const std::string& what) {
   return kBadCommandLine;
 }
 
+}  // namespace
+
 std::optional<std::int32_t> parse_number(std::string_view text) {
   std::int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -46,8 +48,6 @@ std::optional<std::int32_t> parse_base(std::string_view text, std::int32_t n) {
   }
   return reduce_base(n, negative ? -r : r);
 }
-
-}  // namespace
 
 int command_main(int argc, char** argv) {
   bool json = false;

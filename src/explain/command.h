@@ -2,6 +2,8 @@
 // standard output, without a window.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace explain {
@@ -16,5 +18,12 @@ inline constexpr std::string_view kHelp =
 // explanation, or one line naming a bad value on standard error; gives the
 // exit status (0, or 2 for a bad command line).
 int command_main(int argc, char** argv);
+
+// The pair's words as the command takes them, for the other commands that
+// name a pair the same way: the number a whole number (its range checked
+// by the caller), the base any whole number, however long, taken modulo n
+// into 0 .. n - 1. nullopt for a word that is not a whole number.
+std::optional<std::int32_t> parse_number(std::string_view text);
+std::optional<std::int32_t> parse_base(std::string_view text, std::int32_t n);
 
 }  // namespace explain

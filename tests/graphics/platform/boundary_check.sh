@@ -4,7 +4,8 @@
 # emscripten) is; only the entry points (src/app/*main.cpp) name a backend,
 # and the makers of the gallery's pictures, which run the program under a
 # headless core of their own as an entry point does (gallery_pictures.cpp,
-# and contact_sheet.cpp, which writes them as one PNG). No code above it
+# and contact_sheet.cpp, which writes them as one PNG), and the film, which
+# runs the program itself under such a core with a key script (film.cpp). No code above it
 # asks which build it is in (__EMSCRIPTEN__) or reaches a front end's other
 # half by C linkage (extern "C"), but the web page's entry points (the
 # page's and its gallery worker's). And the graphics layer stands below the
@@ -22,6 +23,7 @@ done < <(grep -rnE '#include [<"](graphics/platform/[a-z0-9_]+\.h|SDL[^>"]*|emsc
          grep -v '^\./graphics/platform/' |
          grep -v '^\./app/[a-z_]*main\.cpp:' |
          grep -vE '^\./app/(gallery_pictures|contact_sheet)\.cpp:[0-9]+:#include "graphics/platform/(run|backend)\.h"' |
+         grep -vE '^\./app/film\.cpp:[0-9]+:#include "graphics/platform/(run|backend|script)\.h"' |
          grep -vE '"graphics/platform/(platform|dos_keys)\.h"' || true)
 while IFS= read -r line; do
   echo "asks for a build or a front end above the platform boundary: $line" >&2

@@ -1,0 +1,166 @@
+// The film's GIF through giflib's encoder, written into a string: a
+// screen descriptor with the first frame's colours, the loop's application
+// block, then for each frame its delay and the rectangle that changed.
+#include "app/film_gif.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+namespace film {
+
+struct GifFilm::Encoder {
+  GifFileType* gif = nullptr;
+};
+
+namespace {
+
+constexpr int kColours = 16;
+constexpr int kColourBits = 4;
+
+int append_bytes(GifFileType* gif, const GifByteType* data, int length) {
+  auto* out = static_cast<std::string*>(gif->UserData);
+  out->append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
+  return length;
+}
+
+constexpr int kWidth = GifFilm::kWidth;
+constexpr int kHeight = GifFilm::kHeight;
+
+// The 16 colours of a picture as a colour map (freed by its owner).
+struct ColourMap {
+  explicit ColourMap(const std::array<std::uint32_t, kColours>& rgbs) {
+    std::array<GifColorType, kColours> colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+      const std::uint32_t rgb = rgbs[i];
+      colours[i] = {static_cast<GifByteType>(rgb >> 16), static_cast<GifByteType>(rgb >> 8),
+                    static_cast<GifByteType>(rgb)};
+    }
+    map = GifMakeMapObject(kColours, colours.data());
+  }
+  ~ColourMap() { GifFreeMapObject(map); }
+  ColourMap(const ColourMap&) = delete;
+  ColourMap& operator=(const ColourMap&) = delete;
+  ColorMapObject* map = nullptr;
+};
+
+// The smallest rectangle holding every pixel where two pictures differ; a
+// single pixel when none does (a frame is never empty).
+struct Rect {
+  int left = 0, top = 0, width = kWidth, height = kHeight;
+};
+
+Rect changed_rect(const std::uint8_t* before, const std::uint8_t* now) {
+  int top = 0;
+  int bottom = kHeight - 1;
+  const auto row = [](const std::uint8_t* s, int y) { return s + static_cast<std::ptrdiff_t>(y) * kWidth; };
+  const auto same_row = [&](int y) { return std::memcmp(row(before, y), row(now, y), kWidth) == 0; };
+  while (top <= bottom && same_row(top)) ++top;
+  if (top > bottom) return {0, 0, 1, 1};
+  while (same_row(bottom)) --bottom;
+  int left = kWidth;
+  int right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const std::uint8_t* a = row(before, y);
+    const std::uint8_t* b = row(now, y);
+    int x = 0;
+    while (x < left && a[x] == b[x]) ++x;
+    left = std::min(left, x);
+    x = kWidth - 1;
+    while (x > right && a[x] == b[x]) --x;
+    right = std::max(right, x);
+  }
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
+GifFilm::GifFilm() : encoder_(std::make_unique<Encoder>()) {}
+
+GifFilm::~GifFilm() {
+  if (encoder_->gif != nullptr) EGifCloseFile(encoder_->gif, nullptr);
+}
+
+bool GifFilm::fail(int code) {
+  if (error_.empty()) {
+    const char* text = GifErrorString(code);
+    error_ = text != nullptr ? text : "the GIF encoder failed";
+  }
+  if (encoder_->gif != nullptr) EGifCloseFile(encoder_->gif, nullptr);
+  encoder_->gif = nullptr;
+  return false;
+}
+
+bool GifFilm::add(const Picture& picture, int delay_ms) {
+  if (!error_.empty()) return false;
+  const ColourMap colours(picture.colours);
+  if (colours.map == nullptr) return fail(E_GIF_ERR_NOT_ENOUGH_MEM);
+  if (encoder_->gif == nullptr) {
+    first_colours_ = picture.colours;
+    int code = 0;
+    encoder_->gif = EGifOpen(&bytes_, append_bytes, &code);
+    if (encoder_->gif == nullptr) return fail(code);
+    EGifSetGifVersion(encoder_->gif, true);
+    if (EGifPutScreenDesc(encoder_->gif, kWidth, kHeight, kColourBits, 0, colours.map) == GIF_ERROR)
+      return fail(encoder_->gif->Error);
+    // The loop for ever: the application block of the browsers' convention.
+    static constexpr GifByteType kLoop[] = {1, 0, 0};
+    if (EGifPutExtensionLeader(encoder_->gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
+        EGifPutExtensionBlock(encoder_->gif, 11, "NETSCAPE2.0") == GIF_ERROR ||
+        EGifPutExtensionBlock(encoder_->gif, sizeof kLoop, kLoop) == GIF_ERROR ||
+        EGifPutExtensionTrailer(encoder_->gif) == GIF_ERROR)
+      return fail(encoder_->gif->Error);
+  }
+
+  GraphicsControlBlock control{};
+  control.DisposalMode = DISPOSE_DO_NOT;
+  control.DelayTime = (std::clamp(delay_ms, kMinDelayMs, kMaxDelayMs) + 5) / 10;
+  control.TransparentColor = NO_TRANSPARENT_COLOR;
+  GifByteType extension[4];
+  const std::size_t length = EGifGCBToExtension(&control, extension);
+  if (EGifPutExtension(encoder_->gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) ==
+      GIF_ERROR)
+    return fail(encoder_->gif->Error);
+
+  // A frame over the one before with the same colours keeps what did not
+  // change; other frames are whole, with their own colours.
+  const std::size_t size = std::size_t{kWidth} * kHeight;
+  const bool same_colours = !previous_.empty() && previous_colours_ == picture.colours;
+  const Rect rect = same_colours ? changed_rect(previous_.data(), picture.pixels) : Rect{};
+  // The screen descriptor holds the first frame's colours; a frame with
+  // others carries its own.
+  const bool first_colours = picture.colours == first_colours_;
+  if (EGifPutImageDesc(encoder_->gif, rect.left, rect.top, rect.width, rect.height, false,
+                       first_colours ? nullptr : colours.map) == GIF_ERROR)
+    return fail(encoder_->gif->Error);
+  std::array<GifPixelType, kWidth> line{};
+  for (int y = rect.top; y < rect.top + rect.height; ++y) {
+    const std::uint8_t* from = picture.pixels + static_cast<std::ptrdiff_t>(y) * kWidth + rect.left;
+    std::copy_n(from, rect.width, line.begin());
+    if (EGifPutLine(encoder_->gif, line.data(), rect.width) == GIF_ERROR) return fail(encoder_->gif->Error);
+  }
+  previous_.assign(picture.pixels, picture.pixels + size);
+  previous_colours_ = picture.colours;
+  ++frames_;
+  return true;
+}
+
+bool GifFilm::finish(std::string& bytes) {
+  if (!error_.empty()) return false;
+  if (encoder_->gif == nullptr) {
+    error_ = "the film has no frame";
+    return false;
+  }
+  int code = 0;
+  const int closed = EGifCloseFile(encoder_->gif, &code);
+  encoder_->gif = nullptr;
+  if (closed == GIF_ERROR) return fail(code);
+  bytes = std::move(bytes_);
+  return true;
+}
+
+}  // namespace film
