@@ -2,12 +2,35 @@
 // the program's faster forms.
 #include "plain_plan.h"
 
+#include <cmath>
+
 #include "graphics/bres.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "numtheory/arith.h"
 #include "plain_figure.h"
 #include "plan/plan_internal.h"
+
+PlainDirection plain_direction_of_value(std::int32_t n, std::int32_t v) {
+  const double theta = static_cast<double>(v) * 2.0 / static_cast<double>(n) * 3.141592653589793;
+  const long double t = theta;
+  return PlainDirection{std::sin(t), std::cos(t)};
+}
+
+PlainCoordinates plain_coordinates_at(const PlainDirection& direction, std::int32_t r) {
+  return PlainCoordinates{direction.sin * static_cast<long double>(r) + 319.0L,
+                          240.0L - direction.cos * static_cast<long double>(r)};
+}
+
+DialPoint plain_point_at(const PlainDirection& direction, std::int32_t r) {
+  const PlainCoordinates c = plain_coordinates_at(direction, r);
+  return DialPoint{static_cast<std::int16_t>(static_cast<std::int32_t>(c.x)),
+                   static_cast<std::int16_t>(static_cast<std::int32_t>(c.y))};
+}
+
+DialPoint plain_point_of_value(std::int32_t n, std::int32_t v, std::int32_t r) {
+  return plain_point_at(plain_direction_of_value(n, v), r);
+}
 
 std::int32_t plain_of_getperiode(std::int32_t n, std::int32_t b) {
   std::int32_t counter = 0;
@@ -57,7 +80,7 @@ void plain_DessinePlanPremier() {
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     if (plain_of_getperiode(n, i) == n - 1) {
       single_period_flag(i) = 1;
-      const DialPoint end = point_of_value(n, i, kRadius);
+      const DialPoint end = plain_point_of_value(n, i, kRadius);
       bres_moveto(kCentreX, kCentreY);
       plain_bres_lineto(end.x, end.y);
       if (((n - 1) / i) * i == n - 1) AjouteMultiple(i);
@@ -104,7 +127,7 @@ void plain_DessinePlanCompose() {
   }
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     const std::int32_t ti = of_gettotalperiode(n, i);
-    const DialPoint rim = point_of_value(n, i, kRadius);
+    const DialPoint rim = plain_point_of_value(n, i, kRadius);
     bres_moveto(rim.x, rim.y);
     plain_bres_partlineto(kCentreX, kCentreY, static_cast<double>(ti) / static_cast<double>(n - 1));
     if (gfx::kbhit()) i = n;
