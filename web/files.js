@@ -23,7 +23,7 @@
   var tell = function(path) { watchers.forEach(function(watch) { watch(path); }); };
 
   var bridge = function() { return window.Module && window.Module.rosaceWeb; };
-  var say = function(text) { Rosace.program.say(text); };
+  var say = function(key, fields) { Rosace.program.say(key, fields); };
   var element = function(id) { return document.getElementById(id); };
 
   var request = function(r) {
@@ -213,7 +213,7 @@
       if (bytes) {
         download(new Blob([bytes], {type: 'application/octet-stream'}), name);
       } else {
-        say('Pas encore de fichier ' + name + '.');
+        say('no-file-yet', {name: name});
       }
     });
   });
@@ -232,15 +232,14 @@
       picker.value = '';
       var refusal = bridge().portraitRefusal(bytes, file.name);
       if (refusal) {
-        say(refusal);
+        Rosace.program.sayWord(refusal);
         return;
       }
       loading = {name: file.name, bytes: bytes};
-      element('confirm-text').textContent = 'Remplacer la galerie par ' + file.name +
-          ' ? La galerie d\u2019avant reste t\u00e9l\u00e9chargeable en PORTRAIT.BAK.';
+      Rosace.words.put(element('confirm-text'), 'load-confirm', {name: file.name});
       element('confirm-load').hidden = false;
       element('load-yes').focus();
-    }, function() { say('Le fichier ' + file.name + ' ne peut pas \u00eatre lu.'); });
+    }, function() { say('load-unreadable', {name: file.name}); });
   });
   element('load-no').addEventListener('click', function() {
     loading = null;
@@ -262,8 +261,7 @@
     bridge().writeFile('PORTRAIT.GAL', chosen.bytes);
     store('PORTRAIT.GAL');
     Rosace.files.stored().then(function() {
-      Rosace.program.sayAfterRestart('Fichier ' + chosen.name + ' charg\u00e9 : rosace est reparti avec lui.' +
-                                     (before ? ' L\u2019ancienne galerie est en PORTRAIT.BAK.' : ''));
+      Rosace.program.sayAfterRestart(before ? 'load-done-backup' : 'load-done', {name: chosen.name});
       Rosace.address.restart(false);
     });
   });

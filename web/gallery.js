@@ -39,14 +39,15 @@
     if (bitmap) {
       context.drawImage(bitmap, 0, 0);
       bitmap.close();
-      entry.label.textContent = entry.key + ' \u00b7 ' + pair[0] + ' / ' + pair[1];
-      entry.picture.setAttribute('aria-label', 'Figure de ' + pair[0] + ' en base ' + pair[1]);
+      var fields = {key: {keyWord: entry.key}, number: pair[0], base: pair[1]};
+      Rosace.words.put(entry.label, 'gallery-label', fields);
+      Rosace.words.put(entry.picture, 'gallery-picture', fields, 'label');
       entry.button.dataset.pair = pair[0] + '/' + pair[1];
     } else {
       context.fillStyle = '#000';
       context.fillRect(0, 0, kPictureWidth, kPictureHeight);
-      entry.label.textContent = entry.key;
-      entry.picture.setAttribute('aria-label', 'Portrait pas encore lisible');
+      Rosace.words.put(entry.label, 'gallery-key', {key: {keyWord: entry.key}});
+      Rosace.words.put(entry.picture, 'gallery-unread', null, 'label');
       delete entry.button.dataset.pair;
     }
   };

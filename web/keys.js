@@ -3,7 +3,12 @@
 // touch.js's.
 (function() {
   'use strict';
-  var modifierBits = {shiftKey: 1, ctrlKey: 2, altKey: 4, metaKey: 8};  // web_backend.cpp's kWebShift ..
+  // The front end's bits of the modifiers, by the key event's property
+  // (shiftKey ..).
+  var modifierBits = {};
+  Object.keys(Rosace.words.modifiers).forEach(function(name) {
+    modifierBits[name.toLowerCase() + 'Key'] = Rosace.words.modifiers[name];
+  });
   var printDown = false;  // a PrintScreen key down was seen before its key up
   var bridge = function() { return window.Module && window.Module.rosaceWeb; };
 

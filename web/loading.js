@@ -7,37 +7,31 @@
   'use strict';
   var kProgram = 'rosace.wasm';
 
-  // The page's words for each way a load can fail, by what failed.
+  // The page's words for the load and each way it can fail, by what failed
+  // ({key, fields} of Rosace.words).
+  var kib = function(bytes) { return Math.round(bytes / 1024); };
   var kSays = {
-    loading: 'Chargement de rosace\u2026',
+    loading: {key: 'loading'},
     received: function(got, total) {
-      var kib = function(bytes) { return Math.round(bytes / 1024) + ' Kio'; };
-      return 'Chargement de rosace\u2026 ' + kib(got) + (total ? ' sur ' + kib(total) : '');
+      return total ? {key: 'loading-received-of', fields: {got: kib(got), total: kib(total)}}
+                   : {key: 'loading-received', fields: {got: kib(got)}};
     },
-    noWasm: 'Ce navigateur ne sait pas ex\u00e9cuter WebAssembly : rosace ne peut pas y tourner. ' +
-            'Un navigateur r\u00e9cent (Firefox, Chromium, Safari) le sait.',
-    missing: function(name, status) {
-      return 'Le fichier ' + name + ' manque sur le serveur (erreur ' + status + ') : rosace ne peut pas d\u00e9marrer.';
-    },
-    network: function(name) {
-      return 'Le fichier ' + name + ' n\u2019a pas pu \u00eatre charg\u00e9 : le r\u00e9seau est-il coup\u00e9 ? ' +
-             'Rechargez la page pour r\u00e9essayer.';
-    },
-    broken: function(name) {
-      return 'Le fichier ' + name + ' est ab\u00eem\u00e9 : le navigateur ne peut pas l\u2019ex\u00e9cuter. ' +
-             'Rechargez la page pour r\u00e9essayer.';
-    },
+    noWasm: {key: 'loading-no-wasm'},
+    missing: function(name, status) { return {key: 'loading-missing', fields: {name: name, status: status}}; },
+    network: function(name) { return {key: 'loading-network', fields: {name: name}}; },
+    broken: function(name) { return {key: 'loading-broken', fields: {name: name}}; },
   };
+  var put = function(node, said) { Rosace.words.put(node, said.key, said.fields); };
 
   var box = document.createElement('div');
   box.id = 'loading';
   var text = document.createElement('p');
   text.id = 'loading-text';
   text.setAttribute('role', 'status');
-  text.textContent = kSays.loading;
+  put(text, kSays.loading);
   var bar = document.createElement('progress');
   bar.id = 'loading-bar';
-  bar.setAttribute('aria-label', 'Chargement');
+  Rosace.words.put(bar, 'loading-bar', null, 'label');
   box.appendChild(text);
   box.appendChild(bar);
   document.getElementById('screen').appendChild(box);
@@ -45,7 +39,7 @@
   var fail = function(words) {
     bar.hidden = true;
     text.setAttribute('role', 'alert');
-    text.textContent = words;
+    put(text, words);
     box.dataset.failed = 'true';
   };
   var done = function() { box.hidden = true; };
@@ -70,7 +64,7 @@
         parts.push(chunk.value);
         got += chunk.value.length;
         if (total && got <= total) bar.value = got;
-        text.textContent = kSays.received(got, total >= got ? total : 0);
+        put(text, kSays.received(got, total >= got ? total : 0));
         return reader.read().then(step);
       };
       return reader.read().then(step);

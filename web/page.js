@@ -6,35 +6,50 @@
   var status = document.getElementById('status');
   var kSaid = 'rosace-said';  // what the page says again after a new start
 
-  var say = function(text) { status.textContent = text; };
+  // What the status line says, as words of the page ([{key, fields}, ..]),
+  // so that it follows the page's language.
+  var said = [];
+  var showSaid = function() {
+    if (!said.length) return;
+    status.textContent = said.map(function(word) { return Rosace.words.text(word.key, word.fields); }).join(' ');
+  };
+  var say = function(key, fields) {
+    said = [{key: key, fields: fields || {}}];
+    showSaid();
+  };
+  Rosace.words.onChange(showSaid);
+
+  // What the page says of the program's end: [[key, fields], ...].
+  var endedWords = [];
+  var showEnded = function() {
+    document.getElementById('ended-text').textContent = endedWords.map(function(word) {
+      return Rosace.words.text(word[0], word[1]);
+    }).join(' ');
+  };
+  Rosace.words.onChange(showEnded);
 
   var ended = function(code, failure) {
     if (Rosace.program.ending) return;
     Rosace.program.ending = true;
     Rosace.program.running = false;
     Rosace.program.waiting = false;
-    // In the page's language, from the words the program handed over; the
-    // French of the page stands in when it ended before its first screen.
-    var words = function(key, french, fields) { return Rosace.explain.text(key, fields) || french; };
-    var text;
+    var key;
     if (failure !== undefined) {
-      text = words('ended-error', 'Le programme s\u2019est arr\u00eat\u00e9 sur une erreur.');
+      key = 'ended-error';
     } else if (Rosace.files.handedOver) {
-      text = words('ended-handed-over', 'rosace continue dans un autre onglet, avec ses fichiers, gard\u00e9s.');
+      key = 'ended-handed-over';
     } else if (code === 0) {
-      text = words('ended-normal',
-                   'Le programme est termin\u00e9. INIT.TXT et PORTRAIT.GAL sont gard\u00e9s dans ce navigateur.');
+      key = 'ended-normal';
     } else if (code === 130) {
-      text = words('ended-break', 'Le programme a \u00e9t\u00e9 interrompu (Ctrl-C), sans \u00e9crire ses fichiers.');
+      key = 'ended-break';
     } else {
-      text = words('ended-code', 'Le programme s\u2019est termin\u00e9 (code ' + code + ').', {code: code});
+      key = 'ended-code';
     }
-    if (!Rosace.files.kept) {
-      text += ' ' + words('ended-not-kept', 'Ce navigateur ne garde pas les fichiers d\u2019une visite \u00e0 l\u2019autre.');
-    }
+    endedWords = [[key, {code: code}]];
+    if (!Rosace.files.kept) endedWords.push(['ended-not-kept']);
     Rosace.files.stored().then(function() {
       Rosace.files.release();
-      document.getElementById('ended-text').textContent = text;
+      showEnded();
       document.getElementById('ended').hidden = false;
       document.getElementById('restart').focus();
       document.body.dataset.ended = String(code);
@@ -48,10 +63,21 @@
     // The program waits for a key, its screen shown, with nothing else to do.
     waiting: false,
 
+    // Says the page's word `key` with its {fields} (Rosace.words).
     say: say,
-    // Says `text` once the page has started again.
-    sayAfterRestart: function(text) {
-      try { sessionStorage.setItem(kSaid, text); } catch (e) {}
+    // Says a word the program hands over as JSON: {"key": .., "fields": {..}}.
+    sayWord: function(json) {
+      var word = JSON.parse(json);
+      say(word.key, word.fields);
+    },
+    // The same, after what the status line says already.
+    tellWord: function(json) {
+      said.push(JSON.parse(json));
+      showSaid();
+    },
+    // Says the word `key` once the page has started again.
+    sayAfterRestart: function(key, fields) {
+      try { sessionStorage.setItem(kSaid, JSON.stringify({key: key, fields: fields || {}})); } catch (e) {}
     },
     started: function() {
       if (!Rosace.program.running) Rosace.keys.listen();
@@ -63,9 +89,9 @@
   };
 
   try {
-    var said = sessionStorage.getItem(kSaid);
+    var saidBefore = sessionStorage.getItem(kSaid);
     sessionStorage.removeItem(kSaid);
-    if (said) say(said);
+    if (saidBefore) Rosace.program.sayWord(saidBefore);
   } catch (e) {}
 
   window.Module = {
@@ -80,7 +106,7 @@
     // The program's own complaints (a bad link, ...) are the page's too.
     printErr: function(text) {
       console.warn(text);
-      say(status.textContent ? status.textContent + ' ' + text : text);
+      status.textContent = status.textContent ? status.textContent + ' ' + text : text;
     },
     onExit: function(code) { ended(code); },
     onAbort: function(what) { ended(null, what); },

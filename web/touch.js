@@ -8,65 +8,10 @@
   'use strict';
   var kRepeatAfterMs = 500;  // a held button starts repeating after this
   var kRepeatEveryMs = 67;   // then about 15 times a second
-  var modifierBits = {Shift: 1, Ctrl: 2, Alt: 4};  // web_backend.cpp's kWebShift ..
+  // The modifiers a button latches, with the front end's bits for them.
+  var modifierBits = {Shift: Rosace.words.modifiers.Shift, Ctrl: Rosace.words.modifiers.Ctrl,
+                      Alt: Rosace.words.modifiers.Alt};
   var bridge = function() { return window.Module && window.Module.rosaceWeb; };
-
-  // The buttons: [word, what it shows, what it does in words]. A word of
-  // `modifierBits` is a modifier; `action:` a page's own action.
-  var kGroups = [
-    {name: 'walk', label: 'Parcourir les nombres et les bases', keys: [
-      ['Left', '\u2190', 'Base moins un'],
-      ['Right', '\u2192', 'Base plus un'],
-      ['Up', '\u2191', 'Nombre plus un'],
-      ['Down', '\u2193', 'Nombre moins un'],
-      ['Alt-Up', 'Alt \u2191', 'Premier suivant'],
-      ['Alt-Down', 'Alt \u2193', 'Premier pr\u00e9c\u00e9dent'],
-      ['Alt-Left', 'Alt \u2190', 'Base \u00e0 p\u00e9riode unique pr\u00e9c\u00e9dente'],
-      ['Alt-Right', 'Alt \u2192', 'Base \u00e0 p\u00e9riode unique suivante'],
-      ['PgUp', 'PgUp', 'Cinquante premiers plus haut'],
-      ['PgDn', 'PgDn', 'Cinquante premiers plus bas'],
-      ['End', 'Fin', 'Le plan des bases'],
-      ['Enter', 'Entr\u00e9e', 'Entr\u00e9e : dessine encore, valide'],
-      ['Esc', '\u00c9chap', '\u00c9chap : revient, quitte'],
-    ]},
-    {name: 'gallery', label: 'La galerie de portraits', keys: [
-      ['Shift', 'Maj', 'Majuscule pour la touche suivante'],
-      ['Ctrl', 'Ctrl', 'Contr\u00f4le pour la touche suivante'],
-      ['Alt', 'Alt', 'Alt pour la touche suivante'],
-      ['F1', 'F1', 'Portrait F1'], ['F2', 'F2', 'Portrait F2'], ['F3', 'F3', 'Portrait F3'],
-      ['F4', 'F4', 'Portrait F4'], ['F5', 'F5', 'Portrait F5'], ['F6', 'F6', 'Portrait F6'],
-      ['F7', 'F7', 'Portrait F7'], ['F8', 'F8', 'Portrait F8'], ['F9', 'F9', 'Portrait F9'],
-      ['F10', 'F10', 'Portrait F10'], ['F11', 'F11', 'Portrait F11'], ['F12', 'F12', 'Portrait F12'],
-      ['o', 'O', 'O : oui'],
-      ['n', 'N', 'N : non'],
-      ['Ins', 'Inser', 'Insertion : garde le couple en F12'],
-    ]},
-    {name: 'edit', label: 'La saisie d\u2019un nombre et d\u2019une base', keys: [
-      ['.', '. (pav\u00e9)', 'Point du pav\u00e9 : saisie d\u2019un nombre et d\u2019une base'],
-      ['1', '1', 'Chiffre 1'], ['2', '2', 'Chiffre 2'], ['3', '3', 'Chiffre 3'], ['4', '4', 'Chiffre 4'],
-      ['5', '5', 'Chiffre 5'], ['6', '6', 'Chiffre 6'], ['7', '7', 'Chiffre 7'], ['8', '8', 'Chiffre 8'],
-      ['9', '9', 'Chiffre 9'], ['0', '0', 'Chiffre 0'],
-      ['+', '+', 'Plus : base plus un, puis le nombre'],
-      ['-', '-', 'Moins : base moins un, puis le nombre'],
-      ['Backspace', '\u232b', 'Efface le dernier caract\u00e8re'],
-    ]},
-    {name: 'more', label: 'Les autres touches', keys: [
-      ['x', 'X', 'Un couple au hasard'],
-      ['c', 'C', 'Un premier au hasard, \u00e0 p\u00e9riode unique'],
-      ['v', 'V', 'Une base au hasard'],
-      ['e', 'E', '\u00c9conomiseur d\u2019\u00e9cran'],
-      ['p', 'P', '\u00c9conomiseur d\u2019\u00e9cran, r\u00e8gle de 8 modulo 16'],
-      ['i', 'I', 'Inverse de la base'],
-      ['a', 'A', 'Table des caract\u00e8res'],
-      ['h', 'H', 'Aide'],
-      ['Home', 'D\u00e9but', 'Touche D\u00e9but'],
-      ['Del', 'Suppr', 'Touche Suppression'],
-      ['Tab', 'Tab', 'Tabulation'],
-      ['Space', 'Espace', 'Espace'],
-      ['action:screenshot', 'Image', 'Enregistre l\u2019\u00e9cran en image PNG'],
-      ['action:fullscreen', 'Plein \u00e9cran', 'Plein \u00e9cran'],
-    ]},
-  ];
 
   var pad = document.getElementById('pad');
   var latched = {};  // the modifiers waiting for the next key
@@ -74,7 +19,10 @@
 
   var build = function() {
     pad.textContent = '';
-    kGroups.forEach(function(group) {
+    // The buttons in groups, in the page's language (page_texts.h): [word,
+    // what it shows, what it does in words]. A word of `modifierBits` is a
+    // modifier; `action:` a page's own action.
+    Rosace.words.pad().forEach(function(group) {
       var row = document.createElement('div');
       row.className = 'keys-' + group.name;
       row.setAttribute('role', 'group');
@@ -95,6 +43,7 @@
       });
       pad.appendChild(row);
     });
+    showLatched();
   };
 
   var showLatched = function() {
@@ -178,6 +127,7 @@
   window.addEventListener('blur', release);
 
   build();
+  Rosace.words.onChange(build);
   attach(pad);
 
   window.Rosace = window.Rosace || {};

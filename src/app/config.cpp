@@ -219,7 +219,8 @@ std::string shown(std::string_view text) {
 
 }  // namespace
 
-std::string put_link_pair(const std::optional<std::string>& number, const std::optional<std::string>& base) {
+std::vector<LinkRefusal> put_link_pair(const std::optional<std::string>& number,
+                                       const std::optional<std::string>& base) {
   if (!number && !base) return {};
   // The file's other values stay as they stand, unchecked: the start reads
   // and checks them all.
@@ -227,7 +228,7 @@ std::string put_link_pair(const std::optional<std::string>& number, const std::o
   if (std::optional<gfx::DosTextReader> file = gfx::DosTextReader::open(gfx::data_file_path(kInitFile))) {
     read_values(*file, false);
   }
-  std::string said;
+  std::vector<LinkRefusal> said;
   if (number) {
     const std::optional<LinkInteger> n = link_integer(*number);
     // Above the limit's own digits a number is out of range whatever they are.
@@ -236,9 +237,7 @@ std::string put_link_pair(const std::optional<std::string>& number, const std::o
     if (short_enough && !n->negative && value >= kMinNumber && value <= kNumberLimit) {
       gl_Nombre = static_cast<std::int32_t>(value);
     } else {
-      said += strprintf("Le lien donne n=%s, mais le nombre doit \u00eatre un entier de %d \u00e0 %d : "
-                        "rosace prend le nombre %d.",
-                        shown(*number).c_str(), kMinNumber, kNumberLimit, gl_Nombre);
+      said.push_back({.of_number = true, .given = shown(*number), .taken = gl_Nombre});
     }
   }
   if (base) {
@@ -248,10 +247,7 @@ std::string put_link_pair(const std::optional<std::string>& number, const std::o
     if (const std::optional<LinkInteger> b = link_integer(*base)) {
       gl_Base = static_cast<std::int32_t>(modulo(*b, modulus));
     } else {
-      if (!said.empty()) said += ' ';
-      said +=
-          strprintf("Le lien donne b=%s, mais la base doit \u00eatre un entier : rosace prend la base %d.",
-                    shown(*base).c_str(), gl_Base);
+      said.push_back({.of_number = false, .given = shown(*base), .taken = gl_Base});
     }
   }
   write_init();

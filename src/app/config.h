@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "graphics/dostext.h"
 
@@ -22,6 +23,12 @@ void write_init();
 // may be missing), its other values kept; nothing changes when both are.
 // The number must be a whole number from 2 to kNumberLimit; the base may be
 // any whole number, taken modulo the number as the figure takes it. A bad
-// value is left out (the other one still applies) and said in the text
-// returned, in words for the visitor; empty when all was well.
-std::string put_link_pair(const std::optional<std::string>& number, const std::optional<std::string>& base);
+// value is left out (the other one still applies) and named in what is
+// returned, for the page to say; nothing when all was well.
+struct LinkRefusal {
+  bool of_number = false;  // the number's value, else the base's
+  std::string given;       // the value as a message shows it
+  std::int32_t taken = 0;  // the value the start takes instead
+};
+std::vector<LinkRefusal> put_link_pair(const std::optional<std::string>& number,
+                                       const std::optional<std::string>& base);

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -18,9 +17,11 @@
 #include "app/app.h"
 #include "app/config.h"
 #include "app/subject_words.h"
+#include "explain/page_texts_said.h"
 #include "graphics/platform/run.h"
 #include "graphics/platform/script.h"
 #include "graphics/platform/web_backend.h"
+#include "numtheory/limits.h"
 #include "portrait/portrait.h"
 #include "portrait/portrait_file.h"
 
@@ -28,8 +29,12 @@
 // `name` in a buffer the caller frees, or null when the link has none.
 extern "C" char* rosace_web_link_value(const char* name);
 
+// Says a word of the page's table in its status line (explain/page_texts_said.h).
+extern "C" void rosace_web_say(const char* word);
+
 // Whether the `size` bytes of the file `name` the visitor chose can be a
-// portrait file at all: null when they can, else the page's message.
+// portrait file at all: null when they can, else the page's word that says
+// why not (explain/page_texts_said.h).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rosace_web_portrait_refusal(const unsigned char* bytes, int size,
                                                                         const char* name);
 
@@ -46,10 +51,8 @@ std::optional<std::string> link_value(const char* name) {
   return value;
 }
 
-// The page's status line shows what the program writes to stderr.
-void tell_page(const std::string& text) {
-  if (!text.empty()) std::fprintf(stderr, "%s\n", text.c_str());
-}
+// The page's status line says `word`.
+void tell_page(const std::string& word) { rosace_web_say(word.c_str()); }
 
 std::unique_ptr<gfx::Backend> open_page(const gfx::WindowOptions&) {
   gfx::WebOptions options;
@@ -62,7 +65,14 @@ std::unique_ptr<gfx::Backend> open_page(const gfx::WindowOptions&) {
 }
 
 int page_program(int argc, char** argv) {
-  tell_page(put_link_pair(link_value("n"), link_value("b")));
+  for (const LinkRefusal& refused : put_link_pair(link_value("n"), link_value("b"))) {
+    const std::string taken = std::to_string(refused.taken);
+    tell_page(refused.of_number ? explain::said_json("link-bad-number", {{"given", refused.given},
+                                                                         {"min", std::to_string(kMinNumber)},
+                                                                         {"max", std::to_string(kNumberLimit)},
+                                                                         {"taken", taken}})
+                                : explain::said_json("link-bad-base", {{"given", refused.given}, {"taken", taken}}));
+  }
   return rosace_main(argc, argv);
 }
 
@@ -104,9 +114,7 @@ const char* rosace_web_portrait_refusal(const unsigned char* bytes, int size, co
   const std::string_view text(reinterpret_cast<const char*>(bytes),
                               static_cast<std::size_t>(std::max(size, 0)));
   if (can_be_portrait_file(text)) return nullptr;
-  refusal = std::string("Le fichier ") + name + " n\u2019est pas un fichier portrait (un texte de " +
-            std::to_string(portrait_lines()) +
-            " lignes, comme PORTRAIT.GAL) : la galerie reste comme elle \u00e9tait.";
+  refusal = explain::said_json("load-refused", {{"name", name}, {"lines", std::to_string(portrait_lines())}});
   return refusal.c_str();
 }
 
@@ -122,8 +130,7 @@ int main(int, char** argv) {
     if (parsed.script) {
       args.push_back("--keys=" + *keys);
     } else {
-      tell_page("Le lien donne un script de touches (keys=) que rosace ne lit pas, au mot \u00ab " +
-                parsed.bad_word + " \u00bb : rosace d\u00e9marre sans lui.");
+      tell_page(explain::said_json("link-bad-keys", {{"word", parsed.bad_word}}));
     }
   }
   std::vector<char*> arg_pointers;

@@ -54,7 +54,7 @@ void rosace_web_show_subject(const char* panel);
 
 // What a key down means to the page (web_keymap.h), for web_backend.js:
 // `code` is KeyboardEvent.code, `key` the code point of KeyboardEvent.key
-// when it is one character (else 0), `modifiers` the kWebShift.. bits. The
+// when it is one character (else 0), `modifiers` the web_keymap::kShiftBit.. bits. The
 // answer packs the key value in its low 16 bits, the kind above them and
 // whether the browser must not act on the key in bit 19.
 extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_key(const char* code, int key, int modifiers);
@@ -63,7 +63,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_key(const char* code, int key, in
 extern "C" EMSCRIPTEN_KEEPALIVE void rosace_web_push_key(int value);
 extern "C" EMSCRIPTEN_KEEPALIVE void rosace_web_push_break();
 // A key button of the page (web_buttons.h): its key script's word under the
-// modifiers latched before it (the kWebShift.. bits), answered as
+// modifiers latched before it (the web_keymap::kShiftBit.. bits), answered as
 // rosace_web_key answers.
 extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_button(const char* word, int modifiers);
 // The pointer on the screen (gestures.h), in CSS pixels: `phase` 0 when it
@@ -83,11 +83,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rosace_web_hand_over();
 
 namespace gfx {
 namespace {
-
-constexpr int kWebShift = 1;
-constexpr int kWebCtrl = 2;
-constexpr int kWebAlt = 4;
-constexpr int kWebMeta = 8;
 
 // During a drawing the browser gets its turn (and the canvas a new frame)
 // about once a display frame: each turn costs some time, and every busy poll
@@ -284,10 +279,10 @@ void tell_page_program_ended(int status) {
 int rosace_web_key(const char* code, int key, int modifiers) {
   const gfx::web_keymap::KeyDown event{.code = code,
                                        .key = key > 0 ? static_cast<char32_t>(key) : 0,
-                                       .shift = (modifiers & gfx::kWebShift) != 0,
-                                       .ctrl = (modifiers & gfx::kWebCtrl) != 0,
-                                       .alt = (modifiers & gfx::kWebAlt) != 0,
-                                       .meta = (modifiers & gfx::kWebMeta) != 0};
+                                       .shift = (modifiers & gfx::web_keymap::kShiftBit) != 0,
+                                       .ctrl = (modifiers & gfx::web_keymap::kCtrlBit) != 0,
+                                       .alt = (modifiers & gfx::web_keymap::kAltBit) != 0,
+                                       .meta = (modifiers & gfx::web_keymap::kMetaBit) != 0};
   return gfx::packed(gfx::web_keymap::map_key(event));
 }
 
@@ -296,9 +291,9 @@ void rosace_web_push_key(int value) { gfx::push(value); }
 void rosace_web_push_break() { gfx::push(gfx::kBreak); }
 
 int rosace_web_button(const char* word, int modifiers) {
-  return gfx::packed(gfx::web_buttons::press(word, {.shift = (modifiers & gfx::kWebShift) != 0,
-                                                    .ctrl = (modifiers & gfx::kWebCtrl) != 0,
-                                                    .alt = (modifiers & gfx::kWebAlt) != 0}));
+  return gfx::packed(gfx::web_buttons::press(word, {.shift = (modifiers & gfx::web_keymap::kShiftBit) != 0,
+                                                    .ctrl = (modifiers & gfx::web_keymap::kCtrlBit) != 0,
+                                                    .alt = (modifiers & gfx::web_keymap::kAltBit) != 0}));
 }
 
 int rosace_web_pointer(int phase, double x, double y) {

@@ -185,6 +185,12 @@ var LibraryRosaceWeb = {
     Rosace.files.written(UTF8ToString(path));
   },
 
+  // A word of the page's table the program says in the status line, as
+  // JSON ({"key": .., "fields": {..}}), after what it says already.
+  rosace_web_say: function(word) {
+    Rosace.program.tellWord(UTF8ToString(word));
+  },
+
   rosace_web_link_value__deps: ['malloc'],
   // The text of the link's value `name` (?n=, ?b=) in a new buffer the
   // caller frees, or 0 when the link has none.

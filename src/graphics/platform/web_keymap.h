@@ -25,6 +25,20 @@ struct Action {
   friend bool operator==(const Action&, const Action&) = default;
 };
 
+// The modifiers held, as the page hands them to the front end: one bit
+// each, named as KeyboardEvent names them (shiftKey ..) and as the page's
+// buttons do (Shift, Ctrl, Alt). The page reads them from page_words.js.
+inline constexpr int kShiftBit = 1;
+inline constexpr int kCtrlBit = 2;
+inline constexpr int kAltBit = 4;
+inline constexpr int kMetaBit = 8;
+struct ModifierBit {
+  std::string_view name;
+  int bit = 0;
+};
+inline constexpr ModifierBit kModifierBits[] = {
+    {"Shift", kShiftBit}, {"Ctrl", kCtrlBit}, {"Alt", kAltBit}, {"Meta", kMetaBit}};
+
 struct KeyDown {
   std::string_view code;  // KeyboardEvent.code: the key's place
   char32_t key = 0;       // KeyboardEvent.key when it is one character, else 0

@@ -1,0 +1,115 @@
+// The page's words: both languages' tables, held to the same keys as they
+// build, and the JSON the page receives them in.
+#include "explain/page_texts.h"
+
+#include <algorithm>
+
+#include "explain/explanation.h"
+#include "explain/json.h"
+#include "explain/language.h"
+#include "explain/page_texts_en.h"
+#include "explain/page_texts_fr.h"
+#include "explain/page_texts_said.h"
+
+namespace explain {
+
+namespace {
+
+// The two tables name the same keys, in the same order, each once.
+template <std::size_t N>
+constexpr bool same_keys(const PageWord (&a)[N], const PageWord (&b)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (a[i].key != b[i].key || a[i].text.empty() || b[i].text.empty()) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (a[j].key == a[i].key) return false;
+    }
+  }
+  return true;
+}
+template <std::size_t N, std::size_t M>
+constexpr bool same_keys(const PageWord (&)[N], const PageWord (&)[M]) {
+  return false;
+}
+
+// The same buttons in the same groups, in the same order, each shown and
+// said.
+template <std::size_t N>
+constexpr bool same_pad(const PadKey (&a)[N], const PadKey (&b)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (a[i].group != b[i].group || a[i].word != b[i].word) return false;
+    if (a[i].shown.empty() || a[i].does.empty() || b[i].shown.empty() || b[i].does.empty()) return false;
+  }
+  return true;
+}
+template <std::size_t N, std::size_t M>
+constexpr bool same_pad(const PadKey (&)[N], const PadKey (&)[M]) {
+  return false;
+}
+
+static_assert(same_keys(kPageWordsFr, kPageWordsEn), "the page's words: both languages, the same keys in order");
+static_assert(same_pad(kPadKeysFr, kPadKeysEn), "the page's pad: both languages, the same buttons in order");
+
+std::string language_json(Language language) {
+  std::string out = "{\"texts\":{";
+  bool first = true;
+  for (const PageWord& word : page_words(language)) {
+    out += (first ? "" : ",") + json_string(word.key) + ":" + json_string(typeset(std::string(word.text), language));
+    first = false;
+  }
+  out += "},\"pad\":[";
+  std::string_view group;
+  for (const PadKey& key : pad_keys(language)) {
+    if (key.group != group) {
+      if (!group.empty()) out += "]},";
+      group = key.group;
+      const std::string label_key = "pad-" + std::string(group);
+      out += "{\"name\":" + json_string(group) + ",\"label\":" + json_string(typeset(std::string(page_word(language, label_key)), language)) +
+             ",\"keys\":[";
+    } else {
+      out += ",";
+    }
+    out += "[" + json_string(key.word) + "," + json_string(key.shown) + "," +
+           json_string(typeset(std::string(key.does), language)) + "]";
+  }
+  if (!group.empty()) out += "]}";
+  return out + "]}";
+}
+
+}  // namespace
+
+std::span<const PageWord> page_words(Language language) {
+  return language == Language::kFrench ? std::span<const PageWord>(kPageWordsFr) : kPageWordsEn;
+}
+
+std::span<const PadKey> pad_keys(Language language) {
+  return language == Language::kFrench ? std::span<const PadKey>(kPadKeysFr) : kPadKeysEn;
+}
+
+std::string_view page_word(Language language, std::string_view key) {
+  const std::span<const PageWord> words = page_words(language);
+  const auto row = std::find_if(words.begin(), words.end(), [&](const PageWord& w) { return w.key == key; });
+  return row == words.end() ? std::string_view{} : row->text;
+}
+
+std::string page_words_json() {
+  std::string out = "{";
+  bool first = true;
+  for (const Language language : kLanguages) {
+    out += (first ? "\"" : ",\"") + std::string(language_code(language)) +
+           "\":" + language_json(language);
+    first = false;
+  }
+  return out + "}";
+}
+
+std::string said_json(PageWordKey key, const Fields& fields) {
+  std::string out = "{\"key\":" + json_string(key.key()) + ",\"fields\":{";
+  bool first = true;
+  for (const auto& [name, value] : fields) {
+    out += (first ? "" : ",") + json_string(name) + ":" + json_string(value);
+    first = false;
+  }
+  return out + "}}";
+}
+
+}  // namespace explain

@@ -1,0 +1,146 @@
+// The page's words in French (page_texts.h); page_texts_en.h holds the same
+// keys in the same order, which page_texts.cpp checks as it builds.
+#pragma once
+
+#include "explain/page_texts.h"
+
+namespace explain {
+
+inline constexpr PageWord kPageWordsFr[] = {
+    // The page itself.
+    {"screen", "L’écran de rosace"},
+    {"intro", "Les nombres écrits dans une base, dessinés en rosaces : la division de chaque fraction k/n, "
+              "ses cycles de restes en polygones, et l’arithmétique du couple autour. <kbd>H</kbd> affiche "
+              "l’aide ; le panneau « Ce que montre l’écran » explique chaque nombre."},
+    {"browser-keys",
+     "Le navigateur garde pour lui <kbd>Ctrl-W</kbd>, <kbd>Ctrl-N</kbd>, <kbd>Ctrl-T</kbd>, "
+     "<kbd>Ctrl-F4</kbd>, <kbd>Ctrl-PgUp</kbd>, <kbd>Ctrl-PgDn</kbd> et parfois <kbd>F11</kbd> : "
+     "comme dans la fenêtre, <kbd>Ctrl-Shift</kbd> tient lieu d’<kbd>Alt</kbd> "
+     "(<kbd>Ctrl-Shift-↑</kbd> pour <kbd>Alt-↑</kbd>, <kbd>Ctrl-Shift-F5</kbd> pour <kbd>Alt-F5</kbd>), "
+     "<kbd>Ctrl-Alt-PgUp</kbd> et <kbd>Ctrl-Alt-PgDn</kbd> de <kbd>Ctrl-PgUp</kbd> et "
+     "<kbd>Ctrl-PgDn</kbd> (la règle de 8 modulo 16), et <kbd>Ctrl-Shift-S</kbd> d’<kbd>Impr écran</kbd> "
+     "(l’écran en PNG). Les touches vont au programme quand l’écran a le focus ou que rien d’autre ne "
+     "l’a ; <kbd>Ctrl-C</kbd> sur un texte sélectionné le copie."},
+    {"pad", "Touches"},
+    {"pad-walk", "Parcourir les nombres et les bases"},
+    {"pad-gallery", "La galerie de portraits"},
+    {"pad-edit", "La saisie d’un nombre et d’une base"},
+    {"pad-more", "Les autres touches"},
+    {"language", "Langue"},
+    {"explain-heading", "Ce que montre l’écran"},
+    // The files.
+    {"get-gallery", "Télécharger PORTRAIT.GAL"},
+    {"get-init", "Télécharger INIT.TXT"},
+    {"get-backup", "Télécharger PORTRAIT.BAK"},
+    {"put-gallery", "Charger un fichier portrait :"},
+    {"no-file-yet", "Pas encore de fichier {name}."},
+    {"load-confirm", "Remplacer la galerie par {name} ? La galerie d’avant reste téléchargeable en PORTRAIT.BAK."},
+    {"load-yes", "Remplacer la galerie"},
+    {"load-no", "Annuler"},
+    {"load-unreadable", "Le fichier {name} ne peut pas être lu."},
+    {"load-refused", "Le fichier {name} n’est pas un fichier portrait (un texte de {lines} lignes, comme "
+                     "PORTRAIT.GAL) : la galerie reste comme elle était."},
+    {"load-done", "Fichier {name} chargé : rosace est reparti avec lui."},
+    {"load-done-backup", "Fichier {name} chargé : rosace est reparti avec lui. L’ancienne galerie est en "
+                         "PORTRAIT.BAK."},
+    // The gallery.
+    {"gallery", "Galerie des portraits"},
+    {"gallery-key", "{key}"},
+    {"gallery-label", "{key} · {number} / {base}"},
+    {"gallery-picture", "Figure de {number} en base {base}"},
+    {"gallery-unread", "Portrait pas encore lisible"},
+    // The link.
+    {"link-bad-number", "Le lien donne n={given}, mais le nombre doit être un entier de {min} à {max} : "
+                        "rosace prend le nombre {taken}."},
+    {"link-bad-base", "Le lien donne b={given}, mais la base doit être un entier : rosace prend la base {taken}."},
+    {"link-bad-keys", "Le lien donne un script de touches (keys=) que rosace ne lit pas, au mot « {word} » : "
+                      "rosace démarre sans lui."},
+    // Another tab.
+    {"other-tab", "rosace est ouvert dans un autre onglet, qui tient ses fichiers."},
+    {"take-over", "Utiliser rosace ici"},
+    {"other-tab-keeps", "L’autre onglet garde ses fichiers et s’arrête."},
+    // The loading.
+    {"loading", "Chargement de rosace…"},
+    {"loading-bar", "Chargement"},
+    {"loading-received", "Chargement de rosace… {got} Kio"},
+    {"loading-received-of", "Chargement de rosace… {got} Kio sur {total} Kio"},
+    {"loading-no-wasm", "Ce navigateur ne sait pas exécuter WebAssembly : rosace ne peut pas y tourner. Un "
+                        "navigateur récent (Firefox, Chromium, Safari) le sait."},
+    {"loading-missing", "Le fichier {name} manque sur le serveur (erreur {status}) : rosace ne peut pas démarrer."},
+    {"loading-network", "Le fichier {name} n’a pas pu être chargé : le réseau est-il coupé ? Rechargez la page "
+                        "pour réessayer."},
+    {"loading-broken", "Le fichier {name} est abîmé : le navigateur ne peut pas l’exécuter. Rechargez la page "
+                       "pour réessayer."},
+    // The end.
+    {"restart", "Relancer rosace"},
+    {"ended-normal", "Le programme est terminé. INIT.TXT et PORTRAIT.GAL sont gardés dans ce navigateur."},
+    {"ended-error", "Le programme s’est arrêté sur une erreur."},
+    {"ended-break", "Le programme a été interrompu (Ctrl-C), sans écrire ses fichiers."},
+    {"ended-code", "Le programme s’est terminé (code {code})."},
+    {"ended-not-kept", "Ce navigateur ne garde pas les fichiers d’une visite à l’autre."},
+    {"ended-handed-over", "rosace continue dans un autre onglet, avec ses fichiers, gardés."},
+};
+
+inline constexpr PadKey kPadKeysFr[] = {
+    {"walk", "Left", "←", "Base moins un"},
+    {"walk", "Right", "→", "Base plus un"},
+    {"walk", "Up", "↑", "Nombre plus un"},
+    {"walk", "Down", "↓", "Nombre moins un"},
+    {"walk", "Alt-Up", "Alt ↑", "Premier suivant"},
+    {"walk", "Alt-Down", "Alt ↓", "Premier précédent"},
+    {"walk", "Alt-Left", "Alt ←", "Base à période unique précédente"},
+    {"walk", "Alt-Right", "Alt →", "Base à période unique suivante"},
+    {"walk", "PgUp", "PgUp", "Cinquante premiers plus haut"},
+    {"walk", "PgDn", "PgDn", "Cinquante premiers plus bas"},
+    {"walk", "End", "Fin", "Le plan des bases"},
+    {"walk", "Enter", "Entrée", "Entrée : dessine encore, valide"},
+    {"walk", "Esc", "Échap", "Échap : revient, quitte"},
+    {"gallery", "Shift", "Maj", "Majuscule pour la touche suivante"},
+    {"gallery", "Ctrl", "Ctrl", "Contrôle pour la touche suivante"},
+    {"gallery", "Alt", "Alt", "Alt pour la touche suivante"},
+    {"gallery", "F1", "F1", "Portrait F1"},
+    {"gallery", "F2", "F2", "Portrait F2"},
+    {"gallery", "F3", "F3", "Portrait F3"},
+    {"gallery", "F4", "F4", "Portrait F4"},
+    {"gallery", "F5", "F5", "Portrait F5"},
+    {"gallery", "F6", "F6", "Portrait F6"},
+    {"gallery", "F7", "F7", "Portrait F7"},
+    {"gallery", "F8", "F8", "Portrait F8"},
+    {"gallery", "F9", "F9", "Portrait F9"},
+    {"gallery", "F10", "F10", "Portrait F10"},
+    {"gallery", "F11", "F11", "Portrait F11"},
+    {"gallery", "F12", "F12", "Portrait F12"},
+    {"gallery", "o", "O", "O : oui"},
+    {"gallery", "n", "N", "N : non"},
+    {"gallery", "Ins", "Inser", "Insertion : garde le couple en F12"},
+    {"edit", ".", ". (pavé)", "Point du pavé : saisie d’un nombre et d’une base"},
+    {"edit", "1", "1", "Chiffre 1"},
+    {"edit", "2", "2", "Chiffre 2"},
+    {"edit", "3", "3", "Chiffre 3"},
+    {"edit", "4", "4", "Chiffre 4"},
+    {"edit", "5", "5", "Chiffre 5"},
+    {"edit", "6", "6", "Chiffre 6"},
+    {"edit", "7", "7", "Chiffre 7"},
+    {"edit", "8", "8", "Chiffre 8"},
+    {"edit", "9", "9", "Chiffre 9"},
+    {"edit", "0", "0", "Chiffre 0"},
+    {"edit", "+", "+", "Plus : base plus un, puis le nombre"},
+    {"edit", "-", "-", "Moins : base moins un, puis le nombre"},
+    {"edit", "Backspace", "⌫", "Efface le dernier caractère"},
+    {"more", "x", "X", "Un couple au hasard"},
+    {"more", "c", "C", "Un premier au hasard, à période unique"},
+    {"more", "v", "V", "Une base au hasard"},
+    {"more", "e", "E", "Économiseur d’écran"},
+    {"more", "p", "P", "Économiseur d’écran, règle de 8 modulo 16"},
+    {"more", "i", "I", "Inverse de la base"},
+    {"more", "a", "A", "Table des caractères"},
+    {"more", "h", "H", "Aide"},
+    {"more", "Home", "Début", "Touche Début"},
+    {"more", "Del", "Suppr", "Touche Suppression"},
+    {"more", "Tab", "Tab", "Tabulation"},
+    {"more", "Space", "Espace", "Espace"},
+    {"more", "action:screenshot", "Image", "Enregistre l’écran en image PNG"},
+    {"more", "action:fullscreen", "Plein écran", "Plein écran"},
+};
+
+}  // namespace explain
