@@ -67,11 +67,12 @@ std::unique_ptr<gfx::Backend> open_page(const gfx::WindowOptions&) {
 int page_program(int argc, char** argv) {
   for (const LinkRefusal& refused : put_link_pair(link_value("n"), link_value("b"))) {
     const std::string taken = std::to_string(refused.taken);
-    tell_page(refused.of_number ? explain::said_json("link-bad-number", {{"given", refused.given},
-                                                                         {"min", std::to_string(kMinNumber)},
-                                                                         {"max", std::to_string(kNumberLimit)},
-                                                                         {"taken", taken}})
-                                : explain::said_json("link-bad-base", {{"given", refused.given}, {"taken", taken}}));
+    tell_page(refused.of_number
+                  ? explain::said_json("link-bad-number", {{"given", refused.given},
+                                                           {"min", std::to_string(kMinNumber)},
+                                                           {"max", std::to_string(kNumberLimit)},
+                                                           {"taken", taken}})
+                  : explain::said_json("link-bad-base", {{"given", refused.given}, {"taken", taken}}));
   }
   return rosace_main(argc, argv);
 }

@@ -46,14 +46,16 @@ constexpr bool same_pad(const PadKey (&)[N], const PadKey (&)[M]) {
   return false;
 }
 
-static_assert(same_keys(kPageWordsFr, kPageWordsEn), "the page's words: both languages, the same keys in order");
+static_assert(same_keys(kPageWordsFr, kPageWordsEn),
+              "the page's words: both languages, the same keys in order");
 static_assert(same_pad(kPadKeysFr, kPadKeysEn), "the page's pad: both languages, the same buttons in order");
 
 std::string language_json(Language language) {
   std::string out = "{\"texts\":{";
   bool first = true;
   for (const PageWord& word : page_words(language)) {
-    out += (first ? "" : ",") + json_string(word.key) + ":" + json_string(typeset(std::string(word.text), language));
+    out += (first ? "" : ",") + json_string(word.key) + ":" +
+           json_string(typeset(std::string(word.text), language));
     first = false;
   }
   out += "},\"pad\":[";
@@ -63,7 +65,8 @@ std::string language_json(Language language) {
       if (!group.empty()) out += "]},";
       group = key.group;
       const std::string label_key = "pad-" + std::string(group);
-      out += "{\"name\":" + json_string(group) + ",\"label\":" + json_string(typeset(std::string(page_word(language, label_key)), language)) +
+      out += "{\"name\":" + json_string(group) +
+             ",\"label\":" + json_string(typeset(std::string(page_word(language, label_key)), language)) +
              ",\"keys\":[";
     } else {
       out += ",";
@@ -95,8 +98,7 @@ std::string page_words_json() {
   std::string out = "{";
   bool first = true;
   for (const Language language : kLanguages) {
-    out += (first ? "\"" : ",\"") + std::string(language_code(language)) +
-           "\":" + language_json(language);
+    out += (first ? "\"" : ",\"") + std::string(language_code(language)) + "\":" + language_json(language);
     first = false;
   }
   return out + "}";

@@ -51,8 +51,9 @@ inline constexpr PageWord kPageWordsEn[] = {
     {"gallery-picture", "Figure of {number} in base {base}"},
     {"gallery-unread", "Portrait not readable yet"},
     // The link.
-    {"link-bad-number", "The link gives n={given}, but the number must be a whole number from {min} to {max}: "
-                        "rosace takes the number {taken}."},
+    {"link-bad-number",
+     "The link gives n={given}, but the number must be a whole number from {min} to {max}: "
+     "rosace takes the number {taken}."},
     {"link-bad-base", "The link gives b={given}, but the base must be a whole number: rosace takes the base "
                       "{taken}."},
     {"link-bad-keys", "The link gives a key script (keys=) that rosace cannot read, at the word \"{word}\": "
@@ -71,7 +72,8 @@ inline constexpr PageWord kPageWordsEn[] = {
     {"loading-missing", "The file {name} is missing on the server (error {status}): rosace cannot start."},
     {"loading-network", "The file {name} could not be loaded: is the network down? Reload the page to try "
                         "again."},
-    {"loading-broken", "The file {name} is damaged: the browser cannot run it. Reload the page to try again."},
+    {"loading-broken",
+     "The file {name} is damaged: the browser cannot run it. Reload the page to try again."},
     // The end.
     {"restart", "Start rosace again"},
     {"ended-normal", "The program has ended. INIT.TXT and PORTRAIT.GAL are kept in this browser."},

@@ -34,7 +34,8 @@ inline constexpr PageWord kPageWordsFr[] = {
     {"get-backup", "Télécharger PORTRAIT.BAK"},
     {"put-gallery", "Charger un fichier portrait :"},
     {"no-file-yet", "Pas encore de fichier {name}."},
-    {"load-confirm", "Remplacer la galerie par {name} ? La galerie d’avant reste téléchargeable en PORTRAIT.BAK."},
+    {"load-confirm",
+     "Remplacer la galerie par {name} ? La galerie d’avant reste téléchargeable en PORTRAIT.BAK."},
     {"load-yes", "Remplacer la galerie"},
     {"load-no", "Annuler"},
     {"load-unreadable", "Le fichier {name} ne peut pas être lu."},
@@ -52,7 +53,8 @@ inline constexpr PageWord kPageWordsFr[] = {
     // The link.
     {"link-bad-number", "Le lien donne n={given}, mais le nombre doit être un entier de {min} à {max} : "
                         "rosace prend le nombre {taken}."},
-    {"link-bad-base", "Le lien donne b={given}, mais la base doit être un entier : rosace prend la base {taken}."},
+    {"link-bad-base",
+     "Le lien donne b={given}, mais la base doit être un entier : rosace prend la base {taken}."},
     {"link-bad-keys", "Le lien donne un script de touches (keys=) que rosace ne lit pas, au mot « {word} » : "
                       "rosace démarre sans lui."},
     // Another tab.
@@ -66,11 +68,14 @@ inline constexpr PageWord kPageWordsFr[] = {
     {"loading-received-of", "Chargement de rosace… {got} Kio sur {total} Kio"},
     {"loading-no-wasm", "Ce navigateur ne sait pas exécuter WebAssembly : rosace ne peut pas y tourner. Un "
                         "navigateur récent (Firefox, Chromium, Safari) le sait."},
-    {"loading-missing", "Le fichier {name} manque sur le serveur (erreur {status}) : rosace ne peut pas démarrer."},
-    {"loading-network", "Le fichier {name} n’a pas pu être chargé : le réseau est-il coupé ? Rechargez la page "
-                        "pour réessayer."},
-    {"loading-broken", "Le fichier {name} est abîmé : le navigateur ne peut pas l’exécuter. Rechargez la page "
-                       "pour réessayer."},
+    {"loading-missing",
+     "Le fichier {name} manque sur le serveur (erreur {status}) : rosace ne peut pas démarrer."},
+    {"loading-network",
+     "Le fichier {name} n’a pas pu être chargé : le réseau est-il coupé ? Rechargez la page "
+     "pour réessayer."},
+    {"loading-broken",
+     "Le fichier {name} est abîmé : le navigateur ne peut pas l’exécuter. Rechargez la page "
+     "pour réessayer."},
     // The end.
     {"restart", "Relancer rosace"},
     {"ended-normal", "Le programme est terminé. INIT.TXT et PORTRAIT.GAL sont gardés dans ce navigateur."},

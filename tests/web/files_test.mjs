@@ -57,7 +57,7 @@ const kLinks = [
 test('a link\'s values are checked: a bad one is said in words in the status line, the rest applies', async () => {
   for (const [query, says, [n, b]] of kLinks) {
     const expected = runHeadless('Up', { 'INIT.TXT': initFor(n, b) });
-    const { ctx, page, problems } = await openPage(browser, site.url + query);
+    const { ctx, page, problems } = await openPage(browser, `${site.url}${query}&lang=fr`);
     await settle(page);
     await expectScreen(assert, page, expected.snaps[0], query);
     const status = await page.textContent('#status');
@@ -97,7 +97,7 @@ test('a bad gallery loaded from the disk is confirmed, then gets its page as at 
   const bad = Buffer.from(made.toString('latin1').replace(/touche F2\r\n\d+\r\n\d+\r\n/, 'touche F2\r\n2\r\n99\r\n'), 'latin1');
   assert.notDeepEqual(bad, made);
   const expected = runHeadless('Enter', { 'INIT.TXT': initFor(1013, 170), 'PORTRAIT.GAL': bad });
-  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=fr`);
   await settle(page);
   // Asked first: "no" changes nothing.
   await choose(page, 'MAGALERIE.GAL', bad);
@@ -131,7 +131,7 @@ test('a file that is not a portrait file at all is refused with one message, and
     ['a long text', lines(300)],
     ['a picture', Buffer.from([0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13])],
   ];
-  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=fr`);
   await settle(page);
   for (const [what, bytes] of cases) {
     await choose(page, `${what}.GAL`, bytes);

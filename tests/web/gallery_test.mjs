@@ -129,7 +129,7 @@ test('24 buttons in key order, each with its key, a label and a text alternative
   shown = await buttons(again.page);
   assert.deepEqual(shown.map((b) => b.key), kKeys);
   assert.deepEqual(shown.map((b) => b.label), kKeys.map((k, i) => `${k} \u00b7 ${kPairs[i][0]} / ${kPairs[i][1]}`));
-  assert.deepEqual(shown.map((b) => b.alt), kPairs.map(([n, b]) => `Figure de ${n} en base ${b}`));
+  assert.deepEqual(shown.map((b) => b.alt), kPairs.map(([n, b]) => `Figure of ${n} in base ${b}`));
   assert.ok(shown.every((b) => b.role === 'img'));
   assert.deepEqual(problems.concat(again.problems), []);
   await again.ctx.close();
@@ -189,7 +189,7 @@ test('a pair stored into a portrait draws that picture again, and no other', asy
   stored[11] = [1014, 170];
   const shown = await buttons(page);
   assert.equal(shown[4].label, 'F5 \u00b7 1013 / 170');
-  assert.equal(shown[11].alt, 'Figure de 1014 en base 170');
+  assert.equal(shown[11].alt, 'Figure of 1014 in base 170');
   const files = { 'INIT.TXT': kInit, 'PORTRAIT.GAL': galleryFile(stored) };
   for (let k = 0; k < 24; ++k) {
     const now = await picture(page, k);

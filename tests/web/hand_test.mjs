@@ -314,7 +314,7 @@ test('while the program comes a bar counts its bytes, and the page says so', asy
   // About 200 KB a second: rosace.wasm takes a second or two.
   await cdp.send('Network.emulateNetworkConditions',
                  { offline: false, latency: 20, downloadThroughput: 200000, uploadThroughput: 200000 });
-  await page.goto(`${site.url}?n=1013&b=170`);
+  await page.goto(`${site.url}?n=1013&b=170&lang=fr`);
   const seen = [];
   while (true) {
     const now = await page.evaluate(() => {
@@ -348,7 +348,7 @@ test('a load that fails says what happened in words', async () => {
     const ctx = await browser.newContext();
     const page = await ctx.newPage();
     await breakIt(page);
-    await page.goto(`${site.url}?n=1013&b=170`);
+    await page.goto(`${site.url}?n=1013&b=170&lang=fr`);
     await page.waitForFunction(() => document.getElementById('loading').dataset.failed === 'true', null, { timeout: kWait });
     assert.match(await page.textContent('#loading-text'), says, what);
     assert.equal(await page.getAttribute('#loading-text', 'role'), 'alert', what);

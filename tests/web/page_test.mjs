@@ -60,7 +60,7 @@ test('a key script in the address comes before the keyboard, as --keys does', as
 
 test('a bad key script in the address is said in the status line, and the program runs without it', async () => {
   const expected = runHeadless('Up', { 'INIT.TXT': initFor(1013, 170) });
-  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&keys=Up%20Hyper-Q`);
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&keys=Up%20Hyper-Q&lang=fr`);
   await settle(page);
   assert.match(await page.textContent('#status'), /script de touches.*Hyper-Q.*sans lui/);
   // The script's Up never came.

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   }
   std::string modifiers = "{";
   for (const gfx::web_keymap::ModifierBit& m : gfx::web_keymap::kModifierBits) {
-    modifiers += (modifiers.size() > 1 ? "," : "") + explain::json_string(m.name) + ":" + std::to_string(m.bit);
+    modifiers +=
+        (modifiers.size() > 1 ? "," : "") + explain::json_string(m.name) + ":" + std::to_string(m.bit);
   }
   modifiers += "}";
   const std::string text = "// Made by the build from the program's tables: do not edit.\n"

@@ -1,0 +1,39 @@
+// The page's words: every button of the pad presses a key of the program (a
+// word the key script does not know would give a dead button), and the
+// words the program says on the page reach it as JSON whatever their fields
+// hold.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "explain/page_texts.h"
+#include "explain/page_texts_said.h"
+#include "graphics/platform/web_buttons.h"
+
+namespace {
+
+TEST(PageTexts, EveryPadButtonPressesAKeyOrIsAModifierOrAnAction) {
+  for (const explain::Language language : explain::kLanguages) {
+    for (const explain::PadKey& key : explain::pad_keys(language)) {
+      if (key.word.starts_with("action:") || key.word == "Shift" || key.word == "Ctrl" || key.word == "Alt")
+        continue;
+      EXPECT_NE(gfx::web_buttons::press(key.word, {}).kind, gfx::web_keymap::Kind::kNone) << key.word;
+    }
+  }
+}
+
+TEST(PageTexts, EveryPadGroupHasItsLabel) {
+  for (const explain::Language language : explain::kLanguages) {
+    for (const explain::PadKey& key : explain::pad_keys(language)) {
+      EXPECT_FALSE(explain::page_word(language, "pad-" + std::string(key.group)).empty()) << key.group;
+    }
+  }
+}
+
+TEST(PageTexts, SaidWordsAreJsonWhateverTheirFields) {
+  EXPECT_EQ(explain::said_json("link-bad-keys", {{"word", "a\"b\\c\n"}}),
+            R"({"key":"link-bad-keys","fields":{"word":"a\"b\\c\n"}})");
+  EXPECT_EQ(explain::said_json("no-file-yet"), R"({"key":"no-file-yet","fields":{}})");
+}
+
+}  // namespace

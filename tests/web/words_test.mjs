@@ -1,0 +1,110 @@
+// The page in either language: with ?lang=en no text of the page (outside
+// the screen's canvas) and no aria-label or title holds a word that only the
+// French of the page's table has, and with ?lang=fr none that only its
+// English has; on the first paint, before the program has loaded, and after
+// a walk, a tap on a picture, a store, a second tab and a refused file.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { kSite, openBrowserAndSite, openPage, press, settle } from './support.mjs';
+
+let browser, site;
+openBrowserAndSite((b, s) => { browser = b; site = s; });
+
+// The tables as the build wrote them for the page.
+const tables = (() => {
+  const window = {};
+  new Function('window', readFileSync(join(kSite, 'page_words.js'), 'utf8'))(window);
+  return window.RosacePageWords;
+})();
+
+// The words of a language's texts and pad, in lower case: markup, fields
+// and key names of the program's own (F5, Ctrl) are no words of a language.
+function wordsOf(code) {
+  const language = tables.languages[code];
+  const texts = Object.values(language.texts).concat(
+    language.pad.flatMap((group) => [group.label, ...group.keys.flatMap((k) => [k[1], k[2]])]));
+  const words = new Set();
+  for (const text of texts) {
+    const plain = text.replace(/<[^>]*>/g, ' ').replace(/\{\w+\}/g, ' ');
+    for (const word of plain.toLowerCase().match(/\p{L}{3,}/gu) ?? []) words.add(word);
+  }
+  return words;
+}
+const kOnly = {
+  fr: [...wordsOf('fr')].filter((w) => !wordsOf('en').has(w)),
+  en: [...wordsOf('en')].filter((w) => !wordsOf('fr').has(w)),
+};
+
+// The page's words outside the canvas, the elements that name their own
+// language (the language buttons) and the explanation's sentences and
+// glossary (which quote the screen's own French labels), with every
+// aria-label and title.
+function shownWords(page) {
+  return page.evaluate(() => {
+    const texts = [];
+    const walk = (node) => {
+      if (node.nodeType === Node.TEXT_NODE) { texts.push(node.textContent); return; }
+      if (node.nodeType !== Node.ELEMENT_NODE) return;
+      if (['SCRIPT', 'NOSCRIPT', 'STYLE', 'CANVAS'].includes(node.tagName) || node.hasAttribute('lang')) return;
+      if (node.id === 'explain-text' || node.id === 'explain-glossary') return;
+      for (const name of ['aria-label', 'title']) if (node.hasAttribute(name)) texts.push(node.getAttribute(name));
+      node.childNodes.forEach(walk);
+    };
+    walk(document.body);
+    for (const canvas of document.querySelectorAll('canvas[aria-label]')) texts.push(canvas.getAttribute('aria-label'));
+    return texts.join(' ').toLowerCase().match(/\p{L}{3,}/gu) ?? [];
+  });
+}
+
+async function expectOnly(page, code, when) {
+  const other = code === 'en' ? 'fr' : 'en';
+  const shown = new Set(await shownWords(page));
+  const wrong = kOnly[other].filter((w) => shown.has(w));
+  assert.deepEqual(wrong, [], `?lang=${code}, ${when}: words of the other language`);
+}
+
+test('the tables give each language words of its own to look for', () => {
+  for (const [code, word] of [['fr', 'télécharger'], ['fr', 'entrée'], ['en', 'download'], ['en', 'enter']]) {
+    assert.ok(kOnly[code].includes(word), `${code}: ${word}`);
+  }
+});
+
+for (const code of ['en', 'fr']) {
+  test(`?lang=${code}: every text of the page in that language, from the first paint on`, async () => {
+    const ctx = await browser.newContext({ viewport: { width: 1300, height: 1000 } });
+    // The first paint: the program held back, the loading's bar shown.
+    const first = await ctx.newPage();
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await first.route('**/rosace.wasm', async (route) => { await held; await route.continue(); });
+    await first.goto(`${site.url}?n=1013&b=170&lang=${code}`, { waitUntil: 'domcontentloaded' });
+    await first.waitForSelector('#loading-text');
+    assert.equal(await first.evaluate(() => document.documentElement.lang), code);
+    await expectOnly(first, code, 'before the program');
+    release();
+    await first.close();
+
+    const { page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=${code}`, { context: ctx });
+    await settle(page);
+    await expectOnly(page, code, 'the first figure');
+    await press(page, ['ArrowUp', 'ArrowRight', 'End', 'Escape']);
+    await expectOnly(page, code, 'after a walk');
+    await page.waitForSelector('#gallery button[data-pair]');
+    await page.click('#gallery button[data-key="F3"]');
+    await settle(page);
+    await expectOnly(page, code, 'after a tap on a picture');
+    await press(page, ['Control+F5', 'o']);
+    await expectOnly(page, code, 'after a store');
+    await page.setInputFiles('#put-gallery', { name: 'NOTES.GAL', mimeType: 'text/plain', buffer: Buffer.from('hello') });
+    await page.waitForFunction(() => document.getElementById('status').textContent.includes('NOTES.GAL'));
+    await expectOnly(page, code, 'after a refused file');
+    const second = await ctx.newPage();
+    await second.goto(`${site.url}?lang=${code}`);
+    await second.waitForSelector('#other-tab:not([hidden])');
+    await expectOnly(second, code, 'in a second tab');
+    assert.deepEqual(problems, []);
+    await ctx.close();
+  });
+}
