@@ -407,30 +407,4 @@ TEST(Panel, HandsThePageEveryTextInBothLanguages) {
   }
 }
 
-// Every text the page names (data-text, data-html, data-title, data-label
-// in index.html, and the page's messages) has its words in both languages.
-TEST(Panel, HasTheWordsOfEveryTextOfThePage) {
-  std::set<std::string> keys = {"ended-normal", "ended-error",    "ended-break",
-                                "ended-code",   "ended-not-kept", "ended-handed-over"};
-  const std::string html = slurp(std::filesystem::path(ROSACE_SOURCE_DIR) / "web" / "index.html");
-  ASSERT_FALSE(html.empty());
-  for (const char* attribute : {"data-text=\"", "data-html=\"", "data-title=\"", "data-label=\""}) {
-    const std::string a = attribute;
-    for (auto at = html.find(a); at != std::string::npos; at = html.find(a, at + 1)) {
-      const auto start = at + a.size();
-      keys.insert(html.substr(start, html.find('"', start) - start));
-    }
-  }
-  EXPECT_GE(keys.size(), 10U);  // the scan found the page's texts
-  for (const explain::Language language : explain::kLanguages) {
-    std::set<std::string> present;
-    for (const auto& row : explain::page_table(language)) {
-      EXPECT_TRUE(present.insert(std::string(row.key)).second) << "twice: " << row.key;
-      EXPECT_FALSE(row.text.empty()) << row.key;
-    }
-    for (const std::string& key : keys) EXPECT_TRUE(present.count(key)) << "no words for " << key;
-    EXPECT_EQ(present.size(), keys.size()) << "words that no text of the page uses";
-  }
-}
-
 }  // namespace

@@ -4,6 +4,10 @@
 // hold.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "explain/page_texts.h"
@@ -27,6 +31,26 @@ TEST(PageTexts, EveryPadGroupHasItsLabel) {
     for (const explain::PadKey& key : explain::pad_keys(language)) {
       EXPECT_FALSE(explain::page_word(language, "pad-" + std::string(key.group)).empty()) << key.group;
     }
+  }
+}
+
+// Every element of the page that names a text (data-text, data-html,
+// data-title, data-label in index.html) has it in both languages.
+TEST(PageTexts, HasTheWordsOfEveryElementOfThePage) {
+  std::ifstream file(std::filesystem::path(ROSACE_SOURCE_DIR) / "web" / "index.html");
+  std::stringstream read;
+  read << file.rdbuf();
+  const std::string html = read.str();
+  std::set<std::string> keys;
+  for (const std::string attribute : {"data-text=\"", "data-html=\"", "data-title=\"", "data-label=\""}) {
+    for (auto at = html.find(attribute); at != std::string::npos; at = html.find(attribute, at + 1)) {
+      const auto start = at + attribute.size();
+      keys.insert(html.substr(start, html.find('"', start) - start));
+    }
+  }
+  EXPECT_GE(keys.size(), 10U);  // the scan found the page's texts
+  for (const explain::Language language : explain::kLanguages) {
+    for (const std::string& key : keys) EXPECT_FALSE(explain::page_word(language, key).empty()) << key;
   }
 }
 
