@@ -2,6 +2,7 @@
 // access to the tables of words.
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "explain/texts.h"
 
@@ -73,9 +74,15 @@ constexpr LabelShape kShapes[] = {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Replaces every `from` by `to` until none is left.
+// Replaces every `from` by `to` until none is left. Each step builds the
+// text anew by appending: GCC 12 at -O3 sees an overlap that cannot happen
+// in std::string::replace's copy and warns (-Wrestrict) otherwise.
 void collapse(std::string& s, std::string_view from, std::string_view to) {
-  for (auto at = s.find(from); at != std::string::npos; at = s.find(from)) s.replace(at, from.size(), to);
+  for (auto at = s.find(from); at != std::string::npos; at = s.find(from)) {
+    std::string next;
+    next.append(s, 0, at).append(to).append(s, at + from.size());
+    s = std::move(next);
+  }
 }
 
 }  // namespace

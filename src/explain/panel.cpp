@@ -15,7 +15,10 @@ std::string language_json(const PairFacts& facts, Screen screen, Language langua
   std::string out = "{\"title\":" + json_string(window_title(facts.n, facts.base, language));
   out += ",\"heading\":" + json_string(e.heading);
   out += ",\"paragraphs\":[";
-  for (std::size_t i = 0; i < e.paragraphs.size(); ++i) out += (i ? "," : "") + json_string(e.paragraphs[i]);
+  // Appended piece by piece, never "," + json_string(...): GCC 12 at -O3
+  // warns there of an overlap that cannot happen (-Wrestrict).
+  for (std::size_t i = 0; i < e.paragraphs.size(); ++i)
+    out.append(i ? "," : "").append(json_string(e.paragraphs[i]));
   out += "],\"glossaryHeading\":" + json_string(topic_text(language, Topic::kGlossaryHeading));
   out += ",\"glossary\":[";
   bool first = true;
@@ -26,8 +29,8 @@ std::string language_json(const PairFacts& facts, Screen screen, Language langua
   out += "],\"page\":{";
   first = true;
   for (const PageText& row : page_table(language)) {
-    out += (first ? "" : ",") + json_string(row.key) + ":" +
-           json_string(typeset(std::string(row.text), language));
+    out.append(first ? "" : ",").append(json_string(row.key)).append(":");
+    out += json_string(typeset(std::string(row.text), language));
     first = false;
   }
   return out + "}}";

@@ -231,14 +231,15 @@ int print_usage(const Parse& p) {
     if (row.name == kCommandsBefore) {
       for (const Command& command : p.settings.commands) {
         std::string words(command.name);
-        if (!command.arguments.empty()) words += " " + std::string(command.arguments);
+        // Appended, not " " + std::string(...): GCC 12 at -O3 warns of a false overlap (-Wrestrict) there.
+        if (!command.arguments.empty()) words.append(" ").append(command.arguments);
         print_entry(words, command.help);
       }
     }
     std::string words(row.short_name);
     if (!words.empty()) words += ", ";
     words += row.name;
-    if (!row.value.empty()) words += " " + std::string(row.value);
+    if (!row.value.empty()) words.append(" ").append(row.value);
     print_entry(words, row.help);
   }
   std::fputs(kUsageTail, stdout);
