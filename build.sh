@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # rosace: install what the build needs, build, run the program or its tests.
 #   ./build.sh run [OPTIONS] [PORTRAIT_FILE]   build and start the program in the current folder
-#   ./build.sh test                            build and run every test
+#   ./build.sh test [CTEST OPTIONS]            build and run every test (or those the options choose)
 #   ./build.sh test-sanitize                   the same with address+undefined sanitizers
 #   ./build.sh fuzz [SECONDS]                  run every libFuzzer target (clang) that long, at once
 #   ./build.sh soak [--runs N ...]             random runs of the sanitizer build (tools/soak)
@@ -70,11 +70,11 @@ werror=-DROSACE_WERROR=OFF
 if [ "${ROSACE_WERROR:-0}" = 1 ]; then werror=-DROSACE_WERROR=ON; fi
 
 # Every build is one of the configure presets of CMakePresets.json, the
-# same that `cmake --preset` and an IDE offer.
-configure_build() {  # preset, dir, extra cmake args...
-  local preset=$1 dir=$2; shift 2
-  cmake --preset "$preset" -B "$dir" "$werror" "$@" >/dev/null
-  cmake --build "$dir" -j"$(nproc)"
+# same that `cmake --preset` and an IDE offer, each in the preset's own
+# folder: the program, its tests and tidy share build/.
+configure() {  # preset, extra cmake args...
+  local preset=$1; shift
+  cmake --preset "$preset" "$werror" "$@" >/dev/null
 }
 
 cmd=${1:-run}; [ $# -gt 0 ] && shift
@@ -90,7 +90,8 @@ case "$cmd" in
       cmake --build "$dir" -j"$(nproc)" --target rosace >/dev/null
     else
       install_missing "${PACKAGES[@]}"
-      configure_build default build -DROSACE_TESTS=OFF
+      configure default -DROSACE_TESTS=ON
+      cmake --build build -j"$(nproc)" --target rosace
       dir=$root/build
     fi
     cd "$caller"
@@ -98,29 +99,31 @@ case "$cmd" in
   test)
     install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
     install_web_driver
-    configure_build default build-test
-    ctest --test-dir build-test --output-on-failure -j"$(nproc)" ;;
+    configure default -DROSACE_TESTS=ON
+    cmake --build build -j"$(nproc)"
+    ctest --test-dir build --output-on-failure -j"$(nproc)" "$@" ;;
   test-sanitize)
     install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    configure_build asan build-asan
+    configure asan
+    cmake --build build-asan -j"$(nproc)"
     ctest --test-dir build-asan --output-on-failure -j"$(nproc)" ;;
   fuzz)
     install_missing "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
-    cmake --preset fuzz "$werror" >/dev/null
+    configure fuzz
     cmake --build --preset fuzz -j"$(nproc)"
     tests/fuzz/run_fuzzers.sh build-fuzz "${1:-30}" ;;
   soak)
     install_missing "${PACKAGES[@]}"
-    cmake --preset asan "$werror" >/dev/null
+    configure asan
     cmake --build build-asan -j"$(nproc)" --target rosace rosace_soak
     ./build-asan/tools/soak/rosace_soak "$@" ;;
   package)
     install_missing "${PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
     # Debian's own compiler and linker flags, with every hardening feature.
     flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
-    cmake --preset package \
+    configure package \
       -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
-      -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
+      -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)"
     cmake --build build-package -j"$(nproc)"
     rm -f build-package/rosace_*.deb
     (cd build-package && cpack -G DEB >/dev/null)
@@ -138,10 +141,10 @@ case "$cmd" in
     tools/format.sh "$@" ;;
   tidy)
     install_missing "${PACKAGES[@]}" "${TIDY_PACKAGES[@]}"
-    tools/tidy.sh build-tidy ;;
+    tools/tidy.sh build ;;
   bench)
     install_missing "${PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-    cmake --preset bench >/dev/null
+    configure bench
     cmake --build --preset bench -j"$(nproc)"
     ./build-bench/tests/bench/drawing_bench "$@" ;;
   bench-web)
@@ -149,11 +152,11 @@ case "$cmd" in
     # desktop's of the same run, and each one's time from key to screen.
     install_missing "${PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
     install_web_driver
-    cmake --preset bench >/dev/null
+    configure bench
     cmake --build --preset bench -j"$(nproc)"
     tools/web/build_page.sh build-web build-web-cmake
     NODE_PATH=${NODE_PATH:-/usr/share/nodejs} cmake --build build-web-cmake -j"$(nproc)" --target drawing_bench_web
     node tools/web/bench/bench_web.mjs build-bench/tests/bench/drawing_bench build-web-cmake/bench-site build-web ;;
-  *) echo "usage: $0 run [OPTIONS] | test | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | format [--check] | tidy | bench [OPTIONS] | bench-web | deps" >&2
+  *) echo "usage: $0 run [OPTIONS] | test [CTEST OPTIONS] | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | format [--check] | tidy | bench [OPTIONS] | bench-web | deps" >&2
      exit 2 ;;
 esac

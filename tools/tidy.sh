@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
-# Runs clang-tidy's checks (.clang-tidy) over every source the build
-# compiles, several files at once; fails when any check finds something
-# (each finding is named with its file and line).
+# Runs clang-tidy's checks (.clang-tidy, tests/.clang-tidy for the tests)
+# over every source the build compiles, each file once, as many at once as
+# there are cores; fails when any check finds something (each finding is
+# named with its file and line). The build folder is the default preset's,
+# configured if need be; it need not be built.
 #   tools/tidy.sh [BUILD_DIR] [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-tidy}
+build=${1:-build}
 jobs=${2:-$(nproc)}
 tidy=$(command -v clang-tidy-14 || command -v clang-tidy || true)
 if [ -z "$tidy" ]; then
   echo "tidy: clang-tidy is missing (apt-get install clang-tidy)" >&2
   exit 2
 fi
-cmake --preset default -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --preset default -B "$build" -DROSACE_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 root=$PWD
+# The compiler's warnings are the build's to judge (GCC's, errors in CI): a
+# folder configured with ROSACE_WERROR makes no error of clang's here.
 grep -o '"file": "[^"]*"' "$build/compile_commands.json" | sed 's/^"file": "//; s/"$//' |
   grep -E "^$root/(src|tests|tools)/" | sort -u |
-  xargs -P "$jobs" -n 4 "$tidy" -p "$build" --quiet 2> >(grep -v "warnings generated\|Suppressed .* warnings\|Use -header-filter\|Use -system-headers" >&2) || {
+  xargs -P "$jobs" -n 1 "$tidy" -p "$build" --quiet --extra-arg=-Wno-error 2> >(grep -v "warnings generated\|Suppressed .* warnings\|Use -header-filter\|Use -system-headers" >&2) || {
   echo "tidy: findings above" >&2
   exit 1
 }
