@@ -53,9 +53,11 @@ static_assert(same_pad(kPadKeysFr, kPadKeysEn), "the page's pad: both languages,
 std::string language_json(Language language) {
   std::string out = "{\"texts\":{";
   bool first = true;
+  // Appended piece by piece, never "," + json_string(...): GCC 12 at -O3
+  // warns there of an overlap that cannot happen (-Wrestrict).
   for (const PageWord& word : page_words(language)) {
-    out += (first ? "" : ",") + json_string(word.key) + ":" +
-           json_string(typeset(std::string(word.text), language));
+    out.append(first ? "" : ",").append(json_string(word.key)).append(":");
+    out += json_string(typeset(std::string(word.text), language));
     first = false;
   }
   out += "},\"pad\":[";
@@ -71,8 +73,8 @@ std::string language_json(Language language) {
     } else {
       out += ",";
     }
-    out += "[" + json_string(key.word) + "," + json_string(key.shown) + "," +
-           json_string(typeset(std::string(key.does), language)) + "]";
+    out.append("[").append(json_string(key.word)).append(",").append(json_string(key.shown)).append(",");
+    out += json_string(typeset(std::string(key.does), language)) + "]";
   }
   if (!group.empty()) out += "]}";
   return out + "]}";
@@ -108,7 +110,7 @@ std::string said_json(PageWordKey key, const Fields& fields) {
   std::string out = "{\"key\":" + json_string(key.key()) + ",\"fields\":{";
   bool first = true;
   for (const auto& [name, value] : fields) {
-    out += (first ? "" : ",") + json_string(name) + ":" + json_string(value);
+    out.append(first ? "" : ",").append(json_string(name)).append(":").append(json_string(value));
     first = false;
   }
   return out + "}}";
