@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct GifFilm::Encoder {
 
 namespace {
 
+// The screen's 16 colours, 4 bits a pixel.
 constexpr int kColours = 16;
 constexpr int kColourBits = 4;
 
@@ -77,6 +79,81 @@ Rect changed_rect(const std::uint8_t* before, const std::uint8_t* now) {
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// How the pixels of the rectangle that did not change could be marked: the
+// index that marks them kept from the frame before (the transparent one), a
+// colour that no changed pixel shows, or NO_TRANSPARENT_COLOR when each
+// one does; and the share of the rectangle they make.
+struct Kept {
+  int index = NO_TRANSPARENT_COLOR;
+  double share = 0;
+};
+
+Kept kept_pixels(const std::uint8_t* before, const std::uint8_t* now, const Rect& rect) {
+  std::array<bool, kColours> shown{};
+  std::int64_t kept = 0;
+  for (int y = rect.top; y < rect.top + rect.height; ++y) {
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * kWidth + rect.left;
+    for (int x = 0; x < rect.width; ++x) {
+      if (before[at + x] != now[at + x]) {
+        shown[now[at + x] & (kColours - 1)] = true;
+      } else {
+        ++kept;
+      }
+    }
+  }
+  Kept result;
+  result.share = static_cast<double>(kept) / (static_cast<double>(rect.width) * rect.height);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (!shown[i]) {
+      result.index = static_cast<int>(i);
+      break;
+    }
+  }
+  return result;
+}
+
+// The rectangle's pixels, row by row; with a kept index, each pixel that
+// did not change given as that index.
+std::vector<GifPixelType> rect_pixels(const std::uint8_t* before, const std::uint8_t* now, const Rect& rect,
+                                      int kept) {
+  std::vector<GifPixelType> pixels;
+  pixels.reserve(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
+  for (int y = rect.top; y < rect.top + rect.height; ++y) {
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * kWidth + rect.left;
+    for (int x = 0; x < rect.width; ++x) {
+      const std::uint8_t v = now[at + x];
+      pixels.push_back(kept != NO_TRANSPARENT_COLOR && before[at + x] == v ? static_cast<GifPixelType>(kept)
+                                                                           : v);
+    }
+  }
+  return pixels;
+}
+
+// Writes an image of the rectangle; false when giflib fails.
+bool put_image(GifFileType* gif, const Rect& rect, const ColorMapObject* map,
+               std::vector<GifPixelType>& pixels) {
+  if (EGifPutImageDesc(gif, rect.left, rect.top, rect.width, rect.height, false, map) == GIF_ERROR)
+    return false;
+  for (int y = 0; y < rect.height; ++y) {
+    if (EGifPutLine(gif, &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(rect.width)],
+                    rect.width) == GIF_ERROR)
+      return false;
+  }
+  return true;
+}
+
+// The bytes the rectangle's pixels pack into, packed alone.
+std::size_t packed_size(const Rect& rect, const ColorMapObject* map, std::vector<GifPixelType>& pixels) {
+  std::string bytes;
+  int code = 0;
+  GifFileType* gif = EGifOpen(&bytes, append_bytes, &code);
+  if (gif == nullptr) return SIZE_MAX;
+  const bool packed = EGifPutScreenDesc(gif, kWidth, kHeight, kColourBits, 0, map) != GIF_ERROR &&
+                      put_image(gif, rect, nullptr, pixels);
+  EGifCloseFile(gif, &code);
+  return packed ? bytes.size() : SIZE_MAX;
+}
+
 }  // namespace
 
 GifFilm::GifFilm() : encoder_(std::make_unique<Encoder>()) {}
@@ -116,33 +193,43 @@ bool GifFilm::add(const Picture& picture, int delay_ms) {
       return fail(encoder_->gif->Error);
   }
 
+  // A frame over the one before with the same colours holds only the
+  // rectangle that changed, and in it, when that packs smaller, the pixels
+  // that did not change marked kept (the transparent index): the growing
+  // drawing's frames shrink so, a new figure over the old one packs better
+  // whole. Other frames are whole.
+  const std::size_t size = std::size_t{kWidth} * kHeight;
+  const bool same_colours = !previous_.empty() && previous_colours_ == picture.colours;
+  const std::uint8_t* before = same_colours ? previous_.data() : picture.pixels;
+  const Rect rect = same_colours ? changed_rect(before, picture.pixels) : Rect{};
+  const Kept kept = same_colours ? kept_pixels(before, picture.pixels, rect) : Kept{};
+  // Which packs smaller is plain at either end; between, both are packed.
+  constexpr double kSurelyWhole = 0.5;
+  constexpr double kSurelyMarked = 0.97;
+  int transparent = kept.share < kSurelyWhole ? NO_TRANSPARENT_COLOR : kept.index;
+  std::vector<GifPixelType> pixels = rect_pixels(before, picture.pixels, rect, transparent);
+  if (transparent != NO_TRANSPARENT_COLOR && kept.share < kSurelyMarked) {
+    std::vector<GifPixelType> whole = rect_pixels(before, picture.pixels, rect, NO_TRANSPARENT_COLOR);
+    if (packed_size(rect, colours.map, whole) <= packed_size(rect, colours.map, pixels)) {
+      pixels = std::move(whole);
+      transparent = NO_TRANSPARENT_COLOR;
+    }
+  }
+
   GraphicsControlBlock control{};
   control.DisposalMode = DISPOSE_DO_NOT;
   control.DelayTime = (std::clamp(delay_ms, kMinDelayMs, kMaxDelayMs) + 5) / 10;
-  control.TransparentColor = NO_TRANSPARENT_COLOR;
+  control.TransparentColor = transparent;
   GifByteType extension[4];
   const std::size_t length = EGifGCBToExtension(&control, extension);
   if (EGifPutExtension(encoder_->gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) ==
       GIF_ERROR)
     return fail(encoder_->gif->Error);
-
-  // A frame over the one before with the same colours keeps what did not
-  // change; other frames are whole, with their own colours.
-  const std::size_t size = std::size_t{kWidth} * kHeight;
-  const bool same_colours = !previous_.empty() && previous_colours_ == picture.colours;
-  const Rect rect = same_colours ? changed_rect(previous_.data(), picture.pixels) : Rect{};
   // The screen descriptor holds the first frame's colours; a frame with
   // others carries its own.
   const bool first_colours = picture.colours == first_colours_;
-  if (EGifPutImageDesc(encoder_->gif, rect.left, rect.top, rect.width, rect.height, false,
-                       first_colours ? nullptr : colours.map) == GIF_ERROR)
+  if (!put_image(encoder_->gif, rect, first_colours ? nullptr : colours.map, pixels))
     return fail(encoder_->gif->Error);
-  std::array<GifPixelType, kWidth> line{};
-  for (int y = rect.top; y < rect.top + rect.height; ++y) {
-    const std::uint8_t* from = picture.pixels + static_cast<std::ptrdiff_t>(y) * kWidth + rect.left;
-    std::copy_n(from, rect.width, line.begin());
-    if (EGifPutLine(encoder_->gif, line.data(), rect.width) == GIF_ERROR) return fail(encoder_->gif->Error);
-  }
   previous_.assign(picture.pixels, picture.pixels + size);
   previous_colours_ = picture.colours;
   ++frames_;

@@ -12,6 +12,7 @@
 
 #include "app/editmode.h"
 #include "app/key_actions.h"
+#include "app/motion.h"
 #include "app/random_pairs.h"
 #include "app/state.h"
 #include "figure/figure.h"
@@ -150,6 +151,11 @@ constexpr KeyRow kPlainRows[] = {
     {'h', help_page},
     // The gallery: Ins keeps the current pair as F12.
     {dos_key::kIns, keep_as_f12},
+    // Motion: the figure drawn slowly, the walk played.
+    {kDrawSlowlyKey, draw_slowly},
+    {kDrawSlowlyKeyUpper, draw_slowly},
+    {kPlayKey, play_walk},
+    {kPlayKeyUpper, play_walk},
 };
 
 // The gallery's function keys: F1 .. F12 and Shift-F1 .. Shift-F12 recall a
@@ -188,6 +194,11 @@ const KeyRow* find_row(std::int16_t value) {
 
 }  // namespace
 
+moves::PairMove move_of_key(std::int16_t value) {
+  const KeyRow* row = find_row(value);
+  return row == nullptr ? nullptr : row->move;
+}
+
 void main_loop(std::int16_t last_key) {
   LoopPass pass{.last_key = last_key};
   for (;;) {
@@ -197,6 +208,8 @@ void main_loop(std::int16_t last_key) {
       if (const KeyRow* row = find_row(pass.last_key)) {
         bool draw = true;
         if (row->move != nullptr) {
+          // The walk a play repeats is the last one walked.
+          if (is_walk_key(pass.last_key)) play_choice().move = pass.last_key;
           apply_move(row->move);
         } else {
           draw = row->action(pass, row->k);

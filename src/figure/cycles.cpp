@@ -12,6 +12,7 @@
 #include <string>
 
 #include "figure/drawing_state.h"
+#include "figure/drawing_watch.h"
 #include "figure/geometry.h"
 #include "graphics/bres.h"
 #include "graphics/platform/platform.h"
@@ -117,6 +118,10 @@ std::int32_t draw_fraction(Residues& residues, const FractionCycle& cycle) {
     }
     const ScreenPoint& p = residues.point(v);
     gfx::putpixel(p.x, p.y, 15);
+    if (DrawingWatch* watch = drawing_watch()) {
+      if (lng == 1) watch->cycle_begins(v, 1);
+      watch->marked();
+    }
     return lng;
   }
 
@@ -133,8 +138,11 @@ std::int32_t draw_fraction(Residues& residues, const FractionCycle& cycle) {
         gl_Deja[gl_NbDeja++] = chord_key(previous, v);
         residues.mark_chord(previous);
       }
+      DrawingWatch* watch = drawing_watch();
+      if (watch != nullptr && !drew) watch->cycle_begins(cycle.start, lng);
       drew = true;
       bres_lineto(p.x, p.y);
+      if (watch != nullptr) watch->marked();
     } else {
       bres_moveto(p.x, p.y);
       j = lng + 1;
@@ -164,6 +172,7 @@ void draw_cycles(std::int32_t n, std::int32_t b, std::int32_t b_shown, const Exp
     write_left(393, 13, strprintf("Fin \x85 :%d", total));
   }
 
+  if (DrawingWatch* watch = drawing_watch()) watch->cycles_begin(n, b);
   bool interrupted = false;
   bool done = false;
   std::int32_t r = 0;

@@ -1,7 +1,8 @@
 // The film end to end: `rosace --film` run in a fresh folder, its GIF
 // decoded with giflib's reader and each frame, as a viewer composes it, held
-// against the headless program's snapshots after the same keys; the command
-// lines it refuses, which must leave the folder as it was.
+// against the headless program's snapshots after the same keys; the slow
+// drawing's film against the figure it ends on; the command lines it
+// refuses, which must leave the folder as it was.
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
@@ -121,10 +122,12 @@ std::optional<Film> decode(const fs::path& path) {
     const GifImageDesc& desc = image.ImageDesc;
     const ColorMapObject* map = desc.ColorMap != nullptr ? desc.ColorMap : gif->SColorMap;
     GraphicsControlBlock control{};
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
     if (DGifSavedExtensionToGCB(gif, i, &control) == GIF_OK) canvas.delay_cs = control.DelayTime;
     for (int y = 0; y < desc.Height; ++y) {
       for (int x = 0; x < desc.Width; ++x) {
         const GifByteType v = image.RasterBits[y * desc.Width + x];
+        if (v == control.TransparentColor) continue;  // the pixel of the frame before
         const auto at = static_cast<std::size_t>((desc.Top + y) * kWidth + desc.Left + x);
         const GifColorType c = map->Colors[v];
         canvas.index[at] = v;
@@ -243,6 +246,72 @@ TEST(WalkFilm, AFilmThatCannotBeWrittenSaysWhy) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("cannot write the film no-such-folder/out.gif: "), std::string::npos) << run.err;
   EXPECT_TRUE(names_in(run.dir).empty());
+}
+
+// ---------------------------------------------------------------- the slow drawing
+
+struct Drawing {
+  std::int32_t n, b;
+};
+
+void PrintTo(const Drawing& d, std::ostream* os) { *os << d.n << " " << d.b; }
+
+// One polygon; three cycles; twelve fixed points; a composite number whose
+// drawing ends on a terminating fraction; a large prime; one of 2750
+// cycles, more than a film holds frames.
+const Drawing kDrawings[] = {{13, 2}, {13, 5}, {13, 1}, {12, 2}, {1013, 170}, {5501, 5500}};
+
+// The cycles a figure drew, as its counters on the left last said (a
+// single period writes none).
+int cycles_drawn(const RunResult& r) {
+  int cycles = 1;
+  for (const std::string& line : r.trace.lines_with("text ")) {
+    for (const char* label : {"\"NoPer:", "\"NbPer:"}) {
+      const std::size_t at = line.find(label);
+      if (at != std::string::npos) cycles = std::stoi(line.substr(at + 7));
+    }
+  }
+  return cycles;
+}
+
+class DrawingFilm : public ::testing::TestWithParam<Drawing> {};
+
+TEST_P(DrawingFilm, GrowsFrameByFrameToTheFigure) {
+  const Drawing& d = GetParam();
+  const FilmRun run = run_film({"out.gif", std::to_string(d.n), std::to_string(d.b), "--draw"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(names_in(run.dir), std::vector<std::string>{"out.gif"});
+  const std::optional<Film> film = decode(run.dir / "out.gif");
+  ASSERT_TRUE(film.has_value());
+  EXPECT_TRUE(film->loops);
+  const std::vector<Frame>& frames = film->frames;
+  ASSERT_GE(frames.size(), 2U);
+  EXPECT_LE(frames.size(), 200U);
+  for (std::size_t i = 1; i < frames.size(); ++i)
+    EXPECT_FALSE(frames[i] == frames[i - 1]) << "frame " << i + 1;
+  EXPECT_EQ(frames.back().delay_cs, 300) << "the figure held for 3 s";
+
+  const RunResult figure = rosace_test::run_rosace(start_on(d.n, d.b, ""));
+  ASSERT_TRUE(figure.snapshot.has_value());
+  EXPECT_GE(static_cast<int>(frames.size()), std::min(cycles_drawn(figure), 200))
+      << "at least a frame a cycle";
+  EXPECT_EQ(differing_pixels(frames.back(), *figure.snapshot), 0) << "the last frame is the figure";
+  EXPECT_GT(differing_pixels(frames.front(), *figure.snapshot), 0) << "the first is only partly drawn";
+  // The drawing's own pace: 2 to 8 s in all.
+  int total_cs = 0;
+  for (std::size_t i = 0; i + 1 < frames.size(); ++i) total_cs += frames[i].delay_cs;
+  EXPECT_GE(total_cs, 200);
+  EXPECT_LE(total_cs, 800);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, DrawingFilm, ::testing::ValuesIn(kDrawings));
+
+TEST(DrawingFilm, TakesTheAskedDelay) {
+  const FilmRun run = run_film({"out.gif", "13", "5", "--draw", "--delay", "250"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::optional<Film> film = decode(run.dir / "out.gif");
+  ASSERT_TRUE(film.has_value());
+  for (std::size_t i = 0; i + 1 < film->frames.size(); ++i) EXPECT_EQ(film->frames[i].delay_cs, 25);
 }
 
 // ---------------------------------------------------------------- refusals

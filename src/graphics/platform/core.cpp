@@ -237,6 +237,8 @@ std::uint8_t* framebuffer() { return current_core().framebuffer(); }
 int clock_millis() { return static_cast<int>(current_core().program_now_ms() % 1000); }
 std::int64_t clock_seconds() { return current_core().program_now_ms() / 1000; }
 double difftime(std::int64_t t1, std::int64_t t0) { return static_cast<double>(t1 - t0); }
+std::int64_t clock_ms() { return current_core().program_now_ms(); }
+void wake_by(std::int64_t ms) { current_core().wake_by(ms); }
 int rand() { return current_core().rand(); }
 void srand(unsigned seed) { current_core().srand(seed); }
 

@@ -4,6 +4,7 @@
 // input) and input.cpp (the key queue and the release of scripted keys).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -80,6 +81,8 @@ class Core final : public KeySink {
     clock_read_ms_ = backend_->now_ms();
     return clock_read_ms_;
   }
+  // The next idle poll returns by clock time `ms` at the latest.
+  void wake_by(std::int64_t ms) { wake_ms_ = std::min(wake_ms_, ms); }
   void show_subject(const Subject& subject) { backend_->show_subject(subject); }
   int rand();
   void srand(unsigned seed) { rand_state_ = seed; }
@@ -141,6 +144,7 @@ class Core final : public KeySink {
   TraceWriter trace_;
   std::uint32_t rand_state_ = 1;
   std::int64_t polls_without_key_ = 0;
+  std::int64_t wake_ms_ = kNoDeadline;  // the program's own deadline for the next idle poll
   std::int64_t clock_read_ms_ = -1;  // when the program last read the clock since the last idle poll; -1: not
 };
 

@@ -91,7 +91,10 @@ void Core::poll(PollKind kind) {
   // The headless clock runs whether or not the screen is open; a window
   // is only asked while it exists.
   if (open_ || settings_.headless) backend_->poll(kind, screen_, *this);
-  if (kind == PollKind::kIdle) clock_read_ms_ = -1;
+  if (kind == PollKind::kIdle) {
+    clock_read_ms_ = -1;
+    wake_ms_ = kNoDeadline;
+  }
   check_break();
   if (has_key()) return;
   if (!held_.empty() && script_done()) {
@@ -117,7 +120,7 @@ std::int64_t Core::idle_deadline_ms() const {
     deadline = last_release_ms_ + settings_.script.final_wait_ms;
   }
   if (clock_read_ms_ >= 0) deadline = std::min(deadline, (clock_read_ms_ / 1000 + 1) * 1000);
-  return deadline;
+  return std::min(deadline, wake_ms_);
 }
 
 // A scripted key becomes waiting only at an idle poll with no key

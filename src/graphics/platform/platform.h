@@ -89,6 +89,12 @@ void bell();  // same as writing a BEL byte
 int clock_millis();                                 // milliseconds of the current second, 0..999
 std::int64_t clock_seconds();                       // whole seconds since the epoch
 double difftime(std::int64_t t1, std::int64_t t0);  // t1 - t0
+// The clock in milliseconds since the epoch, in one reading.
+std::int64_t clock_ms();
+// A timed wait finer than the clock's second: the next idle poll returns by
+// clock time `ms` at the latest (a key may end it sooner), so that a wait of
+// a few milliseconds does not sleep until the next second.
+void wake_by(std::int64_t ms);
 
 // The program's own generator: 0..32767, the same sequence for a seed on
 // every machine.

@@ -358,6 +358,9 @@ void SdlBackend::poll(PollKind kind, const Screen& screen, KeySink& sink) {
   // already waiting; the rest of them follow without a new trip.
   int wait_ms = was_busy ? kIdleFirstWaitMs : kIdleWaitMs;
   if (shown_.looking_soon()) wait_ms = static_cast<int>(std::clamp<std::int64_t>(frame_left, 1, wait_ms));
+  // A program timing a short wait (wake_by) is woken by its deadline.
+  if (const std::int64_t deadline = sink.idle_deadline_ms(); deadline != KeySink::kNoDeadline)
+    wait_ms = static_cast<int>(std::clamp<std::int64_t>(deadline - now_ms(), 0, wait_ms));
   bool delivered = false;
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, wait_ms) != 0) {
