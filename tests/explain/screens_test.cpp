@@ -16,7 +16,7 @@
 #include "figure/figure.h"
 #include "graphics/screen.h"
 #include "in_process_run.h"
-#include "numtheory/limits.h"
+#include "numtheory/period_tables.h"
 #include "numtheory/periods.h"
 #include "plan/plan.h"
 
@@ -38,16 +38,9 @@ Trace figure_trace(std::int32_t n, std::int32_t b) {
   return rosace_test::run_headless_in_process("",
                                               [n, b] {
                                                 DebGraph();
-                                                std::vector<std::int16_t> whole(kTableCapacity),
-                                                    cycle(kTableCapacity);
-                                                std::vector<std::int32_t> chords(kTableCapacity);
-                                                Nb_PeriodeEntiere = whole.data();
-                                                Nb_Periode = cycle.data();
-                                                gl_Deja = chords.data();
+                                                const PeriodTables tables;
+                                                if (tables.missing() != nullptr) return 1;
                                                 GraphePremBase(n, b);
-                                                Nb_PeriodeEntiere = nullptr;
-                                                Nb_Periode = nullptr;
-                                                gl_Deja = nullptr;
                                                 return 0;
                                               })
       .trace;

@@ -37,28 +37,25 @@ TEST(PortraitText, SixtyFiveLinesInCrLfWithTheTableAsIs) {
   table[12][3] = INT32_MIN;
   table[0][0] = table[13][1] = table[14][2] = 99;  // rows outside the keys: never written
 
-  std::string expected;
-  for (int k = 1; k <= 12; ++k) {
-    expected += "touche F" + std::to_string(k) + "\r\n";
-    for (int c = 0; c < 4; ++c) expected += std::to_string(table[k][c]) + "\r\n";
-  }
-  expected += "\r\n1 - Nombre pour la touche\r\n2 - Base pour la touche\r\n"
-              "3 - Nombre pour <Shift> la touche\r\n4 - Base pour <Shift> la touche\r\n";
-  const std::string text = portrait::portrait_text(table);
-  EXPECT_EQ(text, expected);
-
-  int lines = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++lines;
-      ASSERT_GT(i, 0u);
-      EXPECT_EQ(text[i - 1], '\r') << "line " << lines;
-    }
-  }
-  EXPECT_EQ(lines, 65);
-  EXPECT_NE(text.find("\r\n-12\r\n"), std::string::npos);
-  EXPECT_NE(text.find("\r\n-2147483648\r\n"), std::string::npos);
-  EXPECT_EQ(text.find("99"), std::string::npos);
+  // The file as the program has always written it, byte for byte.
+  const std::string golden = "touche F1\r\n7\r\n3\r\n7\r\n3\r\n"
+                             "touche F2\r\n7\r\n3\r\n7\r\n3\r\n"
+                             "touche F3\r\n7\r\n3\r\n7\r\n3\r\n"
+                             "touche F4\r\n7\r\n-12\r\n7\r\n3\r\n"
+                             "touche F5\r\n7\r\n3\r\n7\r\n3\r\n"
+                             "touche F6\r\n7\r\n3\r\n7\r\n3\r\n"
+                             "touche F7\r\n7\r\n3\r\n7\r\n3\r\n"
+                             "touche F8\r\n7\r\n3\r\n7\r\n3\r\n"
+                             "touche F9\r\n7\r\n3\r\n0\r\n3\r\n"
+                             "touche F10\r\n7\r\n3\r\n7\r\n3\r\n"
+                             "touche F11\r\n7\r\n3\r\n7\r\n3\r\n"
+                             "touche F12\r\n7\r\n3\r\n7\r\n-2147483648\r\n"
+                             "\r\n"
+                             "1 - Nombre pour la touche\r\n"
+                             "2 - Base pour la touche\r\n"
+                             "3 - Nombre pour <Shift> la touche\r\n"
+                             "4 - Base pour <Shift> la touche\r\n";
+  EXPECT_EQ(portrait::portrait_text(table), golden);
 }
 
 TEST(PortraitText, ReadsBackThroughTheReader) {

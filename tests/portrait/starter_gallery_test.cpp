@@ -12,11 +12,12 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "numtheory/arith.h"
-#include "numtheory/limits.h"
 #include "numtheory/periods.h"
+#include "portrait/portrait_check.h"
 #include "portrait/portrait_file.h"
 #include "rosace_run.h"
 
@@ -29,21 +30,19 @@ using Pair = std::pair<std::int32_t, std::int32_t>;
 
 const std::string kMissingTitle = "======= A T T E N T I O N =======";
 
-// The 24 pairs of a portrait file, F1 .. F12 then Shift-F1 .. Shift-F12.
+// The 24 pairs of a portrait file as the load takes them, F1 .. F12 then
+// Shift-F1 .. Shift-F12; none when the load would replace any value.
 std::vector<Pair> pairs_of(std::string_view bytes) {
-  portrait::PortraitReader reader{gfx::DosTextReader(std::string(bytes))};
-  std::vector<Pair> plain, shifted;
-  for (int k = 1; k <= 12; ++k) {
-    reader.read_value();
-    const std::int32_t n = reader.read_value();
-    const std::int32_t b = reader.read_value();
-    const std::int32_t sn = reader.read_value();
-    const std::int32_t sb = reader.read_value();
-    plain.emplace_back(n, b);
-    shifted.emplace_back(sn, sb);
+  const auto checked = portrait::check_gallery_text(std::string(bytes));
+  if (const auto* fault = std::get_if<portrait::GalleryFault>(&checked)) {
+    ADD_FAILURE() << "the load would not take the file as it stands: " << fault->reason;
+    return {};
   }
-  plain.insert(plain.end(), shifted.begin(), shifted.end());
-  return plain;
+  const portrait::Gallery& gallery = std::get<portrait::Gallery>(checked);
+  std::vector<Pair> pairs;
+  for (const std::size_t column : {0u, 2u})
+    for (std::size_t k = 1; k <= 12; ++k) pairs.emplace_back(gallery[k][column], gallery[k][column + 1]);
+  return pairs;
 }
 
 bool shows(const rosace_test::Trace& trace, const std::string& part) {
@@ -57,27 +56,18 @@ std::optional<std::string> read_text(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The file is the writer's own text, so that a run gives it back byte for
-// byte, and every pair passes the load's checks.
+// Every pair passes the load's own checks, and the file is the writer's
+// text of them, so that a run gives it back byte for byte.
 TEST(StarterGallery, IsTheWritersTextOfTwentyFourValidPairs) {
   const std::string_view text = portrait::starter_gallery_text();
-  const std::vector<Pair> pairs = pairs_of(text);
+  const auto checked = portrait::check_gallery_text(std::string(text));
+  ASSERT_TRUE(std::holds_alternative<portrait::Gallery>(checked))
+      << std::get<portrait::GalleryFault>(checked).reason;
+  const portrait::Gallery& gallery = std::get<portrait::Gallery>(checked);
   std::int32_t table[15][4] = {};
-  for (int k = 1; k <= 12; ++k) {
-    const Pair plain = pairs[static_cast<std::size_t>(k - 1)];
-    const Pair shifted = pairs[static_cast<std::size_t>(k + 11)];
-    table[k][0] = plain.first;
-    table[k][1] = plain.second;
-    table[k][2] = shifted.first;
-    table[k][3] = shifted.second;
-  }
+  for (std::size_t k = 1; k <= 12; ++k)
+    for (std::size_t c = 0; c < 4; ++c) table[k][c] = gallery[k][c];
   EXPECT_EQ(portrait::portrait_text(table), text);
-  for (const Pair& p : pairs) {
-    EXPECT_GE(p.first, kMinNumber);
-    EXPECT_LE(p.first, kNumberLimit);
-    EXPECT_GE(p.second, portrait::kMinBase);
-    EXPECT_LE(p.second, p.first);
-  }
 }
 
 // Each key shows something of its own, and the kinds of figure a newcomer
