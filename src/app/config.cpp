@@ -2,6 +2,7 @@
 // normal end, with the checks that keep its values usable.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "numtheory/limits.h"
+#include "portrait/portrait.h"
 
 namespace {
 
@@ -169,7 +171,35 @@ std::string init_text() {
   return text;
 }
 
-void write_init() { gfx::replace_file(gfx::data_file_path(kInitFile), init_text()); }
+std::string init_left_alone;
+
+void init_unreadable(const gfx::ReadFailure& failure) {
+  std::fprintf(stderr,
+               "rosace: %s cannot be read: %s; the built-in values are used and the file is left as it is\n",
+               gfx::data_file_path(kInitFile).c_str(), failure.reason().c_str());
+  gfx::console_printf("\nErreur fichier INIT.TXT :");
+  gfx::console_printf("\nIl ne peut pas \210tre lu (%s).", failure.reason().c_str());
+  gfx::console_printf("\nLes valeurs par d\202faut seront utilis\202es, le fichier restera tel quel.");
+  wait_for_enter();
+  init_left_alone = "it could not be read at start (" + failure.reason() + "), so it is left as it is";
+}
+
+gfx::WriteOutcome write_init() {
+  if (!init_left_alone.empty()) {
+    gfx::WriteOutcome outcome;
+    outcome.error = gfx::FileError::kLeftAlone;
+    outcome.why = init_left_alone;
+    return outcome;
+  }
+  return gfx::replace_file(gfx::data_file_path(kInitFile), init_text());
+}
+
+bool write_files() {
+  const gfx::WriteOutcome init = write_init();
+  if (!init) gfx::say_not_written(gfx::data_file_path(kInitFile), init);
+  const bool portrait = portrait_saved(SetPortrait());
+  return init.ok() && portrait;
+}
 
 namespace {
 
@@ -250,6 +280,7 @@ std::vector<LinkRefusal> put_link_pair(const std::optional<std::string>& number,
       said.push_back({.of_number = false, .given = shown(*base), .taken = gl_Base});
     }
   }
-  write_init();
+  if (const gfx::WriteOutcome outcome = write_init(); !outcome)
+    gfx::say_not_written(gfx::data_file_path(kInitFile), outcome);
   return said;
 }

@@ -17,8 +17,19 @@ void set_default_config();
 void read_init(gfx::DosTextReader& file);
 // The 18 lines of INIT.TXT for the current values, CR LF line ends.
 std::string init_text();
-// Writes INIT.TXT; a file that cannot be written is left as it was, silently.
-void write_init();
+// Why INIT.TXT is left as it is for this run, empty when it is written as
+// usual: a file that is there but could not be read at start.
+extern std::string init_left_alone;
+// Says that INIT.TXT exists but cannot be read, on the console and on
+// standard error; the run goes on with the built-in values and leaves the
+// file as it is.
+void init_unreadable(const gfx::ReadFailure& failure);
+// Writes INIT.TXT; a file that cannot be written is left as it was. The
+// outcome is the caller's to say.
+gfx::WriteOutcome write_init();
+// Writes INIT.TXT and the portrait file, says every one that could not be
+// written and why, and returns whether both were.
+bool write_files();
 // Makes INIT.TXT start on the pair of a link, each value as its text (either
 // may be missing), its other values kept; nothing changes when both are.
 // The number must be a whole number from 2 to kNumberLimit; the base may be

@@ -80,7 +80,7 @@ bool keep_as_f12(LoopPass&, int) {
   gfx::clearviewport();
   PortraitNbBse[12][0] = gl_Nombre;
   PortraitNbBse[12][1] = gl_Base;
-  SetPortrait();
+  portrait_saved(SetPortrait());
   return true;
 }
 

@@ -120,7 +120,7 @@ bool screen_saver(bool rule816, std::int16_t& last_key) {
     gfx::clearviewport();
     PortraitNbBse[12][0] = gl_Nombre;
     PortraitNbBse[12][1] = gl_Base;
-    SetPortrait();
+    portrait_saved(SetPortrait());
     return true;
   }
   // Any other key keeps the last figure, as drawn, and is no command.

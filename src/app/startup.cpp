@@ -1,5 +1,6 @@
 // The program's own main: start-up, the first-start welcome, the main loop,
-// and the shutdown that writes the configuration and the gallery back.
+// and the shutdown that writes the configuration and the gallery back (a
+// file it could not write is said, and the run ends with status 1).
 //
 // For tests, the environment variable ROSACE_FAIL_ALLOC=1, 2 or 3 makes the
 // first, second or third period table's allocation fail, so that the path of
@@ -56,6 +57,8 @@ void reset_program_state() {
   }
   NomFicPortrait.clear();
   portrait_default_name = false;
+  portrait_left_alone.clear();
+  init_left_alone.clear();
   gfx::srand(1);
 }
 
@@ -78,6 +81,7 @@ std::int16_t welcome_page() {
 }  // namespace
 
 int rosace_main(int argc, char** argv) {
+  gfx::ignore_file_size_signal();
   reset_program_state();
   choose_portrait_name(argc, argv);
   DebGraph();
@@ -88,13 +92,22 @@ int rosace_main(int argc, char** argv) {
       gfx::exit_program(1);
     }
 
+    // What a run killed in the middle of a save left beside the two files.
+    gfx::remove_leftover_temporaries(gfx::data_file_path(kInitFile));
+    if (!NomFicPortrait.empty()) gfx::remove_leftover_temporaries(portrait_file_path());
+
     std::int16_t last_key = 0;
-    if (std::optional<gfx::DosTextReader> file = gfx::DosTextReader::open(gfx::data_file_path(kInitFile))) {
+    gfx::ReadFailure failure;
+    if (std::optional<gfx::DosTextReader> file =
+            gfx::DosTextReader::open(gfx::data_file_path(kInitFile), &failure)) {
       read_init(*file);
-    } else {
+    } else if (failure.missing()) {
       set_default_config();
       last_key = welcome_page();
       Help();
+    } else {
+      set_default_config();
+      init_unreadable(failure);
     }
 
     set_palette_thresholds({gl_Palier1, gl_Palier2, gl_Palier3});
@@ -104,8 +117,8 @@ int rosace_main(int argc, char** argv) {
     main_loop(last_key);
   }  // the tables are given back before the files are written
 
-  write_init();
-  SetPortrait();
+  // A shutdown that could not save says so and ends with status 1.
+  const bool saved = write_files();
   FinGraph();
-  return 0;
+  return saved ? 0 : 1;
 }

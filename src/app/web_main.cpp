@@ -56,15 +56,13 @@ void tell_page(const std::string& word) { rosace_web_say(word.c_str()); }
 
 std::unique_ptr<gfx::Backend> open_page(const gfx::WindowOptions&) {
   gfx::WebOptions options;
-  options.store_files = [] {
-    write_init();
-    SetPortrait();
-  };
+  options.store_files = [] { write_files(); };
   options.panel = &subject_panel;
   return gfx::make_web_backend(std::move(options));
 }
 
 int page_program(int argc, char** argv) {
+  portrait_backups = false;  // the page keeps the gallery a visitor replaces
   for (const LinkRefusal& refused : put_link_pair(link_value("n"), link_value("b"))) {
     const std::string taken = std::to_string(refused.taken);
     tell_page(refused.of_number

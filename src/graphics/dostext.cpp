@@ -3,12 +3,18 @@
 #include "graphics/dostext.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -25,12 +31,17 @@ namespace {
 constexpr std::size_t kMaxRead = std::size_t{1} << 20;
 
 // Reads the start of a regular file; false for a folder, a pipe, a device, a
-// missing or unreadable file. The open does not wait for a pipe's writer.
-bool read_all(const std::string& path, std::string& out) {
+// missing or unreadable file, with the reason in `error`. The open does not
+// wait for a pipe's writer.
+bool read_all(const std::string& path, std::string& out, int& error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = S_ISDIR(st.st_mode) ? EISDIR : FileError::kNotRegularFile;
     ::close(fd);
     return false;
   }
@@ -40,6 +51,7 @@ bool read_all(const std::string& path, std::string& out) {
     const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, kMaxRead - out.size()));
     if (got < 0) {
       if (errno == EINTR) continue;
+      error = errno;
       ::close(fd);
       return false;
     }
@@ -50,16 +62,17 @@ bool read_all(const std::string& path, std::string& out) {
   return true;
 }
 
-bool write_all(int fd, std::string_view bytes) {
+// Writes all of `bytes`; the error number of the write that failed, else 0.
+int write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t put = ::write(fd, bytes.data(), bytes.size());
     if (put < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return errno;
     }
     bytes.remove_prefix(static_cast<std::size_t>(put));
   }
-  return true;
+  return 0;
 }
 
 // The file a path finally names: symbolic links are followed (also a link
@@ -78,21 +91,47 @@ std::filesystem::path final_target(const std::filesystem::path& path) {
   return current;
 }
 
-// O_NONBLOCK: a pipe without a reader fails at once instead of hanging.
-bool write_in_place(const std::string& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
-  if (fd < 0) return false;
-  bool ok = write_all(fd, bytes);
-  ok = (::fsync(fd) == 0 || errno == EINVAL) && ok;
-  return (::close(fd) == 0) && ok;
+// A pipe or a device is written to as it stands. The open does not wait for
+// a reader (a pipe without one fails at once); the writes then wait for it,
+// so that everything reaches it.
+int write_stream(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return errno;
+  const int flags = ::fcntl(fd, F_GETFL);
+  int error = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? errno : 0;
+  if (error == 0) error = write_all(fd, bytes);
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  return error;
 }
 
 }  // namespace
 
-std::optional<DosTextReader> DosTextReader::open(const std::string& path) {
+std::optional<DosTextReader> DosTextReader::open(const std::string& path, ReadFailure* failure) {
   std::string bytes;
-  if (path.empty() || !read_all(path, bytes)) return std::nullopt;
+  int error = ENOENT;
+  if (path.empty() || !read_all(path, bytes, error)) {
+    if (failure != nullptr) failure->error = error;
+    return std::nullopt;
+  }
   return DosTextReader(std::move(bytes));
+}
+
+std::string FileError::reason() const {
+  if (error == 0) return {};
+  if (!why.empty()) return why;
+  if (error == kNotRegularFile) return "not a regular file";
+  std::string text = std::strerror(error);
+  // "No space left on device" reads as part of a sentence.
+  if (text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) != 0 &&
+      std::islower(static_cast<unsigned char>(text[1])) != 0)
+    text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+bool ReadFailure::missing() const {
+  // No file by that name, none on the way to it, none it could ever have,
+  // or a link that goes round: nothing of the user's is there.
+  return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP;
 }
 
 DosTextReader::DosTextReader(std::string bytes) {
@@ -137,66 +176,145 @@ std::int32_t dos_atol(std::string_view text) {
 
 namespace {
 
-bool replace_here(const std::string& path, std::string_view bytes) {
+// A temporary file of ours for the target `leaf`: "." + leaf + "." and six
+// characters, as mkstemp makes them.
+std::string temporary_pattern(const std::filesystem::path& target) {
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  return (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+}
+
+bool is_temporary_of(const std::string& name, const std::string& leaf) {
+  const std::string stem = "." + leaf + ".";
+  if (name.size() != stem.size() + 6 || name.compare(0, stem.size(), stem) != 0) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stem.size()), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// The console break and the termination signals held back while a file is
+// being replaced, so that no temporary file is left behind by them; they
+// are delivered as soon as the file is in place or given up.
+class HeldSignals {
+ public:
+  HeldSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signal);
+    held_ = ::pthread_sigmask(SIG_BLOCK, &held, &previous_) == 0;
+  }
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+  ~HeldSignals() {
+    if (held_) ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+
+ private:
+  sigset_t previous_{};
+  bool held_ = false;
+};
+
+// Makes the rename lasting: the folder's entry reaches the disk too.
+void sync_folder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+int replace_here(const std::string& path, std::string_view bytes) {
   namespace fs = std::filesystem;
-  if (path.empty()) return false;
+  if (path.empty()) return ENOENT;
+  ignore_file_size_signal();
   const fs::path target = final_target(path);
-  std::error_code ec;
-  if (fs::is_directory(target, ec)) return false;
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) return EISDIR;
   // A file the user may not write stays as it is, as opening it for writing
   // would have refused.
-  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
+  if (exists && ::access(target.c_str(), W_OK) != 0) return errno;
   // A pipe or a device in place of the file is written to as it stands, never
   // replaced by a file (which, for root, would replace /dev/null itself).
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
-    return write_in_place(target.string(), bytes);
+  if (exists && !S_ISREG(existing.st_mode)) return write_stream(target.string(), bytes);
 
-  fs::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string leaf = ".";
-  leaf += target.filename().string();
-  leaf += ".XXXXXX";
-  std::string temp = (folder / leaf).string();
+  const HeldSignals held;
+  std::string temp = temporary_pattern(target);
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    // No file can be made beside it (a folder that cannot be written): the
-    // only way left is to write the file itself.
-    return write_in_place(target.string(), bytes);
-  }
+  // No file can be made beside it: the old file is left as it is.
+  if (fd < 0) return errno;
+  // Held while it is written, so that the next start's clearing of what a
+  // kill left behind knows it from a leftover.
+  ::flock(fd, LOCK_EX | LOCK_NB);
 
   // Keep the permissions of the file replaced; a new file gets the usual
   // 0666 less the umask.
-  struct stat st {};
   mode_t mode;
-  if (::stat(target.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
+  if (exists) {
+    mode = existing.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode = 0666 & ~mask;
   }
 
-  bool ok = write_all(fd, bytes);
-  ok = ok && ::fchmod(fd, mode) == 0;
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && ::rename(temp.c_str(), target.c_str()) == 0) return true;
-  ::unlink(temp.c_str());
-  // A file that can be written in a folder whose entries cannot be replaced
-  // (sticky folders, some mounts): fall back to writing it in place.
-  if (ok && ::access(target.c_str(), W_OK) == 0) return write_in_place(target.string(), bytes);
-  return false;
+  int error = write_all(fd, bytes);
+  if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    return error;
+  }
+  sync_folder(fs::path(temp).parent_path().string());
+  return 0;
 }
 
 }  // namespace
 
-bool replace_file(const std::string& path, std::string_view bytes) {
-  const bool replaced = replace_here(path, bytes);
+WriteOutcome replace_file(const std::string& path, std::string_view bytes) {
+  WriteOutcome outcome;
+  outcome.error = replace_here(path, bytes);
   // A front end that keeps the folder elsewhere stores it at once, so that
   // a reload or a closed tab finds it.
-  if (replaced) file_written(path);
-  return replaced;
+  if (outcome.ok()) file_written(path);
+  return outcome;
+}
+
+void ignore_file_size_signal() {
+  static const bool ignored = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    return true;
+  }();
+  (void)ignored;
+}
+
+void say_not_written(const std::string& path, const FileError& outcome) {
+  std::fprintf(stderr, "rosace: cannot write %s: %s\n", path.c_str(), outcome.reason().c_str());
+}
+
+void remove_leftover_temporaries(const std::string& path) {
+  namespace fs = std::filesystem;
+  if (path.empty()) return;
+  const fs::path target = final_target(path);
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  const std::string leaf = target.filename().string();
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!is_temporary_of(name, leaf)) continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) continue;
+    struct stat opened {};
+    struct stat named {};
+    // Only our own regular files, that no writer holds, and that still have
+    // that name.
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(it->path().c_str(), &named) == 0 &&
+        named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
+      ::unlink(it->path().c_str());
+    ::close(fd);
+  }
 }
 
 }  // namespace gfx

@@ -1,6 +1,6 @@
-// Reading and writing the program's two text files as DOS text mode did:
-// bounded line reads with CR dropped and 0x1A taken as the end of the file,
-// decimal conversion that saturates, and replacement of a file in one step.
+// Reading and writing the program's files as DOS text mode did: bounded
+// line reads with CR dropped and 0x1A taken as the end of the file, decimal
+// conversion that saturates, and replacement of a file in one step.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +10,40 @@
 
 namespace gfx {
 
+// Why a file could not be opened or written: the system's error number, or
+// kNotRegularFile for a pipe or a device where a file was expected.
+struct FileError {
+  static constexpr int kNotRegularFile = -1;
+  // A file the program chose not to write; `why` says why.
+  static constexpr int kLeftAlone = -2;
+  int error = 0;
+  std::string why;
+  // The system's reason, as a message shows it: "no space left on device".
+  std::string reason() const;
+};
+
+// Why a file could not be read: missing (no such file, a link to nowhere,
+// a name no file can have) or there but unreadable (a folder, a pipe, no
+// read permission, an error of the disk), which must not be taken for a
+// missing file and replaced.
+struct ReadFailure : FileError {
+  bool missing() const;
+};
+
+// The outcome of writing a file: written, or why not.
+struct WriteOutcome : FileError {
+  bool ok() const { return error == 0; }
+  explicit operator bool() const { return ok(); }
+};
+
 // The contents of a file opened in text mode, read by lines the way fgets
 // does with a limit (at most `limit - 1` characters, or up to and including
 // the end of the line).
 class DosTextReader {
  public:
   // Reads the whole file; nullopt when it cannot be opened (missing, a folder,
-  // unreadable).
-  static std::optional<DosTextReader> open(const std::string& path);
+  // unreadable), with the reason in `failure` when given.
+  static std::optional<DosTextReader> open(const std::string& path, ReadFailure* failure = nullptr);
   explicit DosTextReader(std::string bytes);
 
   // The next read of at most limit - 1 characters: nullopt at the end of the
@@ -38,9 +64,26 @@ std::int32_t dos_atol(std::string_view text);
 
 // Writes `bytes` as the whole new content of `path`: a new file beside the
 // old one, flushed, then renamed over it; a symbolic link is written through
-// to its target. Where no file can be made beside it, the file is written in
-// place. Returns false, leaving any old file whole where possible, when the
-// file cannot be written.
-bool replace_file(const std::string& path, std::string_view bytes);
+// to its target. The file is replaced whole or not at all: where no file can
+// be made beside it, or any step fails, the old file stays byte for byte and
+// the temporary file is removed. A pipe or a device in place of the file is
+// written to in full as it stands. The console break and the termination
+// signals wait until the file is in place, and a write beyond the file-size
+// limit fails as a write (EFBIG) instead of ending the program.
+WriteOutcome replace_file(const std::string& path, std::string_view bytes);
+
+// Makes a write beyond the file-size limit fail as a write (EFBIG) instead
+// of ending the program; replace_file does it for itself, a program calls it
+// first thing so that its other writes (a trace) fail the same way.
+void ignore_file_size_signal();
+
+// Says that `path` could not be written and why, on standard error (the
+// page shows it in its status line) and to the front end.
+void say_not_written(const std::string& path, const FileError& outcome);
+
+// Removes the temporary files that a run killed in the middle of replacing
+// `path` left beside its target; one that a running program is still
+// writing stays.
+void remove_leftover_temporaries(const std::string& path);
 
 }  // namespace gfx

@@ -2,6 +2,7 @@
 // that writes the file.
 #include "portrait/portrait.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -13,6 +14,8 @@
 std::int32_t PortraitNbBse[15][4] = {};
 std::string NomFicPortrait;
 bool portrait_default_name = false;
+std::string portrait_left_alone;
+bool portrait_backups = true;
 
 std::string portrait_file_path() {
   const std::string path = portrait::host_path(NomFicPortrait);
@@ -26,13 +29,36 @@ void put_starter_gallery() {
   // Only a file that is not there at all: one that cannot be read is the
   // user's, and takes the usual course.
   if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) return;
-  gfx::replace_file(path, portrait::starter_gallery_text());
+  const gfx::WriteOutcome outcome = gfx::replace_file(path, portrait::starter_gallery_text());
+  if (!outcome) gfx::say_not_written(path, outcome);
 }
 
-int SetPortrait() {
-  // Failures are silent: the table stays as it is for this run, and the next
+std::string portrait_backup_path() {
+  std::filesystem::path path = portrait_file_path();
+  std::filesystem::path backup = path;
+  backup.replace_extension(".BAK");
+  if (backup == path) backup += ".BAK";
+  return backup.string();
+}
+
+gfx::WriteOutcome SetPortrait() {
+  // A failed write leaves the table as it is for this run, and the next
   // write (at the latest the one at the end of the run) tries again.
-  if (NomFicPortrait.empty()) return -1;
-  const bool written = gfx::replace_file(portrait_file_path(), portrait::portrait_text(PortraitNbBse));
-  return written ? 0 : -1;
+  gfx::WriteOutcome outcome;
+  if (NomFicPortrait.empty()) {
+    outcome.error = EINVAL;
+    outcome.why = "the command line names more than one portrait file";
+  } else if (!portrait_left_alone.empty()) {
+    outcome.error = gfx::FileError::kLeftAlone;
+    outcome.why = portrait_left_alone;
+  } else {
+    outcome = gfx::replace_file(portrait_file_path(), portrait::portrait_text(PortraitNbBse));
+  }
+  return outcome;
+}
+
+bool portrait_saved(const gfx::WriteOutcome& outcome) {
+  if (outcome) return true;
+  gfx::say_not_written(NomFicPortrait.empty() ? std::string("the portrait file") : portrait_file_path(), outcome);
+  return false;
 }

@@ -39,5 +39,5 @@ void EnregistrePortrait(int type, int k, std::int32_t n, std::int32_t b) {
   const int column = alt ? 2 : 0;
   PortraitNbBse[k][column] = n;
   PortraitNbBse[k][column + 1] = b;
-  SetPortrait();
+  portrait_saved(SetPortrait());
 }

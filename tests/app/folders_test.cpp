@@ -147,21 +147,25 @@ TEST(FilesFolder, NamedGalleryIsTakenAsGiven) {
 }
 
 // A folder that cannot be made: said once on standard error, and the run
-// goes on as with a file that cannot be written; the current folder's
-// files are not taken in its place.
+// goes on as with files that cannot be written (each said, status 1); the
+// current folder's files are not taken in its place.
 TEST(FilesFolder, FolderThatCannotBeMadeIsSaidAndCostsNoFile) {
   RunSpec setup;
   setup.files = {{"file", "not a folder"}};
   setup.options = {"--dir", "file/data"};
   setup.keys = "Up";
   const RunResult r = rosace_test::run_rosace(setup);
-  ASSERT_EQ(r.status, 0) << describe(r);
+  ASSERT_EQ(r.status, 1) << describe(r);
   EXPECT_NE(r.stderr_text.find("rosace: cannot use the folder file/data ("), std::string::npos)
       << r.stderr_text;
+  for (const char* name : {"INIT.TXT", "PORTRAIT.GAL"})
+    EXPECT_NE(r.stderr_text.find("rosace: cannot write file/data/" + std::string(name) + ": not a directory"),
+              std::string::npos)
+        << r.stderr_text;
   EXPECT_EQ(r.file("INIT.TXT"), rosace_test::init_txt(1013, 170));
   EXPECT_EQ(r.file("file"), "not a folder");
   ASSERT_FALSE(r.trace.empty());
-  EXPECT_EQ(r.trace.back(), "exit 0");
+  EXPECT_EQ(r.trace.back(), "exit 1");
 }
 
 // A folder and files that cannot be written: the old files stay whole, and

@@ -60,16 +60,26 @@ TEST(InitFile, NumberPastTheLimitReadsBack) {
   EXPECT_EQ(console_text(again), "");
 }
 
-TEST(InitFile, CannotBeWrittenIsSilent) {
-  // A folder in the way: the file cannot be read (first start) nor written.
+TEST(InitFile, FolderInItsPlaceIsSaidAndLeftAlone) {
+  // A folder in the way: no first start, the built-in values, nothing
+  // written, and the shutdown says it could not save.
   RunSpec setup;
   setup.keys = "Enter Enter";
   setup.files["INIT.TXT/keep"] = "x";
   const auto r = run_rosace(setup, /*no_init=*/true);
-  EXPECT_EQ(r.status, 0) << describe(r);
+  EXPECT_EQ(r.status, 1) << describe(r);
   EXPECT_TRUE(std::filesystem::is_directory(r.dir / "INIT.TXT"));
   EXPECT_EQ(r.file("INIT.TXT/keep"), "x");
-  EXPECT_EQ(console_text(r), "");
+  EXPECT_EQ(console_text(r), "\nErreur fichier INIT.TXT :\nIl ne peut pas \210tre lu (is a directory).\n"
+                             "Les valeurs par d\202faut seront utilis\202es, le fichier restera tel quel."
+                             "\n<Entr\202e> pour continuer");
+  for (const std::string& line : r.trace.lines_with("text "))
+    EXPECT_EQ(line.find("B I E N V E N U E"), std::string::npos) << "the first start's welcome";
+  EXPECT_EQ(r.stderr_text,
+            "rosace: INIT.TXT cannot be read: is a directory; the built-in values are used and the file is "
+            "left as it is\n"
+            "rosace: cannot write INIT.TXT: it could not be read at start (is a directory), so it is left as "
+            "it is\n");
 }
 
 // ---------------------------------------------------------------- checks
@@ -311,7 +321,11 @@ TEST(CommandLine, TwoWordsLeaveTheNameEmpty) {
   setup.args = {"a.gal", "b.gal"};
   setup.keys = "Ins Enter Enter";
   const auto r = run_rosace(setup);
-  ASSERT_EQ(r.status, 0) << describe(r);
+  // No gallery can be saved: said at Ins and at the end.
+  ASSERT_EQ(r.status, 1) << describe(r);
+  EXPECT_NE(r.stderr_text.find("rosace: cannot write the portrait file: the command line names more than one"),
+            std::string::npos)
+      << r.stderr_text;
   EXPECT_FALSE(r.file("a.gal"));
   EXPECT_FALSE(r.file("b.gal"));
   EXPECT_EQ(r.file("PORTRAIT.GAL"), rosace_test::portrait_gal());

@@ -309,7 +309,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (first_trace)
     check(rosace_fuzz::read_file("trace1.txt") == first_trace, "the same run twice gave two traces");
   if (status == gfx::kPollBudgetStatus) fail("a screen polled the keyboard without end");
-  check(status == 0, "the run ended with status " + std::to_string(status));
+  // A folder in place of a file cannot be written at the end: said, status 1.
+  const int saved = init == Kind::kFolder || gallery == Kind::kFolder ? 1 : 0;
+  check(status == saved, "the run ended with status " + std::to_string(status));
 
   // Both files were written at the end (unless a folder stands in their
   // place), and load again without a page or a message.
@@ -320,10 +322,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int again = run_program({}, "trace2.txt");
   keep_trace("trace2.txt");
-  check(again == 0, "the run that reads the files back ended with status " + std::to_string(again));
+  check(again == saved, "the run that reads the files back ended with status " + std::to_string(again));
   const std::vector<std::string> trace = rosace_fuzz::read_lines("trace2.txt");
   if (gallery_text) check_gallery(*gallery_text, trace, rosace_fuzz::read_file("PORTRAIT.GAL").value_or(""));
-  check(!contains(trace, "Erreur fichier INIT.TXT"), "the INIT.TXT written does not load cleanly");
+  if (init != Kind::kFolder)
+    check(!contains(trace, "Erreur fichier INIT.TXT"), "the INIT.TXT written does not load cleanly");
   if (init != Kind::kFolder) check(!contains(trace, "B I E N V E N U E"), "INIT.TXT was not found again");
   if (gallery != Kind::kFolder)
     check(!contains(trace, "F I C H I E R   P O R T R A I T"), "PORTRAIT.GAL was not found again");

@@ -2,14 +2,21 @@
 #include "graphics/dostext.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 using gfx::DosTextReader;
@@ -90,12 +97,40 @@ TEST(DosAtol, ConvertsAndSaturates) {
   for (const auto& c : cases) EXPECT_EQ(gfx::dos_atol(c.text), c.value) << c.text;
 }
 
-TEST_F(TempDir, OpenRefusesMissingFilesAndFolders) {
-  EXPECT_FALSE(DosTextReader::open(path("missing")));
-  EXPECT_FALSE(DosTextReader::open(dir_.string()));
-  EXPECT_FALSE(DosTextReader::open(""));
-  std::ofstream(path("f")) << "5\r\n";
-  auto reader = DosTextReader::open(path("f"));
+TEST_F(TempDir, OpenTellsMissingFromUnreadable) {
+  ASSERT_EQ(mkfifo(path("fifo").c_str(), 0644), 0);
+  fs::create_symlink("nowhere/x", dir_ / "dangling");
+  std::ofstream(path("plain")) << "5\r\n";
+  struct Case {
+    std::string path;
+    bool missing;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {path("missing"), true, "no such file or directory"},
+      {path("dangling"), true, "no such file or directory"},
+      {path("plain/below"), true, "not a directory"},
+      {"", true, "no such file or directory"},
+      {dir_.string(), false, "is a directory"},
+      // Neither may wait for the other end of the pipe or read on forever.
+      {path("fifo"), false, "not a regular file"},
+      {"/dev/zero", false, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    gfx::ReadFailure failure;
+    EXPECT_FALSE(DosTextReader::open(c.path, &failure)) << c.path;
+    EXPECT_EQ(failure.missing(), c.missing) << c.path;
+    EXPECT_EQ(failure.reason(), c.reason) << c.path;
+  }
+  if (geteuid() != 0) {
+    std::ofstream(path("secret")) << "1";
+    fs::permissions(path("secret"), fs::perms::owner_write);
+    gfx::ReadFailure failure;
+    EXPECT_FALSE(DosTextReader::open(path("secret"), &failure));
+    EXPECT_FALSE(failure.missing());
+    EXPECT_EQ(failure.reason(), "permission denied");
+  }
+  auto reader = DosTextReader::open(path("plain"));
   ASSERT_TRUE(reader);
   EXPECT_EQ(reader->read_line(80), "5\n");
 }
@@ -124,27 +159,76 @@ TEST_F(TempDir, ReplaceWritesThroughSymbolicLinks) {
   EXPECT_EQ(slurp(path("real/u.txt")), "u");
 }
 
-TEST_F(TempDir, ReplaceRefusesBadTargets) {
+TEST_F(TempDir, ReplaceRefusesBadTargetsWithTheirReason) {
   fs::create_directory(dir_ / "folder");
-  EXPECT_FALSE(gfx::replace_file(path("folder"), "x"));
+  EXPECT_EQ(gfx::replace_file(path("folder"), "x").reason(), "is a directory");
   EXPECT_TRUE(fs::is_directory(dir_ / "folder"));
-  EXPECT_FALSE(gfx::replace_file(path("no/such/dir/f"), "x"));
+  EXPECT_EQ(gfx::replace_file(path("no/such/dir/f"), "x").reason(), "no such file or directory");
   EXPECT_FALSE(gfx::replace_file("", "x"));
+  EXPECT_TRUE(gfx::replace_file(path("ok"), "x").reason().empty());
 }
 
-TEST_F(TempDir, ReadOnlyFileAndFolder) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+// Where no file can be made beside it, the old file stays byte for byte:
+// never truncated and written again in place.
+TEST_F(TempDir, NoTemporaryFileMeansNoReplacement) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root (the headless tests use a mount)";
   std::ofstream(path("ro.txt")) << "keep";
   fs::permissions(path("ro.txt"), fs::perms::owner_read);
-  EXPECT_FALSE(gfx::replace_file(path("ro.txt"), "lost"));
+  EXPECT_EQ(gfx::replace_file(path("ro.txt"), "lost").reason(), "permission denied");
   EXPECT_EQ(slurp(path("ro.txt")), "keep");
-  // A writable file in a folder that cannot be written is written in place.
   std::ofstream(path("w.txt")) << "old";
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_TRUE(gfx::replace_file(path("w.txt"), "new"));
-  EXPECT_FALSE(gfx::replace_file(path("created.txt"), "x"));
+  EXPECT_EQ(gfx::replace_file(path("w.txt"), "new").reason(), "permission denied");
+  EXPECT_EQ(gfx::replace_file(path("created.txt"), "x").reason(), "permission denied");
   fs::permissions(dir_, fs::perms::owner_all);
-  EXPECT_EQ(slurp(path("w.txt")), "new");
+  EXPECT_EQ(slurp(path("w.txt")), "old");
+  EXPECT_FALSE(fs::exists(path("created.txt")));
+}
+
+// Beyond the file-size limit the write fails as a write: the program goes
+// on, the old file is whole and no temporary file stays.
+TEST_F(TempDir, FileSizeLimitFailsTheWrite) {
+  const std::string target = path("g.txt");
+  ASSERT_TRUE(gfx::replace_file(target, "old"));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const gfx::WriteOutcome outcome = gfx::replace_file(target, std::string(1 << 20, 'n'));
+    _exit(outcome.error == EFBIG ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "not failed with EFBIG";
+  EXPECT_EQ(slurp(target), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
+}
+
+// What a killed writer left is cleared at the next start, and only that:
+// a temporary file a writer still holds, another name, a folder stay.
+TEST_F(TempDir, LeftoverTemporariesAreRemoved) {
+  for (const char* name : {".P.GAL.a1B2c3", ".P.GAL.zzzzzz", ".P.GAL.toolong1", ".Q.GAL.a1B2c3", "P.GAL"})
+    std::ofstream(path(name)) << "x";
+  fs::create_directory(dir_ / ".P.GAL.folder");
+  const int held = open(path(".P.GAL.heldby").c_str(), O_CREAT | O_RDWR, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  // The lock is the writer's own process's: a child looks as the next run does.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    gfx::remove_leftover_temporaries(path("P.GAL"));
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(held);
+  std::set<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir_)) left.insert(e.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{".P.GAL.toolong1", ".Q.GAL.a1B2c3", "P.GAL", ".P.GAL.folder",
+                                          ".P.GAL.heldby"}));
 }
 
 TEST_F(TempDir, KilledWriterLeavesOldFileWhole) {
@@ -171,14 +255,28 @@ TEST_F(TempDir, KilledWriterLeavesOldFileWhole) {
   }
 }
 
-TEST_F(TempDir, PipesAndDevicesAreNeitherReadNorReplaced) {
+TEST_F(TempDir, PipesAndDevicesAreWrittenInFullNotReplaced) {
   ASSERT_EQ(mkfifo(path("fifo").c_str(), 0644), 0);
-  // Neither call may wait for the other end of the pipe.
-  EXPECT_FALSE(DosTextReader::open(path("fifo")));
+  // Without a reader the write fails at once instead of waiting.
   EXPECT_FALSE(gfx::replace_file(path("fifo"), "x"));
   EXPECT_TRUE(fs::is_fifo(dir_ / "fifo"));
+  // With one, far more than a pipe holds reaches it.
+  const std::string big(1 << 20, 'p');
+  const int reader = open(path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::string got;
+  std::thread drain([&] {
+    fcntl(reader, F_SETFL, 0);
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = read(reader, buffer, sizeof buffer)) > 0) got.append(buffer, static_cast<std::size_t>(n));
+  });
+  EXPECT_TRUE(gfx::replace_file(path("fifo"), big));
+  drain.join();
+  close(reader);
+  EXPECT_EQ(got.size(), big.size());
+  EXPECT_TRUE(fs::is_fifo(dir_ / "fifo"));
 
-  EXPECT_FALSE(DosTextReader::open("/dev/zero"));
   fs::create_symlink("/dev/null", dir_ / "null");
   EXPECT_TRUE(gfx::replace_file(path("null"), "gone"));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));

@@ -508,15 +508,20 @@ TEST(MissingFile, DefaultNameIsFoundBesideTheProgram) {
 
 // Names the program cannot write: the page of the missing file (it cannot be
 // read either), then nothing written and nothing said, also after a save.
-TEST(MissingFile, UnwritableNamesWriteNothingAndSayNothing) {
+TEST(MissingFile, UnwritableNamesWriteNothingAndSayWhy) {
   struct Case {
     const char* name;
     std::vector<std::string> args;
-    std::string shown;  // the name as the page quotes it
+    std::string shown;  // the name as the page quotes it ("" for a folder: no page)
+    std::string said;   // on standard error
   };
   for (const Case& cases :
-       {Case{"folder", {"DOSSIER"}, "DOSSIER"}, Case{"missing folder", {"ABSENT/G.GAL"}, "ABSENT/G.GAL"},
-        Case{"below a file", {"F.TXT/G.GAL"}, "F.TXT/G.GAL"}, Case{"empty name", {"un", "deux"}, ""}}) {
+       {Case{"folder", {"DOSSIER"}, "", "rosace: the portrait file DOSSIER cannot be read: is a directory"},
+        Case{"missing folder", {"ABSENT/G.GAL"}, "ABSENT/G.GAL",
+             "rosace: cannot write ABSENT/G.GAL: no such file or directory"},
+        Case{"below a file", {"F.TXT/G.GAL"}, "F.TXT/G.GAL", "rosace: cannot write F.TXT/G.GAL: not a directory"},
+        Case{"empty name", {"un", "deux"}, "",
+             "rosace: cannot write the portrait file: the command line names more than one portrait file"}}) {
     RunSpec setup;
     setup.keys = "Space Ctrl-F1 o Alt-F2 O Ins";
     setup.args = cases.args;
@@ -525,7 +530,9 @@ TEST(MissingFile, UnwritableNamesWriteNothingAndSayNothing) {
     setup.files["F.TXT"] = "x";
     setup.no_portrait = true;
     const RunResult r = run_rosace(setup);
-    EXPECT_EQ(r.status, 0) << cases.name;
+    // The shutdown could not save the gallery.
+    EXPECT_EQ(r.status, 1) << cases.name;
+    EXPECT_NE(r.stderr_text.find(cases.said), std::string::npos) << cases.name << ": " << r.stderr_text;
     const auto screens = screens_of(r);
     int pages = 0;
     for (const auto& screen : screens) {
@@ -536,8 +543,9 @@ TEST(MissingFile, UnwritableNamesWriteNothingAndSayNothing) {
         EXPECT_EQ(screen[2].s, "Le fichier " + cases.shown + " n'existe pas, il sera cr\x82\x82");
       }
     }
-    EXPECT_EQ(pages, 1) << cases.name;
-    EXPECT_TRUE(r.trace.lines_with("console ").empty()) << cases.name;
+    const bool folder = std::string(cases.name) == "folder";
+    EXPECT_EQ(pages, folder ? 0 : 1) << cases.name;
+    EXPECT_EQ(r.trace.lines_with("console ").empty(), !folder) << cases.name;
     EXPECT_TRUE(error_pages(r).empty()) << cases.name;
     std::vector<std::string> left;
     for (const auto& f : std::filesystem::recursive_directory_iterator(r.dir))

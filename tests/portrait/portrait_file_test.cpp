@@ -185,7 +185,7 @@ TEST(HostPath, BackslashesSeparateFolders) {
 
 TEST(SetPortrait, EmptyNameWritesNothing) {
   NomFicPortrait.clear();
-  EXPECT_NE(SetPortrait(), 0);
+  EXPECT_FALSE(SetPortrait().ok());
 }
 
 }  // namespace
@@ -218,25 +218,25 @@ TEST_F(SetPortraitFile, WritesTheTableAndNeverGrows) {
     f << std::string(5000, 'x');  // an older, longer content is replaced whole
   }
   NomFicPortrait = file.string();
-  EXPECT_EQ(SetPortrait(), 0);
+  EXPECT_TRUE(SetPortrait().ok());
   const std::string first = read_file(file);
   EXPECT_EQ(first, portrait::portrait_text(PortraitNbBse));
-  EXPECT_EQ(SetPortrait(), 0);
+  EXPECT_TRUE(SetPortrait().ok());
   EXPECT_EQ(read_file(file), first);
 }
 
 TEST_F(SetPortraitFile, DosNameReachesTheFolder) {
   std::filesystem::create_directories(folder_ / "GAL");
   NomFicPortrait = folder_.string() + "\\GAL\\P.GAL";
-  EXPECT_EQ(SetPortrait(), 0);
+  EXPECT_TRUE(SetPortrait().ok());
   EXPECT_EQ(read_file(folder_ / "GAL" / "P.GAL"), portrait::portrait_text(PortraitNbBse));
 }
 
-TEST_F(SetPortraitFile, FailsSilentlyWhereNoFileCanBeWritten) {
+TEST_F(SetPortraitFile, FailsWhereNoFileCanBeWritten) {
   std::filesystem::create_directories(folder_ / "un dossier");
   for (const auto& name : {folder_ / "un dossier", folder_ / "absent" / "P.GAL"}) {
     NomFicPortrait = name.string();
-    EXPECT_NE(SetPortrait(), 0) << name;
+    EXPECT_FALSE(SetPortrait().ok()) << name;
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder_ / "un dossier"));
   EXPECT_TRUE(std::filesystem::is_empty(folder_ / "un dossier"));

@@ -53,6 +53,11 @@ pid_t start_process(const ProcessLaunch& launch) {
     const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0) _exit(126);
+    if (launch.file_size_limit > 0) {
+      const auto bytes = static_cast<rlim_t>(launch.file_size_limit);
+      const struct rlimit limit = {bytes, bytes};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);

@@ -19,6 +19,7 @@ struct ProcessLaunch {
   std::filesystem::path stdout_path;       // empty: /dev/null
   std::filesystem::path stderr_path;       // empty: /dev/null
   int memory_limit_mb = 0;                 // its address space bounded (0: not)
+  long file_size_limit = 0;                // the largest file it may write, in bytes (0: no limit)
 };
 
 // Starts the program; a failed fork stops the caller (going on with no child

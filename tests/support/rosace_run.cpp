@@ -234,7 +234,8 @@ pid_t spawn(const fs::path& binary, const fs::path& cwd, const fs::path& base, c
                         .env = setup.env,
                         .stdout_path = out_path,
                         .stderr_path = err_path,
-                        .memory_limit_mb = setup.memory_limit_mb});
+                        .memory_limit_mb = setup.memory_limit_mb,
+                        .file_size_limit = setup.file_size_limit});
 }
 
 // Waits for the program started by spawn (killed past the timeout) and

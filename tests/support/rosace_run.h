@@ -41,6 +41,7 @@ struct RunSpec {
   bool headless = true;                      // false: no --headless (a window)
   std::map<std::string, std::string> env;    // set for the run ("" unsets)
   int memory_limit_mb = 0;                   // its address space bounded (0: not)
+  long file_size_limit = 0;                  // the largest file it may write (0: no limit)
   int timeout_seconds = 0;                   // killed after (0: ROSACE_TEST_TIMEOUT or 60)
 };
 
