@@ -225,16 +225,18 @@ int replace_here(const std::string& path, std::string_view bytes) {
   namespace fs = std::filesystem;
   if (path.empty()) return ENOENT;
   ignore_file_size_signal();
-  const fs::path target = final_target(path);
+  // A pipe or a device in place of the file is written to as it stands, never
+  // replaced by a file (which, for root, would replace /dev/null itself);
+  // opened by its own name, which also reaches /dev/stdout's pipe.
   struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode))
+    return write_stream(path, bytes);
+  const fs::path target = final_target(path);
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) return EISDIR;
   // A file the user may not write stays as it is, as opening it for writing
   // would have refused.
   if (exists && ::access(target.c_str(), W_OK) != 0) return errno;
-  // A pipe or a device in place of the file is written to as it stands, never
-  // replaced by a file (which, for root, would replace /dev/null itself).
-  if (exists && !S_ISREG(existing.st_mode)) return write_stream(target.string(), bytes);
 
   const HeldSignals held;
   std::string temp = temporary_pattern(target);

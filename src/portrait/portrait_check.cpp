@@ -18,11 +18,14 @@ std::string key_text(int k, bool shift) { return (shift ? "Shift-F" : "F") + std
 // the range it had to lie in.
 GalleryFault fault(const PortraitReader& reader, const char* what, std::int32_t value, int k, bool shift,
                    std::int32_t upper) {
-  std::string where = "line " + std::to_string(reader.line) + ": ";
+  // The file's own line, also past a line longer than one read.
+  std::string where = "line " + std::to_string(reader.file_line) + ": ";
   // The reader gives 0 for every read at the end of the file, and for a last
   // line without its line end.
-  if (value == 0 && reader.text.at_end())
+  if (reader.met_end)
     return GalleryFault{where + "the file ends before the " + what + " of " + key_text(k, shift)};
+  if (!reader.had_number)
+    return GalleryFault{where + "no number where the " + what + " of " + key_text(k, shift) + " belongs"};
   return GalleryFault{where + "the " + what + " " + std::to_string(value) + " of " + key_text(k, shift) +
                       " is not in 2.." + std::to_string(upper)};
 }

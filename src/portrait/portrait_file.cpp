@@ -40,12 +40,23 @@ std::int32_t PortraitReader::read_value() {
   // A line buffer of 80 bytes: 79 characters and the terminator.
   constexpr std::size_t kBuffer = 80;
   ++line;
+  file_line = next_file_line_;
+  had_number = false;
+  met_end = true;
   const auto read = text.read_line(kBuffer);
   if (!read) return 0;
+  if (read->back() == '\n') ++next_file_line_;
   // The read stopped short of both the line end and the buffer's end only
   // because the file ended: the end-of-file flag was raised by this read.
   const bool end_reached = read->back() != '\n' && read->size() < kBuffer - 1;
   if (end_reached) return 0;
+  met_end = false;
+  // A number as atol reads one: blanks, a sign, then a digit.
+  const std::size_t start = read->find_first_not_of(" \t\n\v\f\r");
+  const std::size_t digit = start != std::string::npos && (read->at(start) == '+' || read->at(start) == '-')
+                                ? start + 1
+                                : start;
+  had_number = digit < read->size() && read->at(digit) >= '0' && read->at(digit) <= '9';
   return gfx::dos_atol(*read);
 }
 

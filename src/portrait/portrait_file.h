@@ -52,6 +52,15 @@ struct PortraitReader {
 
   gfx::DosTextReader text;
   std::int16_t line = 0;  // reads so far, headings included
+  // The line of the file where the last read began (a line longer than a
+  // read takes several), whether that read met the end of the file, and
+  // whether it held a number at all.
+  int file_line = 0;
+  bool met_end = false;
+  bool had_number = false;
+
+ private:
+  int next_file_line_ = 1;
 };
 
 // The replacement for a bad number, r from the generator (0..32767), drawn

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -88,11 +89,13 @@ void write_bytes(const fs::path& path, const std::string& bytes) {
   std::fclose(f);
 }
 
-// Runs `rosace WORDS...` in `dir`, its standard streams kept.
-SheetRun run_words(const fs::path& dir, const std::vector<std::string>& words) {
+// Runs `rosace WORDS...` (or another command line: a shell's) in `dir`,
+// its standard streams kept.
+SheetRun run_words(const fs::path& dir, const std::vector<std::string>& words,
+                   const std::vector<std::string>& program = {ROSACE_BINARY}) {
   const fs::path out_path = dir.parent_path() / "stdout.txt";
   const fs::path err_path = dir.parent_path() / "stderr.txt";
-  std::vector<std::string> all = {ROSACE_BINARY};
+  std::vector<std::string> all = program;
   all.insert(all.end(), words.begin(), words.end());
   std::vector<char*> argv;
   for (std::string& w : all) argv.push_back(w.data());
@@ -388,6 +391,100 @@ TEST(SheetGallery, IsTakenExactlyWhenTheStartUpLoadsItWithoutAPage) {
       EXPECT_EQ(run.out, "");
     }
   }
+}
+
+// What a refused gallery's message says: the file's own line (also past a
+// line longer than one read) and what is wrong there.
+TEST(SheetGallery, FaultIsNamedAtItsLineOfTheFile) {
+  const std::string long_tail(100, 'x');
+  const struct {
+    const char* name;
+    std::string text;
+    std::string said;
+  } cases[] = {
+      {"a long heading", with_line(1, long_tail), "line 1: no number where the number of F1 belongs"},
+      {"a long value", with_line(2, "7" + long_tail), "line 2: no number where the base of F1 belongs"},
+      {"letters", with_line(57, "sept"), "line 57: no number where the number of F12 belongs"},
+      {"a blank line", with_line(8, ""), "line 8: no number where the base of F2 belongs"},
+      {"zero", with_line(2, "0"), "line 2: the number 0 of F1 is not in 2..5500"},
+      {"a short file", first_lines(30), "the file ends before the number of F7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = folder_with({{"PORTRAIT.GAL", c.text}});
+    const SheetRun run = run_words(dir, {"--contact-sheet", "s.png"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+  }
+}
+
+// The sheet is never written over a file the program reads, found by the
+// file's identity (another name, a link), nor over a folder or a file that
+// is not a PNG; an old sheet or an empty file is replaced.
+TEST(SheetRefusal, NeverOverAFileTheProgramReadsOrThatIsNotAPicture) {
+  const std::string old_png = std::string("\x89PNG\r\n\x1a\n") + "an old sheet";
+  const struct {
+    const char* name;
+    std::string out;
+    std::function<void(const fs::path&)> prepare;
+    int status;
+    std::string said;
+  } cases[] = {
+      {"INIT.TXT", "INIT.TXT", [](const fs::path&) {}, 2, "would replace INIT.TXT, which the program reads"},
+      {"a link to INIT.TXT", "link.png", [](const fs::path& d) { fs::create_symlink("INIT.TXT", d / "link.png"); },
+       2, "which the program reads"},
+      {"another name of the gallery", "hard.png",
+       [](const fs::path& d) { fs::create_hard_link(d / "PORTRAIT.GAL", d / "hard.png"); }, 2,
+       "which the program reads"},
+      {"a text file", "notes.txt", [](const fs::path& d) { write_bytes(d / "notes.txt", "my notes"); }, 2,
+       "rosace: the sheet notes.txt would replace a file that is kept: it is not a PNG"},
+      {"a folder", "pictures", [](const fs::path& d) { fs::create_directory(d / "pictures"); }, 2,
+       "it is a folder"},
+      {"an old sheet", "old.png", [&](const fs::path& d) { write_bytes(d / "old.png", old_png); }, 0, ""},
+      {"an empty file", "empty.png", [](const fs::path& d) { write_bytes(d / "empty.png", ""); }, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = folder_with({{"INIT.TXT", kInit}, {"PORTRAIT.GAL", rosace_test::portrait_gal()}});
+    c.prepare(dir);
+    const auto before = contents(dir);
+    const SheetRun run = run_words(dir, {"--contact-sheet", c.out});
+    EXPECT_EQ(run.status, c.status) << run.err;
+    if (c.status != 0) {
+      EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+      EXPECT_EQ(contents(dir), before);
+    } else {
+      EXPECT_EQ(run.out, c.out + "\n");
+      EXPECT_TRUE(read_rgb_png(dir / c.out));
+    }
+  }
+}
+
+// "-" is standard output and a pipe takes the picture as it stands: each
+// gets the whole PNG, however slowly its reader reads, and no name is
+// written into the picture.
+TEST(SheetOutput, StandardOutputAndPipesGetTheWholePicture) {
+  const fs::path dir = folder_with({{"PORTRAIT.GAL", rosace_test::portrait_gal()}});
+  ASSERT_EQ(run_words(dir, {"--contact-sheet", "file.png"}).status, 0);
+  const std::optional<std::string> whole = read_bytes(dir / "file.png");
+  ASSERT_TRUE(whole);
+  ASSERT_GT(whole->size(), std::size_t{1} << 16) << "no bigger than a pipe";
+
+  const SheetRun to_file = run_words(dir, {"--contact-sheet", "-"});
+  EXPECT_EQ(to_file.status, 0) << to_file.err;
+  EXPECT_TRUE(to_file.out == *whole) << to_file.out.size() << " bytes of " << whole->size();
+
+  // A reader that starts late: the pipe fills and the writer must wait.
+  for (const char* word : {"-", "/dev/stdout"}) {
+    SCOPED_TRACE(word);
+    const std::string command = "set -o pipefail; '" + std::string(ROSACE_BINARY) + "' --contact-sheet " + word +
+                                " | { sleep 0.2; cat > piped.png; }";
+    const SheetRun piped = run_words(dir, {}, {"/bin/bash", "-c", command});
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    const std::string got = read_bytes(dir / "piped.png").value_or("");
+    EXPECT_TRUE(got == *whole) << got.size() << " bytes of " << whole->size();
+  }
+  EXPECT_EQ(run_words(dir, {"--contact-sheet", "-"}).err, "");
 }
 
 // Refusals: the exit status 2, a message naming the file, and the folder
