@@ -1,5 +1,6 @@
 // The explanation of what a screen shows, in sentences: the figure of a
-// pair, or the plan view of its number, then the glossary of the labels.
+// pair, or the plan view of its number, then the glossary of the labels;
+// and of one residue of the figure's circle.
 #pragma once
 
 #include <string>
@@ -19,6 +20,10 @@ struct Explanation {
 
 Explanation explain_screen(const PairFacts& facts, Screen screen, Language language);
 
+// The residue asked about: its row of the division, its cycle, the first
+// fraction that reaches it.
+Explanation explain_point(const PairFacts& facts, const PointFacts& point, Language language);
+
 // "1013 en base 170 — rosace": the title of the window or of the page.
 std::string window_title(std::int32_t n, std::int32_t base, Language language);
 
@@ -28,13 +33,11 @@ struct GlossaryLine {
 };
 std::vector<GlossaryLine> glossary(Language language);
 
-// The typography of the language: French sets a break-free space inside
-// guillemets and before the high signs (: ; %), so that no line breaks
-// there.
-std::string typeset(std::string text, Language language);
-
 // The whole explanation as plain text for a terminal: the heading, the
 // paragraphs wrapped at `width` columns, then the glossary.
 std::string explanation_text(const PairFacts& facts, Language language, std::size_t width = 78);
+// The explanation of a residue as plain text.
+std::string point_text(const PairFacts& facts, const PointFacts& point, Language language,
+                       std::size_t width = 78);
 
 }  // namespace explain

@@ -1,5 +1,4 @@
-// The labels the figure and the plan view draw, by their shapes, and the
-// access to the tables of words.
+// The labels the figure and the plan view draw, by their shapes.
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -7,14 +6,6 @@
 #include "explain/texts.h"
 
 namespace explain {
-
-// The tables of each language (texts_fr.cpp, texts_en.cpp).
-std::span<const TopicText> french_topics();
-std::span<const LabelText> french_glossary();
-std::span<const TopicText> english_topics();
-std::span<const LabelText> english_glossary();
-std::span<const PageText> french_page();
-std::span<const PageText> english_page();
 
 namespace {
 
@@ -89,18 +80,6 @@ void collapse(std::string& s, std::string_view from, std::string_view to) {
 
 std::span<const LabelShape> label_shapes() { return kShapes; }
 
-std::span<const TopicText> topic_table(Language language) {
-  return language == Language::kFrench ? french_topics() : english_topics();
-}
-
-std::span<const PageText> page_table(Language language) {
-  return language == Language::kFrench ? french_page() : english_page();
-}
-
-std::span<const LabelText> glossary_table(Language language) {
-  return language == Language::kFrench ? french_glossary() : english_glossary();
-}
-
 std::string shape_of(std::string_view text) {
   std::string s;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -129,46 +108,11 @@ std::optional<Label> label_of(std::string_view text) {
   return std::nullopt;
 }
 
-std::string_view topic_text(Language language, Topic topic) {
-  for (const TopicText& row : topic_table(language)) {
-    if (row.topic == topic) return row.text;
-  }
-  return {};
-}
-
-std::string_view label_meaning(Language language, Label label) {
-  for (const LabelText& row : glossary_table(language)) {
-    if (row.label == label) return row.text;
-  }
-  return {};
-}
-
 std::string_view label_shown(Label label) {
   for (const LabelShape& row : kShapes) {
     if (row.label == label) return row.shown;
   }
   return {};
-}
-
-std::string fill(std::string_view text, const Fields& fields) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t open = text.find('{', i);
-    if (open == std::string_view::npos) break;
-    const std::size_t close = text.find('}', open);
-    if (close == std::string_view::npos) break;
-    out.append(text.substr(i, open - i));
-    const auto field = fields.find(text.substr(open + 1, close - open - 1));
-    if (field != fields.end()) {
-      out += field->second;
-    } else {
-      out.append(text.substr(open, close - open + 1));
-    }
-    i = close + 1;
-  }
-  out.append(text.substr(i));
-  return out;
 }
 
 }  // namespace explain

@@ -2,12 +2,16 @@
 #include "explain/language.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace explain {
 
 std::optional<Language> parse_language(std::string_view name) {
-  if (name == "fr") return Language::kFrench;
-  if (name == "en") return Language::kEnglish;
+  std::string lower;
+  for (const char c : name) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (const Language language : kLanguages) {
+    if (lower == language_code(language)) return language;
+  }
   return std::nullopt;
 }
 

@@ -8,7 +8,7 @@
 
 namespace explain {
 
-// "fr" or "en"; anything else is none.
+// "fr" or "en", in capitals or not; anything else is none.
 std::optional<Language> parse_language(std::string_view name);
 // The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty, as
 // the C library looks them up: French when it begins with "fr", else

@@ -5,6 +5,7 @@
 #include "explain/json.h"
 #include "explain/language.h"
 #include "explain/texts.h"
+#include "explain/typeset.h"
 
 namespace explain {
 

@@ -3,6 +3,7 @@
 // {name} fields that the explanation fills with the pair's figures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -15,44 +16,81 @@ namespace explain {
 enum class Language { kFrench, kEnglish };
 inline constexpr Language kLanguages[] = {Language::kFrench, Language::kEnglish};
 
-// What a sentence explains, in the order the explanation gives them.
+// What a sentence explains, in the order the explanation gives them. A
+// row whose name ends a fragment (kTimes..., kShape..., kColourRun,
+// kLengthRun, kDivisionRow, kAbondLowest, kRepetendCut) is a piece that
+// other sentences take as a field.
 enum class Topic {
   kHeading,
   kTitle,
   kPicture,
+  kBaseGiven,
   kDivision,
+  kDivisionNoDigits,
   kChords,
+  kOnlyCycles,
+  kBeforeCycleHere,
+  kMirror,
   kCycleDigits,
-  kBrightness,
+  kColours,
+  kTimesOnce,
+  kTimesOne,
+  kTimesTwo,
+  kTimesRange,
+  kTimesOrMore,
+  kColourRun,
+  kBeyondScreens,
   kPrime,
+  kPrimeBelowPrime,
+  kPrimeTwo,
   kComposite,
   kBaseLine,
   kBaseZero,
   kInverse,
+  kInverseSelf,
   kNoInverse,
   kSinglePeriod,
   kPrimePeriod,
+  kShapePolygon,
+  kShapeChord,
+  kShapeDot,
   kCompositeCoprime,
+  kLengthRun,
   kSharedFactor,
   kTerminating,
   kBaseOne,
+  kFermat,
+  kEuler,
+  kClasses,
   kGraine,
+  kGraineDefined,
+  kGraineTwo,
   kExponentFull,
   kExponentPartial,
   kInverseExponent,
   kProduct,
   kProductLarger,
+  kProductSelf,
   kNbBases,
+  kAbondLowest,
   kNbBasesTwo,
   kRemainders,
-  kDigits,
-  kDigitsEnd,
-  kDigitsTen,
+  kDivisionRows,
+  kDivisionRow,
+  kDivisionBack,
+  kDivisionEnds,
+  kDivisionGoesOn,
+  kRepetend,
+  kRepetendCut,
+  kTerminates,
+  kNoDigits,
   kPlanHeading,
   kPlanDial,
   kPlanMarks,
+  kPlanMarkSelf,
   kPlanMarkAlone,
   kPlanSpokes,
+  kPlanSpokesTwo,
   kPlanBaseSingle,
   kPlanBaseNotSingle,
   kPlanMultiples,
@@ -65,6 +103,12 @@ enum class Topic {
   kPlanTotal,
   kPlanInverse,
   kPlanNoInverse,
+  kPointHeading,
+  kPointRow,
+  kPointCycle,
+  kPointBefore,
+  kPointZero,
+  kPointZeroNone,
   kGlossaryHeading,
   kCount
 };
@@ -124,6 +168,34 @@ enum class Label {
   kCount
 };
 
+// The names the explanation gives the figure's colours (colours.h gives
+// each its RGB).
+enum class ColourName {
+  kBlack,
+  kDarkBlue,
+  kBlue,
+  kDarkGreen,
+  kGreen,
+  kDarkCyan,
+  kCyan,
+  kDarkRed,
+  kRed,
+  kDarkMagenta,
+  kMagenta,
+  kBrown,
+  kLightGrey,
+  kDarkGrey,
+  kLightBlue,
+  kLightGreen,
+  kLightCyan,
+  kLightRed,
+  kPink,
+  kYellow,
+  kLightYellow,
+  kWhite,
+  kCount
+};
+
 // A text of the page around the screen, keyed by the name its element
 // carries (data-text, data-title, data-html in index.html) or by what the
 // page says with it.
@@ -132,14 +204,27 @@ struct PageText {
   std::string_view text;
 };
 
-struct TopicText {
-  Topic topic;
+// A row of a table of words: what it explains and the text. Each language
+// holds its rows in the order of the enum, one for each value, which
+// complete() checks at build time.
+template <typename Key>
+struct Row {
+  Key key;
   std::string_view text;
 };
-struct LabelText {
-  Label label;
-  std::string_view text;
-};
+using TopicText = Row<Topic>;
+using LabelText = Row<Label>;
+using ColourText = Row<ColourName>;
+
+template <typename Key, std::size_t N>
+constexpr bool complete(const Row<Key> (&rows)[N]) {
+  if (N != static_cast<std::size_t>(Key::kCount)) return false;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (static_cast<std::size_t>(rows[i].key) != i || rows[i].text.empty()) return false;
+  }
+  return true;
+}
+
 // A label as the screens draw it: its shape (the code page 437 text with
 // every number made '#') and how the glossary shows it (UTF-8).
 struct LabelShape {
@@ -150,13 +235,14 @@ struct LabelShape {
 
 std::span<const TopicText> topic_table(Language language);
 std::span<const LabelText> glossary_table(Language language);
+std::span<const ColourText> colour_table(Language language);
 std::span<const LabelShape> label_shapes();
 std::span<const PageText> page_table(Language language);
 
-// The row of a table; an absent row is a fault of the tables (their tests
-// check that every row is there), and gives an empty text.
+// The text of a row; every row is there by construction.
 std::string_view topic_text(Language language, Topic topic);
 std::string_view label_meaning(Language language, Label label);
+std::string_view colour_word(Language language, ColourName colour);
 std::string_view label_shown(Label label);
 
 // The shape of a drawn text: numbers, factorisations and decimals each

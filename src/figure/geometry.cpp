@@ -11,6 +11,11 @@ const std::array<std::array<std::int16_t, 16>, 4> kFigurePalettes = {{
     {0, 54, 0, 54, 0, 9, 7, 54, 9, 0, 36, 24, 52, 36, 63, 62},
 }};
 
+std::int16_t figure_palette_value(int level, int colour) {
+  if (colour <= 0) return 0;
+  return kFigurePalettes[static_cast<std::size_t>(level)][static_cast<std::size_t>(colour - 1)];
+}
+
 int palette_level(std::int32_t n, const PaletteThresholds& thresholds) {
   // Each test that holds overrides the one before, so thresholds given out
   // of order still pick the level of the last one that n stays below.

@@ -16,6 +16,10 @@ inline constexpr std::int32_t kLabelLimit = 62;
 // palette entry i + 1).
 extern const std::array<std::array<std::int16_t, 16>, 4> kFigurePalettes;
 
+// The EGA value the figure of palette level `level` (0..3) gives palette
+// entry `colour` (0..14; apply_palette's shift by one, entry 0 black).
+std::int16_t figure_palette_value(int level, int colour);
+
 // The three thresholds of the palette levels (INIT.TXT's gl_Palier1..3),
 // with their built-in values.
 struct PaletteThresholds {

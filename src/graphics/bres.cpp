@@ -17,6 +17,12 @@ std::int32_t gl_org_y = 0;
 // 0; the text colours 11 to 15 are never touched.
 const std::int16_t kNextColour[16] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 10, 11, 12, 13, 14, 15};
 
+std::int16_t colour_after_crossings(int crossings) {
+  std::int16_t colour = 0;
+  for (int i = 0; i < crossings; ++i) colour = kNextColour[colour & 15];
+  return colour;
+}
+
 namespace {
 
 // The graphics calls take 16-bit coordinates: the low 16 bits of a long.

@@ -1,0 +1,66 @@
+// The tables of words of each language, and the filling of their fields.
+#include "explain/texts.h"
+
+namespace explain {
+
+// The tables of each language (texts_fr.cpp, texts_en.cpp), each complete
+// and in the order of its enum.
+std::span<const TopicText> french_topics();
+std::span<const LabelText> french_glossary();
+std::span<const ColourText> french_colours();
+std::span<const TopicText> english_topics();
+std::span<const LabelText> english_glossary();
+std::span<const ColourText> english_colours();
+std::span<const PageText> french_page();
+std::span<const PageText> english_page();
+
+std::span<const TopicText> topic_table(Language language) {
+  return language == Language::kFrench ? french_topics() : english_topics();
+}
+
+std::span<const PageText> page_table(Language language) {
+  return language == Language::kFrench ? french_page() : english_page();
+}
+
+std::span<const LabelText> glossary_table(Language language) {
+  return language == Language::kFrench ? french_glossary() : english_glossary();
+}
+
+std::span<const ColourText> colour_table(Language language) {
+  return language == Language::kFrench ? french_colours() : english_colours();
+}
+
+std::string_view topic_text(Language language, Topic topic) {
+  return topic_table(language)[static_cast<std::size_t>(topic)].text;
+}
+
+std::string_view label_meaning(Language language, Label label) {
+  return glossary_table(language)[static_cast<std::size_t>(label)].text;
+}
+
+std::string_view colour_word(Language language, ColourName colour) {
+  return colour_table(language)[static_cast<std::size_t>(colour)].text;
+}
+
+std::string fill(std::string_view text, const Fields& fields) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t open = text.find('{', i);
+    if (open == std::string_view::npos) break;
+    const std::size_t close = text.find('}', open);
+    if (close == std::string_view::npos) break;
+    out.append(text.substr(i, open - i));
+    const auto field = fields.find(text.substr(open + 1, close - open - 1));
+    if (field != fields.end()) {
+      out += field->second;
+    } else {
+      out.append(text.substr(open, close - open + 1));
+    }
+    i = close + 1;
+  }
+  out.append(text.substr(i));
+  return out;
+}
+
+}  // namespace explain

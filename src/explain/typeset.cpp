@@ -1,0 +1,88 @@
+// Typesetting and wrapping.
+#include "explain/typeset.h"
+
+#include <utility>
+#include <vector>
+
+namespace explain {
+
+namespace {
+
+void replace_all(std::string& text, std::string_view from, std::string_view to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+// The words of a paragraph: split at blanks, but never inside a quoted
+// label ("Graine = 3", « Nb bases = 440 »), which stays on one line.
+std::vector<std::string_view> words_of(std::string_view text) {
+  std::vector<std::string_view> words;
+  bool quoted = false;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    if (text.substr(i).starts_with("«")) quoted = true;
+    if (text.substr(i).starts_with("»")) quoted = false;
+    if (text[i] == ' ' && !quoted) {
+      if (i > start) words.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  if (start < text.size()) words.push_back(text.substr(start));
+  return words;
+}
+
+std::size_t columns_of(std::string_view s) {
+  std::size_t c = 0;
+  for (const char ch : s) c += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
+  return c;
+}
+
+}  // namespace
+
+std::string typeset(std::string text, Language language) {
+  const std::string nb(kNoBreak);
+  for (const std::string_view sign : {"×", "=", "+", "−", "≡", "mod", "<", ">"}) {
+    const std::string bound = nb + std::string(sign) + nb;
+    replace_all(text, " " + std::string(sign) + " ", bound);
+    // A sign bound on its left only, as in "≡ 1 (mod 7)": its right too.
+    replace_all(text, nb + std::string(sign) + " ", bound);
+  }
+  replace_all(text, " (mod ", nb + "(mod" + nb);
+  if (language == Language::kFrench) {
+    for (const auto& [from, to] : {std::pair<std::string_view, std::string>{"« ", "«" + nb},
+                                   {" »", nb + "»"},
+                                   {" :", nb + ":"},
+                                   {" ;", nb + ";"},
+                                   {" !", nb + "!"},
+                                   {" ?", nb + "?"},
+                                   {" %", nb + "%"}}) {
+      replace_all(text, from, to);
+    }
+  }
+  return text;
+}
+
+std::string wrap(std::string_view text, std::size_t width, std::string_view indent) {
+  std::string out;
+  std::string line;
+  std::size_t columns = 0;
+  for (const std::string_view word : words_of(text)) {
+    const std::size_t w = columns_of(word);
+    if (!line.empty() && columns + 1 + w > width) {
+      out += line + '\n';
+      line = indent;
+      columns = indent.size();
+    }
+    if (!line.empty() && line != indent) {
+      line += ' ';
+      ++columns;
+    }
+    line += word;
+    columns += w;
+  }
+  return out + line + '\n';
+}
+
+}  // namespace explain
