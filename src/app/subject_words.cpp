@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "app/state.h"
 #include "explain/explanation.h"
 #include "explain/language.h"
 #include "explain/panel.h"
@@ -30,5 +31,6 @@ std::string subject_title(const gfx::Subject& subject) {
 std::string subject_panel(const gfx::Subject& subject) {
   const std::optional<explain::Screen> screen = explained_screen(subject);
   if (!screen) return {};
-  return explain::panel_json(subject.n, subject.b, *screen);
+  // The crossings' colours under the palette thresholds of INIT.TXT.
+  return explain::panel_json(subject.n, subject.b, *screen, {gl_Palier1, gl_Palier2, gl_Palier3});
 }

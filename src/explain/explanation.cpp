@@ -24,7 +24,9 @@ class Writer {
     if (!paragraph_.empty()) paragraphs_.push_back(std::move(paragraph_));
     paragraph_.clear();
   }
-  std::string line(Topic topic) const { return typeset(fill(topic_text(language_, topic), fields_), language_); }
+  std::string line(Topic topic) const {
+    return typeset(fill(topic_text(language_, topic), fields_), language_);
+  }
   std::vector<std::string> finish() {
     end_paragraph();
     return std::move(paragraphs_);
@@ -106,7 +108,7 @@ void figure_paragraphs(const PairFacts& f, Writer& w) {
     w.say(Topic::kPrimeTwo);
   } else if (f.prime) {
     w.say(f.factors_n_minus_1.size() == 1 && f.factors_n_minus_1.front().second == 1 ? Topic::kPrimeBelowPrime
-                                                                                      : Topic::kPrime);
+                                                                                     : Topic::kPrime);
   } else {
     w.say(Topic::kComposite);
   }
@@ -207,7 +209,8 @@ std::string window_title(std::int32_t n, std::int32_t base, Language language) {
 std::vector<GlossaryLine> glossary(Language language) {
   std::vector<GlossaryLine> out;
   for (const LabelShape& row : label_shapes()) {
-    out.push_back({std::string(row.shown), typeset(std::string(label_meaning(language, row.label)), language)});
+    out.push_back(
+        {std::string(row.shown), typeset(std::string(label_meaning(language, row.label)), language)});
   }
   return out;
 }
@@ -224,7 +227,8 @@ std::string explanation_text(const PairFacts& facts, Language language, std::siz
   return out;
 }
 
-std::string point_text(const PairFacts& facts, const PointFacts& point, Language language, std::size_t width) {
+std::string point_text(const PairFacts& facts, const PointFacts& point, Language language,
+                       std::size_t width) {
   const Explanation e = explain_point(facts, point, language);
   std::string out = e.heading + "\n\n";
   for (const std::string& p : e.paragraphs) out += wrap(p, width) + '\n';

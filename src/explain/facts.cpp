@@ -58,7 +58,8 @@ std::vector<std::pair<std::int32_t, std::int32_t>> cycle_lengths_of(std::int32_t
   }
   std::vector<std::pair<std::int32_t, std::int32_t>> lengths;
   for (std::int32_t length = 1; length < n; ++length) {
-    if (const std::int32_t c = count_of_length[static_cast<std::size_t>(length)]; c != 0) lengths.emplace_back(length, c);
+    if (const std::int32_t c = count_of_length[static_cast<std::size_t>(length)]; c != 0)
+      lengths.emplace_back(length, c);
   }
   return lengths;
 }

@@ -60,7 +60,7 @@ struct DivisionRow {
 
 struct PairFacts {
   std::int32_t n = 0;
-  std::int32_t base = 0;  // in 0 .. n - 1
+  std::int32_t base = 0;   // in 0 .. n - 1
   DecimalText base_given;  // the base as the user gave it
   bool prime = false;      // the program's test: n is its own smallest prime divisor
   Factorisation factors;

@@ -97,11 +97,13 @@ std::string colour_runs(const PairFacts& f, Language language) {
   std::size_t i = 0;
   while (i < f.crossing_colours.size()) {
     std::size_t j = i;
-    while (j + 1 < f.crossing_colours.size() && f.crossing_colours[j + 1].rgb == f.crossing_colours[i].rgb) ++j;
+    while (j + 1 < f.crossing_colours.size() && f.crossing_colours[j + 1].rgb == f.crossing_colours[i].rgb)
+      ++j;
     if (!out.empty()) out += item_separator(language);
-    out += line(language, Topic::kColourRun,
-                {{"times", times_text(f.crossing_colours[i].crossings, f.crossing_colours[j].crossings, language)},
-                 {"colour", std::string(colour_word(language, nearest_colour(f.crossing_colours[i].rgb)))}});
+    out += line(
+        language, Topic::kColourRun,
+        {{"times", times_text(f.crossing_colours[i].crossings, f.crossing_colours[j].crossings, language)},
+         {"colour", std::string(colour_word(language, nearest_colour(f.crossing_colours[i].rgb)))}});
     i = j + 1;
   }
   return out;
@@ -111,8 +113,9 @@ std::string colour_runs(const PairFacts& f, Language language) {
 std::string length_runs(const PairFacts& f, Language language) {
   std::string out;
   for (std::size_t i = 0; i < f.cycle_lengths.size(); ++i) {
-    if (i != 0) out += i + 1 == f.cycle_lengths.size() ? (language == Language::kFrench ? " et " : " and ")
-                                                         : list_separator(language);
+    if (i != 0)
+      out += i + 1 == f.cycle_lengths.size() ? (language == Language::kFrench ? " et " : " and ")
+                                             : list_separator(language);
     out += line(language, Topic::kLengthRun,
                 {{"count", num(f.cycle_lengths[i].second)}, {"length", num(f.cycle_lengths[i].first)}});
   }
@@ -263,8 +266,9 @@ Fields pair_fields(const PairFacts& f, const PlanFacts& plan, Language language)
     const std::int32_t d = of_getpgcd(n - 1, nb);
     v["nb"] = num(nb);
     v["pct"] = percent(f.abundance_percent.value_or(0), language);
-    v["lowest"] = d > 1 ? line(language, Topic::kAbondLowest, {{"nbr", num(nb / d)}, {"n1r", num((n - 1) / d)}})
-                        : std::string();
+    v["lowest"] = d > 1
+                      ? line(language, Topic::kAbondLowest, {{"nbr", num(nb / d)}, {"n1r", num((n - 1) / d)}})
+                      : std::string();
   }
   if (f.exponent && f.inverse_exponent) {
     v["e"] = num(*f.exponent);
@@ -277,7 +281,8 @@ Fields pair_fields(const PairFacts& f, const PlanFacts& plan, Language language)
   if (f.preperiod > 0 && f.period > 0) {
     std::vector<std::int32_t> before(f.remainders.begin(),
                                      f.remainders.begin() + std::min<std::ptrdiff_t>(f.preperiod, 12));
-    v["pre_list"] = join(before, language) + (f.preperiod > 12 ? std::string(list_separator(language)) + "…" : "");
+    v["pre_list"] =
+        join(before, language) + (f.preperiod > 12 ? std::string(list_separator(language)) + "…" : "");
   }
   if (f.repetend) {
     v["notation"] = repetend_notation(*f.repetend, language);

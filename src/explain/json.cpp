@@ -80,7 +80,6 @@ class ObjectWriter {
   bool first_ = true;
 };
 
-
 std::string rgb_text(std::uint32_t rgb) {
   char buffer[8];
   std::snprintf(buffer, sizeof buffer, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));

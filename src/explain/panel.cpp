@@ -39,8 +39,9 @@ std::string language_json(const PairFacts& facts, Screen screen, Language langua
 
 }  // namespace
 
-std::string panel_json(std::int32_t n, std::int32_t base, Screen screen) {
-  const PairFacts facts = compute_facts(n, base);
+std::string panel_json(std::int32_t n, std::int32_t base, Screen screen,
+                       const PaletteThresholds& thresholds) {
+  const PairFacts facts = compute_facts(n, base, thresholds);
   std::string out = "{\"n\":" + std::to_string(n) + ",\"base\":" + std::to_string(base);
   out += std::string(",\"screen\":") + (screen == Screen::kFigure ? "\"figure\"" : "\"plan\"");
   out += ",\"languages\":{";

@@ -14,6 +14,8 @@ namespace explain {
 // {"n":..,"base":..,"screen":"figure"|"plan","languages":{"fr":{...},"en":{...}}},
 // each language with "title", "heading", "paragraphs", "glossaryHeading",
 // "glossary" ([[label, meaning], ...]) and "page" ({key: text}).
-std::string panel_json(std::int32_t n, std::int32_t base, Screen screen);
+// The colours of the crossings follow `thresholds`, INIT.TXT's.
+std::string panel_json(std::int32_t n, std::int32_t base, Screen screen,
+                       const PaletteThresholds& thresholds = {});
 
 }  // namespace explain

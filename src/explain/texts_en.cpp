@@ -31,9 +31,8 @@ constexpr TopicText kTopics[] = {
      "Only the cycles are drawn: a remainder met before a cycle begins is never joined to the next "
      "one, and neither is 0."},
     {Topic::kBeforeCycleHere, "Here the remainders of 1/{n} before its cycle, {pre_list}, stay unjoined."},
-    {Topic::kMirror,
-     "The remainders r and {n} − r have mirrored cycles, since ({n} − r) × {b} ≡ −(r × {b}) "
-     "(mod {n}): every figure is symmetric about the vertical line through 0."},
+    {Topic::kMirror, "The remainders r and {n} − r have mirrored cycles, since ({n} − r) × {b} ≡ −(r × {b}) "
+                     "(mod {n}): every figure is symmetric about the vertical line through 0."},
     {Topic::kCycleDigits,
      "A cycle of L remainders is a block of L digits that repeats for ever in the expansion of the "
      "fraction."},
@@ -81,13 +80,15 @@ constexpr TopicText kTopics[] = {
      "the screen shows no \"BInv\" line."},
     {Topic::kSinglePeriod,
      "The order of {b} modulo {n}, the smallest exponent e ≥ 1 with {b}^e ≡ 1 (mod {n}), which the "
-     "screen calls its period, is {period} = {n} − 1: every fraction k/{n} follows the same cycle, through every "
+     "screen calls its period, is {period} = {n} − 1: every fraction k/{n} follows the same cycle, through "
+     "every "
      "non-zero remainder. The screen shows this with \"LngPer={n1}=p-1\" and \"Seule periode\": a "
      "base with a single period. In other words, {b} is a primitive root of {n}, and {n} is a "
      "full-reptend prime in base {b}."},
     {Topic::kPrimePeriod,
      "The order of {b} modulo {n}, the smallest exponent e ≥ 1 with {b}^e ≡ 1 (mod {n}), which the "
-     "screen calls its period, is {period}: the {n1} non-zero remainders split into {cycles} cycles of {period} "
+     "screen calls its period, is {period}: the {n1} non-zero remainders split into {cycles} cycles of "
+     "{period} "
      "remainder{period_s} each (\"NbPer:{cycles}\", \"LngPer:{period}\"), {shape}."},
     {Topic::kShapePolygon, "each drawn as a polygon"},
     {Topic::kShapeChord, "each drawn as a single chord"},
@@ -172,7 +173,8 @@ constexpr TopicText kTopics[] = {
     {Topic::kDivisionGoesOn, "and so on."},
     {Topic::kRepetend,
      "So, in base {bd}, 1/{n} = {notation}: the digits in parentheses repeat for ever.{cut}"},
-    {Topic::kRepetendCut, " The repeating block has {length} digits, of which the first {shown} are written."},
+    {Topic::kRepetendCut,
+     " The repeating block has {length} digits, of which the first {shown} are written."},
     {Topic::kTerminates, "So, in base {bd}, 1/{n} = {notation}, and the expansion ends there."},
     {Topic::kNoDigits, "A base below 2 has no digits to write: only the remainders tell the story."},
     {Topic::kPlanHeading, "The bases of {n} on a dial"},
@@ -188,9 +190,8 @@ constexpr TopicText kTopics[] = {
     {Topic::kPlanMarkAlone,
      "A mark on the rim points to the base {b}, which has no inverse; the left-hand column names "
      "it."},
-    {Topic::kPlanSpokes,
-     "Each spoke from the centre is a base with a single period: there are {nb} of them "
-     "(\"Nb bases = {nb}\"), the smallest from 2 up being {g} (\"Graine = {g}\")."},
+    {Topic::kPlanSpokes, "Each spoke from the centre is a base with a single period: there are {nb} of them "
+                         "(\"Nb bases = {nb}\"), the smallest from 2 up being {g} (\"Graine = {g}\")."},
     {Topic::kPlanSpokesTwo,
      "Each spoke from the centre is a base with a single period: the program counts none for 2 "
      "(\"Nb bases = 0\"), although base 1 has one."},
@@ -236,7 +237,8 @@ constexpr TopicText kTopics[] = {
     {Topic::kPointZero,
      "0 lies on no cycle: a fraction whose remainders reach 0 terminates there, and the smallest k "
      "whose fraction k/{n} does so is {k}."},
-    {Topic::kPointZeroNone, "0 lies on no cycle, and no fraction k/{n} reaches it: each of them repeats for ever."},
+    {Topic::kPointZeroNone,
+     "0 lies on no cycle, and no fraction k/{n} reaches it: each of them repeats for ever."},
     {Topic::kGlossaryHeading, "The texts on the screen"},
 };
 static_assert(complete(kTopics));
@@ -250,12 +252,14 @@ constexpr LabelText kGlossary[] = {
     {Label::kBase, "the base b; every base b + kn gives the same picture."},
     {Label::kBaseMultiple, "the base is a multiple of n."},
     {Label::kBInv, "the inverse i of the base modulo n: b × i ≡ 1."},
-    {Label::kGraine, "the seed: the smallest base from 2 up with a single period, the smallest primitive root of n."},
+    {Label::kGraine,
+     "the seed: the smallest base from 2 up with a single period, the smallest primitive root of n."},
     {Label::kExponent, "b is the seed g to the power e, modulo n: e is the discrete logarithm (index) of b."},
     {Label::kProduct, "the smaller of the base and its inverse divides n − 1."},
     {Label::kProductLarger, "the larger one divides n − 1 as well (flagged in the warning colour)."},
     {Label::kNbBases, "how many bases have a single period: φ(n − 1)."},
-    {Label::kAbondance, "that count as a percentage of the n − 1 bases (the program's own word, not the abundant numbers of arithmetic)."},
+    {Label::kAbondance, "that count as a percentage of the n − 1 bases (the program's own word, not the "
+                        "abundant numbers of arithmetic)."},
     {Label::kAbond, "the same share as a fraction, then in lowest terms."},
     {Label::kMorvel, "the author's signature, under the picture of a composite number."},
     {Label::kDalvennec, "the author's signature."},

@@ -12,9 +12,8 @@ constexpr TopicText kTopics[] = {
      "L’image montre le nombre {n} en base {b}. Les {n} restes possibles d’une division par {n}, "
      "de 0 à {n1}, sont placés à intervalles réguliers sur un cercle : 0 en haut, les autres dans "
      "le sens des aiguilles d’une montre."},
-    {Topic::kBaseGiven,
-     "La base donnée est {given}, et seul son reste modulo {n} compte pour la figure : "
-     "{given} ≡ {b} (mod {n}), la figure est donc celle de la base {b}."},
+    {Topic::kBaseGiven, "La base donnée est {given}, et seul son reste modulo {n} compte pour la figure : "
+                        "{given} ≡ {b} (mod {n}), la figure est donc celle de la base {b}."},
     {Topic::kDivision,
      "Pour écrire une fraction k/{n} en base {bd}, on pose la division comme à l’école : à chaque "
      "étape, on multiplie le reste r par {bd} ; le quotient par {n} donne le chiffre suivant, et le "
@@ -31,10 +30,10 @@ constexpr TopicText kTopics[] = {
     {Topic::kOnlyCycles,
      "Seuls les cycles sont dessinés : un reste rencontré avant le début d’un cycle n’est jamais "
      "relié au suivant, pas plus que 0."},
-    {Topic::kBeforeCycleHere, "Ici, les restes de 1/{n} qui précèdent son cycle, {pre_list}, ne sont reliés à rien."},
-    {Topic::kMirror,
-     "Les restes r et {n} − r ont des cycles symétriques, car ({n} − r) × {b} ≡ −(r × {b}) "
-     "(mod {n}) : toute figure est symétrique par rapport à la verticale qui passe par 0."},
+    {Topic::kBeforeCycleHere,
+     "Ici, les restes de 1/{n} qui précèdent son cycle, {pre_list}, ne sont reliés à rien."},
+    {Topic::kMirror, "Les restes r et {n} − r ont des cycles symétriques, car ({n} − r) × {b} ≡ −(r × {b}) "
+                     "(mod {n}) : toute figure est symétrique par rapport à la verticale qui passe par 0."},
     {Topic::kCycleDigits,
      "Un cycle de L restes, c’est un bloc de L chiffres qui se répète indéfiniment dans l’écriture "
      "de la fraction."},
@@ -60,9 +59,8 @@ constexpr TopicText kTopics[] = {
     {Topic::kPrimeTwo,
      "2 est un nombre premier (« Prem=2 »), le plus petit de tous. Son prédécesseur est 1, qui n’a "
      "aucun facteur premier (« p-1={screen_n1} »)."},
-    {Topic::kComposite,
-     "{n} n’est pas premier (« Non premier ») : {n} = {factors}, ce que l’écran note "
-     "« {n}={screen_factors} »."},
+    {Topic::kComposite, "{n} n’est pas premier (« Non premier ») : {n} = {factors}, ce que l’écran note "
+                        "« {n}={screen_factors} »."},
     {Topic::kBaseLine,
      "« Base={b}+{n}n » rappelle que seule compte la base modulo {n} : les bases {b}, {b} + {n}, "
      "{b} + 2 × {n}, etc. donnent les mêmes restes, donc la même figure."},
@@ -84,13 +82,15 @@ constexpr TopicText kTopics[] = {
      "et l’écran n’affiche aucune ligne « BInv »."},
     {Topic::kSinglePeriod,
      "L’ordre de {b} modulo {n}, le plus petit exposant e ≥ 1 tel que {b}^e ≡ 1 (mod {n}), que "
-     "l’écran appelle sa période, est {period} = {n} − 1 : toutes les fractions k/{n} suivent le même cycle, qui "
+     "l’écran appelle sa période, est {period} = {n} − 1 : toutes les fractions k/{n} suivent le même cycle, "
+     "qui "
      "passe par tous les restes non nuls. L’écran l’annonce par « LngPer={n1}=p-1 » et « Seule "
      "periode » : une base à période unique. Autrement dit, {b} est une racine primitive de {n}, "
      "et {n} est un nombre premier à période maximale en base {b}."},
     {Topic::kPrimePeriod,
      "L’ordre de {b} modulo {n}, le plus petit exposant e ≥ 1 tel que {b}^e ≡ 1 (mod {n}), que "
-     "l’écran appelle sa période, est {period} : les {n1} restes non nuls se répartissent en {cycles} cycles de "
+     "l’écran appelle sa période, est {period} : les {n1} restes non nuls se répartissent en {cycles} cycles "
+     "de "
      "{period} reste{period_s} chacun (« NbPer:{cycles} », « LngPer:{period} »), {shape}."},
     {Topic::kShapePolygon, "chacun dessiné en polygone"},
     {Topic::kShapeChord, "chacun dessiné en une seule corde"},
@@ -173,12 +173,13 @@ constexpr TopicText kTopics[] = {
     {Topic::kDivisionBack, "le reste {r} est revenu, et les chiffres se répètent à partir de là."},
     {Topic::kDivisionEnds, "le reste 0 termine la division."},
     {Topic::kDivisionGoesOn, "et ainsi de suite."},
-    {Topic::kRepetend,
-     "Ainsi, en base {bd}, 1/{n} = {notation} : les chiffres entre parenthèses se répètent "
-     "indéfiniment.{cut}"},
-    {Topic::kRepetendCut, " Le bloc qui se répète compte {length} chiffres, dont les {shown} premiers sont écrits."},
+    {Topic::kRepetend, "Ainsi, en base {bd}, 1/{n} = {notation} : les chiffres entre parenthèses se répètent "
+                       "indéfiniment.{cut}"},
+    {Topic::kRepetendCut,
+     " Le bloc qui se répète compte {length} chiffres, dont les {shown} premiers sont écrits."},
     {Topic::kTerminates, "Ainsi, en base {bd}, 1/{n} = {notation}, et l’écriture s’arrête là."},
-    {Topic::kNoDigits, "Une base inférieure à 2 n’a pas de chiffres à écrire : seuls les restes racontent l’histoire."},
+    {Topic::kNoDigits,
+     "Une base inférieure à 2 n’a pas de chiffres à écrire : seuls les restes racontent l’histoire."},
     {Topic::kPlanHeading, "Plan des bases de {n}"},
     {Topic::kPlanDial,
      "Le plan range toutes les bases de 0 à {n1} sur un cadran : la base 0 en haut, les autres "
@@ -192,9 +193,8 @@ constexpr TopicText kTopics[] = {
     {Topic::kPlanMarkAlone,
      "Sur le bord, un trait repère la base {b}, qui n’a pas d’inverse ; la colonne de gauche la "
      "nomme."},
-    {Topic::kPlanSpokes,
-     "Chaque rayon issu du centre est une base à période unique : il y en a {nb} "
-     "(« Nb bases = {nb} »), la plus petite à partir de 2 étant {g} (« Graine = {g} »)."},
+    {Topic::kPlanSpokes, "Chaque rayon issu du centre est une base à période unique : il y en a {nb} "
+                         "(« Nb bases = {nb} »), la plus petite à partir de 2 étant {g} (« Graine = {g} »)."},
     {Topic::kPlanSpokesTwo,
      "Chaque rayon issu du centre est une base à période unique : le programme n’en compte aucune "
      "pour 2 (« Nb bases = 0 »), bien que la base 1 en soit une."},
@@ -258,12 +258,15 @@ constexpr LabelText kGlossary[] = {
     {Label::kBase, "la base b ; toutes les bases b + kn donnent la même figure."},
     {Label::kBaseMultiple, "la base est un multiple de n."},
     {Label::kBInv, "l’inverse i de la base modulo n : b × i ≡ 1."},
-    {Label::kGraine, "la graine : la plus petite base, à partir de 2, à période unique, la plus petite racine primitive de n."},
-    {Label::kExponent, "b est la puissance e-ième de la graine g, modulo n : e est le logarithme discret (indice) de b."},
+    {Label::kGraine, "la graine : la plus petite base, à partir de 2, à période unique, la plus petite "
+                     "racine primitive de n."},
+    {Label::kExponent,
+     "b est la puissance e-ième de la graine g, modulo n : e est le logarithme discret (indice) de b."},
     {Label::kProduct, "le plus petit de la base et de son inverse divise n − 1."},
     {Label::kProductLarger, "le plus grand des deux divise aussi n − 1 (signalé en couleur d’alerte)."},
     {Label::kNbBases, "le nombre de bases à période unique, φ(n − 1)."},
-    {Label::kAbondance, "ce nombre en pourcentage des n − 1 bases (le mot du programme, sans rapport avec les nombres abondants)."},
+    {Label::kAbondance, "ce nombre en pourcentage des n − 1 bases (le mot du programme, sans rapport avec "
+                        "les nombres abondants)."},
     {Label::kAbond, "la même part en fraction, puis simplifiée."},
     {Label::kMorvel, "signature de l’auteur, sous la figure d’un nombre composé."},
     {Label::kDalvennec, "signature de l’auteur."},

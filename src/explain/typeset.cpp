@@ -1,6 +1,7 @@
 // Typesetting and wrapping.
 #include "explain/typeset.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -39,26 +40,46 @@ std::size_t columns_of(std::string_view s) {
   return c;
 }
 
+// Binds the blanks of the expressions in a part of a sentence outside
+// quotes.
+std::string bind_expressions(std::string text) {
+  const std::string nb(kNoBreak);
+  for (const std::string_view sign : {"×", "=", "+", "−", "≡", "mod", "<", ">"}) {
+    replace_all(text, " " + std::string(sign) + " ", nb + std::string(sign) + nb);
+  }
+  replace_all(text, " (mod ", nb + "(mod" + nb);
+  return text;
+}
+
 }  // namespace
 
 std::string typeset(std::string text, Language language) {
   const std::string nb(kNoBreak);
-  for (const std::string_view sign : {"×", "=", "+", "−", "≡", "mod", "<", ">"}) {
-    const std::string bound = nb + std::string(sign) + nb;
-    replace_all(text, " " + std::string(sign) + " ", bound);
-    // A sign bound on its left only, as in "≡ 1 (mod 7)": its right too.
-    replace_all(text, nb + std::string(sign) + " ", bound);
+  // The quoted labels stay as the screen writes them.
+  std::string bound;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t quote = std::min(text.find('"', from), text.find("«", from));
+    const std::size_t open = std::min(quote, text.size());
+    bound += bind_expressions(text.substr(from, open - from));
+    if (open == text.size()) break;
+    const bool guillemet = text.compare(open, std::string_view("«").size(), "«") == 0;
+    const std::size_t close = guillemet ? text.find("»", open) : text.find('"', open + 1);
+    const std::size_t end =
+        close == std::string::npos ? text.size() : close + (guillemet ? std::string_view("»").size() : 1);
+    bound += text.substr(open, end - open);
+    from = end;
   }
-  replace_all(text, " (mod ", nb + "(mod" + nb);
+  text = bound;
   if (language == Language::kFrench) {
-    for (const auto& [from, to] : {std::pair<std::string_view, std::string>{"« ", "«" + nb},
+    for (const auto& [sign, to] : {std::pair<std::string_view, std::string>{"« ", "«" + nb},
                                    {" »", nb + "»"},
                                    {" :", nb + ":"},
                                    {" ;", nb + ";"},
                                    {" !", nb + "!"},
                                    {" ?", nb + "?"},
                                    {" %", nb + "%"}}) {
-      replace_all(text, from, to);
+      replace_all(text, sign, to);
     }
   }
   return text;

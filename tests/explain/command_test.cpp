@@ -160,7 +160,7 @@ class Reader {
   bool failed_ = false;
 };
 
-enum class Kind { kInt, kBool, kNumber, kIntList, kPairList };
+enum class Kind { kInt, kBool, kNumber, kIntList, kPairList, kIntOrString, kObject, kObjectList };
 
 struct Key {
   const char* name;
@@ -189,6 +189,12 @@ const Key kKeys[] = {
     {"abundance_percent", Kind::kNumber, true},
     {"remainders", Kind::kIntList, false},
     {"digits", Kind::kIntList, true},
+    {"base_given", Kind::kIntOrString, false},
+    {"palette_level", Kind::kInt, false},
+    {"crossing_colours", Kind::kObjectList, false},
+    {"cycle_lengths", Kind::kPairList, false},
+    {"repetend", Kind::kObject, true},
+    {"division", Kind::kObjectList, true},
 };
 
 bool of_kind(const Json& j, Kind kind) {
@@ -203,6 +209,15 @@ bool of_kind(const Json& j, Kind kind) {
       }
       return true;
     }
+    case Kind::kIntOrString: return j.is_int() || std::holds_alternative<std::string>(j.v);
+    case Kind::kObject: return std::holds_alternative<JsonObject>(j.v);
+    case Kind::kObjectList: {
+      if (!std::holds_alternative<JsonArray>(j.v)) return false;
+      for (const Json& e : std::get<JsonArray>(j.v)) {
+        if (!std::holds_alternative<JsonObject>(e.v)) return false;
+      }
+      return true;
+    }
     case Kind::kPairList: {
       if (!std::holds_alternative<JsonArray>(j.v)) return false;
       for (const Json& e : std::get<JsonArray>(j.v)) {
@@ -214,7 +229,9 @@ bool of_kind(const Json& j, Kind kind) {
   return false;
 }
 
-std::map<std::string, Json> json_of(const Output& o) {
+// The keys of the JSON, in order, with "at" last when a residue was asked
+// about.
+std::map<std::string, Json> json_of(const Output& o, bool with_at = false) {
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.out.find('\n'), o.out.size() - 1) << "one line: " << o.out;
   Reader reader(o.out);
@@ -222,7 +239,11 @@ std::map<std::string, Json> json_of(const Output& o) {
   std::map<std::string, Json> fields;
   if (reader.failed() || !std::holds_alternative<JsonObject>(doc.v)) return fields;
   const JsonObject& object = std::get<JsonObject>(doc.v);
-  EXPECT_EQ(object.size(), std::size(kKeys));
+  EXPECT_EQ(object.size(), std::size(kKeys) + (with_at ? 1 : 0));
+  if (with_at && object.size() == std::size(kKeys) + 1) {
+    EXPECT_EQ(object.back().first, "at");
+    fields["at"] = object.back().second;
+  }
   for (std::size_t i = 0; i < object.size() && i < std::size(kKeys); ++i) {
     const Key& key = kKeys[i];
     EXPECT_EQ(object[i].first, key.name) << "key " << i;
@@ -250,8 +271,9 @@ TEST(ExplainJson, HasEveryKeyWithItsTypeAndNullWhereAFactDoesNotApply) {
   };
   const Case cases[] = {
       {"1013", "170", {}},
-      {"13", "0", {"inverse", "exponent", "inverse_exponent", "digits"}},
-      {"13", "1", {"digits"}},
+      {"13", "0", {"inverse", "exponent", "inverse_exponent", "digits", "repetend", "division"}},
+      {"13", "1", {"digits", "repetend", "division"}},
+      {"13", "14", {"digits"}},
       {"12",
        "10",
        {"inverse", "primitive_root", "exponent", "inverse_exponent", "single_period_bases",
@@ -260,7 +282,7 @@ TEST(ExplainJson, HasEveryKeyWithItsTypeAndNullWhereAFactDoesNotApply) {
        "2",
        {"inverse", "primitive_root", "exponent", "inverse_exponent", "single_period_bases",
         "abundance_percent"}},
-      {"2", "1", {"digits"}},
+      {"2", "1", {"digits", "repetend", "division"}},
       {"5550",
        "5549",
        {"primitive_root", "exponent", "inverse_exponent", "single_period_bases", "abundance_percent"}},
@@ -321,6 +343,8 @@ TEST(ExplainCommand, SpeaksTheLanguageAskedForElseTheEnvironments) {
        "1013 en base 170"},
       {{"--explain", "1013", "170"}, {{"LC_ALL", "fr_FR"}}, "1013 en base 170"},
       {{"--explain", "1013", "170"}, {}, "1013 in base 170"},
+      {{"--explain", "1013", "170", "--lang", "FR"}, {}, "1013 en base 170"},
+      {{"--explain", "1013", "170", "--lang=En"}, {{"LANG", "fr_FR.UTF-8"}}, "1013 in base 170"},
       {{"--lang", "fr", "--explain", "1013", "170"}, {}, ""},  // --lang is its own, after it
   };
   for (const Case& c : cases) {
@@ -332,6 +356,84 @@ TEST(ExplainCommand, SpeaksTheLanguageAskedForElseTheEnvironments) {
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out.substr(0, o.out.find('\n')), c.heading);
     EXPECT_TRUE(o.err.empty()) << o.err;
+  }
+}
+
+// N, B and R by one rule: a sign may stand before each, and leading zeros
+// change nothing; N and R must then lie in their ranges.
+TEST(ExplainCommand, ReadsItsNumbersByOneRule) {
+  const std::string plain = explain_run({"--explain", "7", "3", "--at", "2", "--json"}).out;
+  ASSERT_FALSE(plain.empty());
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"--explain", "+7", "3", "--at", "2", "--json"},
+        {"--explain", "7", "+3", "--at", "+2", "--json"},
+        {"--explain", "007", "03", "--at=02", "--json"}}) {
+    const Output o = explain_run(words);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, plain) << words[1] << " " << words[2];
+  }
+}
+
+// Standard output that cannot be written is a failure, said on standard
+// error, for the text and for the JSON.
+TEST(ExplainCommand, FailsWhenItsOutputCannotBeWritten) {
+  for (const char* json : {"", " --json"}) {
+    const std::filesystem::path dir = rosace_test::make_run_folder();
+    const std::string command = "cd " + quoted(dir.string()) + " && " + quoted(ROSACE_BINARY) +
+                                " --explain 1013 170" + json + " >/dev/full 2>err.txt";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << json;
+    EXPECT_NE(slurp(dir / "err.txt").find("could not be written"), std::string::npos) << json;
+  }
+}
+
+// A residue asked about: its row of the division, its cycle and the first
+// fraction that reaches it, in the JSON and in words.
+TEST(ExplainCommand, TellsOfTheResidueAskedAbout) {
+  struct Case {
+    const char *n, *b, *r;
+    double times_base, digit, next, cycle_length;
+    std::optional<double> first_k;
+    const char* english;
+  };
+  const Case cases[] = {
+      {"1013", "170", "536", 91120, 89, 963, 1012, 1,
+       "r\u00a0=\u00a0536: "
+       "536\u00a0×\u00a0170\u00a0=\u00a091\u00a0120\u00a0=\u00a089\u00a0×\u00a01013\u00a0+\u00a0963, "
+       "digit 89, next remainder 963."},
+      // 14 in base 4: 1 comes before the cycle {4, 2, 8}, 0 ends 7/14.
+      {"14", "4", "1", 4, 0, 4, 0, 1, "It lies on no cycle"},
+      {"14", "4", "8", 32, 2, 4, 3, 1, "cycle of 3 remainders"},
+      {"14", "4", "0", 0, 0, 0, 0, 7, "0 lies on no cycle"},
+      {"7", "3", "0", 0, 0, 0, 0, std::nullopt, "no fraction k/7 reaches it"},
+      {"9", "2", "6", 12, 1, 3, 2, 3, "cycle of 2 remainders"},
+  };
+  for (const Case& c : cases) {
+    const auto f = json_of(explain_run({"--explain", c.n, c.b, "--at", c.r, "--json"}), true);
+    ASSERT_TRUE(f.count("at")) << c.n << " " << c.r;
+    const Json& at = f.at("at");
+    const auto value = [&](const char* key) {
+      const Json* j = nullptr;
+      for (const auto& [k, v] : std::get<JsonObject>(at.v)) {
+        if (k == key) j = &v;
+      }
+      return j != nullptr && std::holds_alternative<double>(j->v)
+                 ? std::optional<double>(std::get<double>(j->v))
+                 : std::nullopt;
+    };
+    EXPECT_EQ(value("residue"), std::stod(c.r));
+    EXPECT_EQ(value("times_base"), c.times_base) << c.n << " " << c.r;
+    EXPECT_EQ(value("digit"), c.digit) << c.n << " " << c.r;
+    EXPECT_EQ(value("next"), c.next) << c.n << " " << c.r;
+    EXPECT_EQ(value("cycle_length"), c.cycle_length) << c.n << " " << c.r;
+    EXPECT_EQ(value("first_k"), c.first_k) << c.n << " " << c.r;
+
+    const Output text = explain_run({"--explain", c.n, c.b, "--at", c.r, "--lang", "en"});
+    EXPECT_EQ(text.status, 0);
+    std::string unwrapped = text.out;
+    std::replace(unwrapped.begin(), unwrapped.end(), '\n', ' ');
+    EXPECT_NE(unwrapped.find(c.english), std::string::npos) << text.out;
   }
 }
 
@@ -355,6 +457,12 @@ TEST(ExplainCommand, RefusesABadValueWithOneLineNamingIt) {
       {{"--explain", "13", "2", "--lang", "de"}, "'de'"},
       {{"--explain", "13", "2", "--lang"}, "--lang"},
       {{"--explain", "13", "2", "--colour"}, "'--colour'"},
+      {{"--explain", "13", "2", "--json", "--json"}, "--json given twice"},
+      {{"--explain", "13", "2", "--lang", "fr", "--lang=en"}, "--lang given twice"},
+      {{"--explain", "13", "2", "--at", "1", "--at", "2"}, "--at given twice"},
+      {{"--explain", "13", "2", "--at", "13"}, "'13'"},
+      {{"--explain", "13", "2", "--at", "-1"}, "'-1'"},
+      {{"--explain", "13", "2", "--at"}, "--at"},
   };
   for (const Case& c : cases) {
     const Output o = explain_run(c.words);

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "explain/facts.h"
+#include "numtheory/decimal.h"
 #include "reference.h"
 
 namespace {
@@ -129,19 +132,126 @@ TEST(FactsLists, EndAtTheFirstRepeatOrAtZero) {
   EXPECT_EQ(explain::compute_facts(1013, 170).remainders.size(), 24U);
 }
 
-TEST(FactsBase, IsTakenModuloTheNumberWhateverItsSign) {
+// The base as given, read by the one reader of whole numbers: its text
+// kept, its residue the figure's base.
+TEST(FactsBase, IsKeptAsGivenAndTakenModuloTheNumber) {
   struct Case {
     std::int32_t n;
-    std::int64_t b;
+    const char* given;
+    const char* kept;
     std::int32_t reduced;
   };
-  for (const Case c : {Case{13, 15, 2},
-                       {13, -1, 12},
-                       {13, -13, 0},
-                       {13, 26, 0},
-                       {2, -3, 1},
-                       {5550, 9'000'000'000LL, 9'000'000'000LL % 5550}}) {
-    EXPECT_EQ(explain::reduce_base(c.n, c.b), c.reduced) << c.n << " " << c.b;
+  for (const Case c : {Case{13, "15", "15", 2},
+                       {13, "-1", "-1", 12},
+                       {13, "-13", "-13", 0},
+                       {13, "+026", "26", 0},
+                       {13, "-0", "0", 0},
+                       {2, "-3", "-3", 1},
+                       {13, "123456789012345678901234567891", "123456789012345678901234567891", 1}}) {
+    const std::optional<DecimalText> given = read_decimal(c.given);
+    ASSERT_TRUE(given) << c.given;
+    const explain::PairFacts f = explain::compute_facts(c.n, *given);
+    EXPECT_EQ(f.base, c.reduced) << c.n << " " << c.given;
+    EXPECT_EQ(f.base_given.text(), c.kept) << c.given;
+  }
+  EXPECT_FALSE(read_decimal("1e3"));
+  EXPECT_FALSE(read_decimal("+"));
+  EXPECT_EQ(decimal_value(*read_decimal("-9223372036854775808")), INT64_MIN);
+  EXPECT_FALSE(decimal_value(*read_decimal("9223372036854775808")));
+}
+
+// The length of the cycle of r -> r b mod n through r, walked step by
+// step: 0 when r is on none.
+std::int32_t cycle_through(std::int64_t n, std::int64_t b, std::int64_t r) {
+  if (r == 0) return 0;
+  std::int64_t x = r * b % n;
+  std::int32_t steps = 1;
+  while (x != r && steps <= n) {
+    x = x * b % n;
+    ++steps;
+  }
+  return x == r ? steps : 0;
+}
+
+// The lengths of the cycles over every non-zero r: (length, how many
+// cycles).
+std::vector<std::pair<std::int32_t, std::int32_t>> reference_cycle_lengths(std::int64_t n, std::int64_t b) {
+  std::map<std::int32_t, std::int32_t> on_cycles;  // length -> residues on cycles of that length
+  for (std::int64_t r = 1; r < n; ++r) {
+    if (const std::int32_t length = cycle_through(n, b, r); length != 0) ++on_cycles[length];
+  }
+  std::vector<std::pair<std::int32_t, std::int32_t>> out;
+  for (const auto& [length, residues] : on_cycles) out.emplace_back(length, residues / length);
+  return out;
+}
+
+// The pairs the added facts were first found wanting on: a terminating
+// part, a composite, a base given above n, a self-inverse base, n = 2, a
+// large prime, a Carmichael number and the top of the range.
+TEST(FactsOfThePicture, AgreeWithPlainArithmetic) {
+  struct Case {
+    std::int32_t n;
+    const char* given;
+    int level;
+  };
+  const Case cases[] = {{7, "3", 0}, {14, "4", 0},   {9, "2", 0},      {3, "10", 0},  {17, "16", 0},
+                        {2, "1", 0}, {4999, "2", 2}, {1013, "170", 0}, {561, "2", 0}, {5550, "7", 3}};
+  for (const Case& c : cases) {
+    const explain::PairFacts f = explain::compute_facts(c.n, *read_decimal(c.given));
+    const std::int64_t given = std::stoll(c.given);
+    const std::int64_t b = given % c.n;
+    EXPECT_EQ(f.palette_level, c.level) << c.n;
+    EXPECT_EQ(f.cycle_lengths, reference_cycle_lengths(c.n, b)) << c.n << " " << c.given;
+
+    // The digits are those of the base as given (from 2 on), else none.
+    ASSERT_EQ(f.repetend.has_value(), given >= 2) << c.n << " " << c.given;
+    if (!f.repetend) {
+      EXPECT_TRUE(f.division.empty());
+      continue;
+    }
+    const reference::RemainderWalk walk = reference::remainders_of_one(c.n, given);
+    const std::ptrdiff_t before = walk.preperiod;
+    const std::ptrdiff_t cycle = std::min<std::ptrdiff_t>(walk.period, 60);
+    const std::vector<std::int64_t> digits =
+        reference::digits_of_one(c.n, given, static_cast<std::size_t>(before + cycle));
+    EXPECT_EQ(f.repetend->base, given);
+    EXPECT_EQ(f.repetend->before, std::vector<std::int64_t>(digits.begin(), digits.begin() + before)) << c.n;
+    EXPECT_EQ(f.repetend->cycle, std::vector<std::int64_t>(digits.begin() + before, digits.end())) << c.n;
+    EXPECT_EQ(f.repetend->cycle_length, walk.period) << c.n;
+
+    // The rows: r × D = q × n + r', six at most, none after a 0.
+    std::int64_t r = 1;
+    std::size_t rows = 0;
+    for (const explain::DivisionRow& row : f.division) {
+      EXPECT_EQ(row.remainder, r) << c.n << " row " << rows;
+      EXPECT_EQ(row.times_base, r * given);
+      EXPECT_EQ(row.digit * c.n + row.next, row.times_base);
+      EXPECT_LT(row.next, c.n);
+      r = row.next;
+      ++rows;
+    }
+    const bool ends = std::find(walk.sequence.begin(), walk.sequence.end(), 0) != walk.sequence.end();
+    EXPECT_EQ(rows, ends ? std::min<std::size_t>(walk.sequence.size() - 1, 6) : 6) << c.n;
+  }
+}
+
+// A residue asked about: on its cycle, before one, or 0, with the smallest
+// fraction that reaches it, against a walk from every k.
+TEST(PointFacts, AgreeWithAWalkFromEveryFraction) {
+  for (const auto& [n, b] : {std::pair{14, 4}, {9, 2}, {7, 3}, {12, 10}, {1013, 170}, {17, 16}}) {
+    for (std::int32_t r = 0; r<n; r += n> 100 ? 97 : 1) {
+      const explain::PointFacts p = explain::compute_point_facts(n, b, r);
+      EXPECT_EQ(p.next, static_cast<std::int64_t>(r) * b % n);
+      std::optional<std::int32_t> first;
+      for (std::int32_t k = n - 1; k >= 1; --k) {
+        std::int64_t x = k;
+        for (std::int32_t i = 0; i <= n && x != r; ++i) x = x * b % n;
+        if (x == r) first = k;
+      }
+      EXPECT_EQ(p.first_k, first) << n << " " << b << " r=" << r;
+      const std::int32_t length = cycle_through(n, b, r);
+      EXPECT_EQ(p.cycle.size(), static_cast<std::size_t>(length)) << n << " " << b << " r=" << r;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "explain/explanation.h"
 #include "explain/facts.h"
 #include "explain/texts.h"
+#include "numtheory/decimal.h"
 
 namespace {
 
@@ -27,20 +28,9 @@ std::set<std::string> fields_named(std::string_view text) {
 
 const char* name_of(Language l) { return l == Language::kFrench ? "French" : "English"; }
 
-TEST(Tables, HoldEverySentenceOnceInEachLanguage) {
-  for (const Language language : explain::kLanguages) {
-    std::vector<int> rows(static_cast<std::size_t>(Topic::kCount), 0);
-    for (const auto& row : explain::topic_table(language)) {
-      ++rows[static_cast<std::size_t>(row.topic)];
-      EXPECT_FALSE(row.text.empty()) << name_of(language) << " topic " << static_cast<int>(row.topic);
-    }
-    for (std::size_t t = 0; t < rows.size(); ++t) {
-      EXPECT_EQ(rows[t], 1) << name_of(language) << " topic " << t;
-    }
-  }
-}
-
-TEST(Tables, HoldEveryGlossaryEntryOnceInEachLanguage) {
+// Each table is complete by construction (texts.h's complete()); the
+// shapes are looked up by value, so each must be there once.
+TEST(Tables, KnowEveryLabelByOneShape) {
   std::vector<int> shapes(static_cast<std::size_t>(Label::kCount), 0);
   std::set<std::string_view> distinct;
   for (const auto& row : explain::label_shapes()) {
@@ -48,15 +38,6 @@ TEST(Tables, HoldEveryGlossaryEntryOnceInEachLanguage) {
     EXPECT_TRUE(distinct.insert(row.shape).second) << "shape given twice: " << row.shape;
   }
   for (std::size_t l = 0; l < shapes.size(); ++l) EXPECT_EQ(shapes[l], 1) << "label " << l;
-  for (const Language language : explain::kLanguages) {
-    std::vector<int> rows(static_cast<std::size_t>(Label::kCount), 0);
-    for (const auto& row : explain::glossary_table(language)) {
-      ++rows[static_cast<std::size_t>(row.label)];
-      EXPECT_FALSE(row.text.empty());
-    }
-    for (std::size_t l = 0; l < rows.size(); ++l)
-      EXPECT_EQ(rows[l], 1) << name_of(language) << " label " << l;
-  }
 }
 
 // A translation that drops or adds a figure says something else.
@@ -72,9 +53,10 @@ TEST(Tables, GiveTheSameFiguresInBothLanguages) {
 struct Pair {
   std::int32_t n, b;
 };
-const Pair kPairs[] = {{1013, 170}, {13, 5},   {13, 1}, {13, 0}, {13, 12},  {12, 5}, {12, 10},
-                       {12, 2},     {8, 2},    {6, 3},  {2, 1},  {2, 0},    {3, 2},  {7, 3},
-                       {5501, 2},   {5550, 7}, {17, 3}, {19, 2}, {4951, 6}, {9, 3}};
+const Pair kPairs[] = {{1013, 170}, {13, 5},   {13, 1},  {13, 0},   {13, 12},  {12, 5}, {12, 10},
+                       {12, 2},     {8, 2},    {6, 3},   {2, 1},    {2, 0},    {3, 2},  {7, 3},
+                       {5501, 2},   {5550, 7}, {17, 3},  {19, 2},   {4951, 6}, {9, 3},  {14, 4},
+                       {17, 16},    {9, 2},    {561, 2}, {4999, 2}, {3, 1},    {8, 3},  {1014, 171}};
 
 TEST(Explanation, FillsEveryFieldOfEverySentence) {
   for (const Pair p : kPairs) {
@@ -108,11 +90,13 @@ TEST(Explanation, OfTheBuiltInPairNamesEachLabelInOrder) {
       {Language::kEnglish,
        {"1013 in base 170", "remainders", "Prem=1013", "p-1=2^2x11x23", "Base=170+1013n", "BInv=435+1013n",
         "LngPer=1012=p-1", "Seule periode", "primitive root", "Graine = 3", "170≡(3^457)1013", "457",
-        "Nb bases = 440", "φ(1012)", "43.48%", "Abond.=10/23", "0, 28, 89"}},
+        "Nb bases = 440", "φ(1012)", "43.48%", "Abond.=10/23",
+        "1\u00a0×\u00a0170\u00a0=\u00a0170\u00a0=\u00a00\u00a0×\u00a01013\u00a0+\u00a0170, digit 0",
+        "0, 28, 89"}},
       {Language::kFrench,
        {"1013 en base 170", "restes", "Prem=1013", "p-1=2^2x11x23", "Base=170+1013n", "BInv=435+1013n",
         "LngPer=1012=p-1", "Seule periode", "racine primitive", "Graine = 3", "170≡(3^457)1013", "457",
-        "Nb bases = 440", "φ(1012)", "43,48", "Abond.=10/23", "0\u00a0; 28\u00a0; 89"}},
+        "Nb bases = 440", "φ(1012)", "43,48", "Abond.=10/23", "chiffre 0", "0\u00a0; 28\u00a0; 89"}},
   };
   const explain::PairFacts facts = explain::compute_facts(1013, 170);
   for (const Case& c : cases) {
@@ -128,30 +112,140 @@ TEST(Explanation, OfTheBuiltInPairNamesEachLabelInOrder) {
   }
 }
 
-// What changes with a composite number or a base sharing a factor.
-TEST(Explanation, SaysWhatChangesOffTheSinglePeriod) {
+std::string text_of(std::int32_t n, const char* base, Language language,
+                    explain::Screen screen = explain::Screen::kFigure) {
+  return all_of(explain::explain_screen(explain::compute_facts(n, *read_decimal(base)), screen, language));
+}
+
+// The pairs of the picture's questions: what each says, and what it must
+// never say again. A no-break space is written \u00a0.
+TEST(Explanation, SaysWhatThePictureShows) {
   struct Case {
-    std::int32_t n, b;
-    std::vector<std::string> parts;
+    std::int32_t n;
+    const char* b;
+    Language language;
+    std::vector<std::string> says;
+    std::vector<std::string> never;
   };
   const Case cases[] = {
-      {13, 5, {"period of 5 modulo 13 is 4", "3 cycles", "5≡(2^9)13", "gcd of 9 and 12 is 3"}},
-      {12, 10, {"Non premier", "common factor 2", "2 digits before", "multiple of 3", "Fin à :2", "2/11"}},
-      {8,
-       2,
-       {"Every prime factor of 8 divides 2", "3 digits", "Toujours juste", "stops after 3 digits: 001."}},
-      {13, 0, {"Base=13n", "Toujours juste"}},
-      {12, 5, {"Non premier", "7 cycles", "Fin à :11"}},
-      {7, 3, {"Since 10 ≡ 3 (mod 7)", "0.142857142857"}},
-      {13, 1, {"white point"}},
-      {2, 1, {"Nb bases = 0"}},
+      {7,
+       "3",
+       Language::kEnglish,
+       {"crossed: once, yellow; 2 or 3 times, blue; 4 times, black; 5 times or more, dark red",
+        "1/7\u00a0=\u00a00.(010212)", "full-reptend prime in base 3", "Fermat's little theorem",
+        "discrete logarithm", "primitive root", "\"Abondance\", the program's own word"},
+       {"lighter", "brighter"}},
+      {7,
+       "3",
+       Language::kFrench,
+       {"une fois, jaune\u00a0; 2 ou 3 fois, bleu\u00a0; 4 fois, noir\u00a0; 5 fois ou plus, rouge foncé",
+        "1/7\u00a0=\u00a00,(010212)", "petit théorème de Fermat", "logarithme discret", "L’ordre de 3"},
+       {"plus sa couleur est claire", "'"}},
+      {14,
+       "4",
+       Language::kEnglish,
+       {"Only the cycles are drawn", "before its cycle, 1, stay unjoined", "1/14\u00a0=\u00a00.0(102)",
+        "8\u00a0×\u00a04\u00a0=\u00a032\u00a0=\u00a02\u00a0×\u00a014\u00a0+\u00a04",
+        "the remainder 4 has come back"},
+       {}},
+      {9,
+       "2",
+       Language::kEnglish,
+       {"2 cycles", "1 of length 2 and 1 of length 6", "Euler's theorem", "φ(9)\u00a0=\u00a06",
+        "gcd with 9 is 3: 3, 6."},
+       {}},
+      {9,
+       "2",
+       Language::kFrench,
+       {"1 de longueur 2 et 1 de longueur 6", "indicatrice d’Euler", "3\u00a0; 6."},
+       {}},
+      {3,
+       "10",
+       Language::kEnglish,
+       {"3 in base 10", "given as 10", "10\u00a0≡\u00a01\u00a0(mod\u00a03)", "figure is that of base 1",
+        "in base 10, 1/3\u00a0=\u00a00.(3)"},
+       {"3 in base 1\n"}},
+      {17,
+       "16",
+       Language::kEnglish,
+       {"its own inverse", "each drawn as a single chord", "1/17\u00a0=\u00a00.(0F)"},
+       {"Base 16 has the same cycles", "one polygon per cycle"}},
+      {17, "16", Language::kFrench, {"son propre inverse", "chacun dessiné en une seule corde"}, {}},
+      {2,
+       "1",
+       Language::kEnglish,
+       {"the smallest one", "1, which has no prime factor", "The one primitive root of 2 is 1",
+        "A base below 2"},
+       {"as 1\u00a0=\u00a01", "smallest primitive root of 2", "all 1 non-zero"}},
+      {4999,
+       "2",
+       Language::kEnglish,
+       {"a base whose fractions k/4999 all share one cycle", "each drawn as a polygon",
+        "The repeating block has 357 digits, of which the first 60 are written", "…)"},
+       {"1 have"}},
+      {1013, "170", Language::kEnglish, {"crossed: once, yellow;", "5 times or more, dark red"}, {}},
+      {561, "2", Language::kEnglish, {"1 of length 2, 6 of length 8", "Euler's totient"}, {}},
+      {5550,
+       "7",
+       Language::kEnglish,
+       {"stop at 5500", "no screen of the program draws 5550",
+        "crossed: 1 or 2 times, yellow; 3 times, blue; 4 times, yellow; 5 times or more, black"},
+       {}},
+      {3,
+       "2",
+       Language::kEnglish,
+       {"number 1", "The number just below it, 2, is prime too"},
+       {"as 2\u00a0=\u00a02", "1 have"}},
+      {13, "12", Language::kEnglish, {"its own inverse"}, {"Base 12 has the same cycles"}},
   };
   for (const Case& c : cases) {
-    const std::string text = all_of(explain::explain_screen(explain::compute_facts(c.n, c.b),
-                                                            explain::Screen::kFigure, Language::kEnglish));
-    for (const std::string& part : c.parts) {
+    const std::string text = text_of(c.n, c.b, c.language);
+    for (const std::string& part : c.says) {
       EXPECT_NE(text.find(part), std::string::npos) << c.n << " in base " << c.b << ": " << part << "\n"
                                                     << text;
+    }
+    for (const std::string& part : c.never) {
+      EXPECT_EQ(text.find(part), std::string::npos) << c.n << " in base " << c.b << ": " << part << "\n"
+                                                    << text;
+    }
+  }
+}
+
+// Typography a teacher would sign, over many pairs: French apostrophes and
+// no-break spaces before the high signs outside the screen's own labels,
+// and no line of the terminal's text broken inside an expression.
+TEST(Explanation, IsTypesetInEachLanguagesWay) {
+  for (const Pair p : kPairs) {
+    const explain::PairFacts facts = explain::compute_facts(p.n, p.b);
+    for (const auto screen : {explain::Screen::kFigure, explain::Screen::kPlan}) {
+      const explain::Explanation e = explain::explain_screen(facts, screen, Language::kFrench);
+      for (const std::string& paragraph : e.paragraphs) {
+        // The screen's labels keep their own bytes: take them out.
+        std::string prose;
+        bool quoted = false;
+        for (std::size_t i = 0; i < paragraph.size(); ++i) {
+          if (paragraph.compare(i, 2, "«") == 0) quoted = true;
+          if (!quoted) prose += paragraph[i];
+          if (paragraph.compare(i, 2, "»") == 0) quoted = false;
+        }
+        EXPECT_EQ(prose.find('\''), std::string::npos) << p.n << " " << p.b << ": " << paragraph;
+        for (const char* sign : {" :", " ;", " !", " ?", " %"}) {
+          EXPECT_EQ(prose.find(sign), std::string::npos)
+              << p.n << " " << p.b << " '" << sign << "': " << paragraph;
+        }
+      }
+    }
+    for (const Language language : explain::kLanguages) {
+      const std::string text = explain::explanation_text(facts, language, 40);
+      std::size_t start = 0;
+      while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        for (const char* sign : {"×", "=", "+", "≡", "−"}) {
+          EXPECT_FALSE(line.ends_with(sign) || line.starts_with(sign)) << p.n << " " << p.b << ": " << line;
+        }
+        start = end + 1;
+      }
     }
   }
 }
@@ -171,7 +265,9 @@ TEST(Explanation, OfThePlanSaysWhatTheDialShows) {
        171,
        Language::kEnglish,
        {"A mark on the rim points to the base 171", "Pas d'inverse", "TotPer=337"}},
-      {13, 5, Language::kFrench, {"rayon", "n'en fait pas partie", "période vaut 4"}},
+      {13, 5, Language::kFrench, {"rayon", "n’en fait pas partie", "période vaut 4"}},
+      {17, 16, Language::kEnglish, {"A mark on the rim points to the base 16, which is its own inverse"}},
+      {2, 1, Language::kEnglish, {"the program counts none for 2"}},
       {8, 3, Language::kEnglish, {"4 bases that are their own inverse", "BaseInv=3", "TotPer=7"}},
       {9, 3, Language::kFrench, {"Pas d'inverse", "TotPer=0"}},
   };
