@@ -8,6 +8,7 @@
 
 #include "explain/facts.h"
 #include "explain/texts.h"
+#include "explain/typeset.h"  // typeset(), which the page's texts take too
 
 namespace explain {
 
