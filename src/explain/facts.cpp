@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "graphics/bres.h"
-#include "graphics/platform/backend.h"
+#include "graphics/platform/platform.h"
 #include "numtheory/arith.h"
 #include "numtheory/periods.h"
 

@@ -11,7 +11,6 @@
 #include "explain/texts.h"
 #include "figure/geometry.h"
 #include "graphics/bres.h"
-#include "graphics/platform/backend.h"
 #include "graphics/platform/platform.h"
 #include "graphics/platform/test_hooks.h"
 #include "graphics/screen.h"

@@ -26,10 +26,6 @@ struct Screen {
   std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * kScreenWidth + x)]; }
 };
 
-// RGB of an EGA 6-bit value: bits 0, 1, 2 add blue, green, red at 0xAA;
-// bits 3, 4, 5 add them at 0x55.
-std::uint32_t ega_rgb(int ega_value);  // 0xRRGGBB
-
 enum class PollKind { kBusy, kIdle };
 
 // What a backend hands to the core at a poll.

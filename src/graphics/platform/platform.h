@@ -37,7 +37,10 @@ int getmaxy();                        // 479
 void closegraph();
 
 void setallpalette(const PaletteRecord& record);
-void setcolor(int colour);  // 0..15, colour of lines and text
+// RGB of an EGA 6-bit value as the screen shows it: bits 0, 1, 2 add blue,
+// green, red at 0xAA; bits 3, 4, 5 add them at 0x55.
+std::uint32_t ega_rgb(int ega_value);  // 0xRRGGBB
+void setcolor(int colour);             // 0..15, colour of lines and text
 int getcolor();
 void clearviewport();  // whole screen to colour 0
 void moveto(int x, int y);
