@@ -39,7 +39,8 @@ std::string screen_factors(const Factorisation& factors) {
   std::string out;
   for (const auto& [p, e] : factors) {
     if (!out.empty()) out += "x";
-    out += num(p) + (e == 1 ? "" : "^" + num(e));
+    out += num(p);
+    if (e != 1) out.append("^").append(num(e));  // not "^" + ...: GCC 12 -O3's false -Wrestrict
   }
   return out;
 }

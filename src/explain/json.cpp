@@ -99,7 +99,7 @@ std::string crossings_json(const PairFacts& f) {
     w.field("crossings", static_cast<std::int32_t>(c.crossings));
     w.field("name", json_string(colour_word(Language::kEnglish, nearest_colour(c.rgb))));
     w.field("rgb", json_string(rgb_text(c.rgb)));
-    out += (out.size() > 1 ? "," : "") + w.finish();
+    out.append(out.size() > 1 ? "," : "").append(w.finish());  // appended: GCC 12 -O3's false -Wrestrict
   }
   return out + "]";
 }
@@ -123,7 +123,7 @@ std::string division_json(const PairFacts& f) {
     w.field("times_base", row.times_base);
     w.field("digit", row.digit);
     w.field("next", row.next);
-    out += (out.size() > 1 ? "," : "") + w.finish();
+    out.append(out.size() > 1 ? "," : "").append(w.finish());  // appended: GCC 12 -O3's false -Wrestrict
   }
   return out + "]";
 }

@@ -44,10 +44,17 @@ std::size_t columns_of(std::string_view s) {
 // quotes.
 std::string bind_expressions(std::string text) {
   const std::string nb(kNoBreak);
+  // Built by appending, never " " + ...: GCC 12 -O3's false -Wrestrict.
   for (const std::string_view sign : {"×", "=", "+", "−", "≡", "mod", "<", ">"}) {
-    replace_all(text, " " + std::string(sign) + " ", nb + std::string(sign) + nb);
+    std::string spaced(" ");
+    spaced.append(sign).append(" ");
+    std::string bound(nb);
+    bound.append(sign).append(nb);
+    replace_all(text, spaced, bound);
   }
-  replace_all(text, " (mod ", nb + "(mod" + nb);
+  std::string mod(nb);
+  mod.append("(mod").append(nb);
+  replace_all(text, " (mod ", mod);
   return text;
 }
 
