@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -67,7 +68,7 @@ struct Json {
   std::variant<std::nullptr_t, bool, double, std::string, JsonArray, JsonObject> v;
   bool is_int() const {
     return std::holds_alternative<double>(v) &&
-           std::get<double>(v) == static_cast<long long>(std::get<double>(v));
+           std::get<double>(v) == std::trunc(std::get<double>(v));
   }
 };
 
