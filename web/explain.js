@@ -8,6 +8,7 @@
     panel: null,     // the program's last panel, parsed
     language: null,  // the language shown, Rosace.words's
     glossaryOf: null,
+    saidOf: null,    // the screen and pair last said to screen readers
   };
 
   var element = function(id) { return document.getElementById(id); };
@@ -43,6 +44,14 @@
     });
     showGlossary(words);
     element('explain').dataset.screen = state.panel.screen;
+    // Screen readers hear a new screen or pair by its heading and first
+    // sentence, not the whole panel again.
+    var of = [state.panel.screen, state.panel.n, state.panel.base].join(' ');
+    if (of !== state.saidOf) {
+      state.saidOf = of;
+      var first = (words.paragraphs[0] || '').match(/^[\s\S]*?[.!?](?=\s|$)/);
+      element('explain-said').textContent = words.heading + '. ' + (first ? first[0] : words.paragraphs[0] || '');
+    }
   };
 
   window.Rosace = window.Rosace || {};

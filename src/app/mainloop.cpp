@@ -14,6 +14,7 @@
 #include "app/key_actions.h"
 #include "app/motion.h"
 #include "app/random_pairs.h"
+#include "app/screen_subject.h"
 #include "app/state.h"
 #include "figure/figure.h"
 #include "graphics/platform/platform.h"
@@ -38,6 +39,7 @@ bool quit(LoopPass&, int) { return false; }
 // ---------------------------------------------------------------- other screens
 
 bool character_table(LoopPass& pass, int) {
+  show_current_subject(gfx::ScreenKind::kCharacterTable);
   gfx::clearviewport();
   gfx::setcolor(15);
   for (int j = 0; j < 256; ++j) {
@@ -58,11 +60,13 @@ bool plan_view(LoopPass&, int) {
 }
 
 bool edit_mode(LoopPass&, int) {
+  show_current_subject(gfx::ScreenKind::kEditMode);
   GetNbBaseEntree(gl_Nombre, gl_Base);
   return true;
 }
 
 bool help_page(LoopPass&, int) {
+  show_current_subject(gfx::ScreenKind::kHelp);
   Help();
   return true;
 }
@@ -85,11 +89,13 @@ bool keep_as_f12(LoopPass&, int) {
 }
 
 bool save_ctrl_f(LoopPass&, int k) {
+  show_current_subject(gfx::ScreenKind::kSaveDialog);
   EnregistrePortrait(0, k, gl_Nombre, gl_Base);
   return true;
 }
 
 bool save_alt_f(LoopPass&, int k) {
+  show_current_subject(gfx::ScreenKind::kSaveDialog);
   EnregistrePortrait(1, k, gl_Nombre, gl_Base);
   return true;
 }

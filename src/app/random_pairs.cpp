@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/screen_subject.h"
 #include "app/state.h"
 #include "figure/figure.h"
 #include "graphics/platform/platform.h"
@@ -95,6 +96,7 @@ bool screen_saver(bool rule816, std::int16_t& last_key) {
     gl_Nombre = n;
     gl_Base = b;
     GraphePremBase(n, b);
+    show_current_subject(gfx::ScreenKind::kSaver);
     if (gfx::kbhit()) {
       stop = true;
     } else {
@@ -124,5 +126,6 @@ bool screen_saver(bool rule816, std::int16_t& last_key) {
     return true;
   }
   // Any other key keeps the last figure, as drawn, and is no command.
+  show_current_subject(gfx::ScreenKind::kFigure);
   return false;
 }

@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/config.h"
 #include "app/mainloop.h"
+#include "app/screen_subject.h"
 #include "app/state.h"
 #include "figure/drawing_state.h"
 #include "figure/figure.h"
@@ -103,7 +104,9 @@ int rosace_main(int argc, char** argv) {
       read_init(*file);
     } else if (failure.missing()) {
       set_default_config();
+      show_current_subject(gfx::ScreenKind::kWelcome);
       last_key = welcome_page();
+      show_current_subject(gfx::ScreenKind::kHelp);
       Help();
     } else {
       set_default_config();
@@ -112,6 +115,9 @@ int rosace_main(int argc, char** argv) {
 
     set_palette_thresholds({gl_Palier1, gl_Palier2, gl_Palier3});
     put_starter_gallery();
+    // The load's pages, when it shows any: a missing file, a bad value. The
+    // figure that follows names its own subject.
+    show_current_subject(gfx::ScreenKind::kErrorPage);
     GetPortrait({ll_AleaLimInf, ll_AleaLong});
     GraphePremBase(gl_Nombre, gl_Base);
     main_loop(last_key);

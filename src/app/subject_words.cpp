@@ -2,10 +2,12 @@
 #include "app/subject_words.h"
 
 #include <optional>
+#include <string_view>
 
 #include "app/state.h"
 #include "explain/explanation.h"
 #include "explain/language.h"
+#include "explain/page_texts.h"
 #include "explain/panel.h"
 #include "graphics/subject.h"
 
@@ -20,6 +22,21 @@ std::optional<explain::Screen> explained_screen(const gfx::Subject& subject) {
   }
 }
 
+// The page's name for a screen the explanation leaves to the page's texts
+// (explain/page_texts.h's screen_panel_json), or none.
+std::string_view page_screen(const gfx::Subject& subject) {
+  switch (gfx::screen_kind(subject)) {
+    case gfx::ScreenKind::kWelcome: return "welcome";
+    case gfx::ScreenKind::kHelp: return "help";
+    case gfx::ScreenKind::kEditMode: return "edit";
+    case gfx::ScreenKind::kCharacterTable: return "characters";
+    case gfx::ScreenKind::kSaveDialog: return "save";
+    case gfx::ScreenKind::kErrorPage: return "error";
+    case gfx::ScreenKind::kSaver: return "saver";
+    default: return {};
+  }
+}
+
 }  // namespace
 
 std::string subject_title(const gfx::Subject& subject) {
@@ -30,6 +47,9 @@ std::string subject_title(const gfx::Subject& subject) {
 
 std::string subject_panel(const gfx::Subject& subject) {
   const std::optional<explain::Screen> screen = explained_screen(subject);
+  if (const std::string_view page = page_screen(subject); !screen && !page.empty()) {
+    return explain::screen_panel_json(subject.n, subject.b, page);
+  }
   if (!screen) return {};
   // The crossings' colours under the palette thresholds of INIT.TXT.
   return explain::panel_json(subject.n, subject.b, *screen, {gl_Palier1, gl_Palier2, gl_Palier3});

@@ -28,6 +28,32 @@ inline constexpr PageWord kPageWordsEn[] = {
     {"pad-more", "The other keys"},
     {"language", "Language"},
     {"explain-heading", "What the screen shows"},
+    // The panel beside the screens that are not a figure or a plan.
+    {"panel-welcome", "Welcome"},
+    {"panel-welcome-text",
+     "The page of the first start, before the program has its INIT.TXT file: it says that the H key shows "
+     "the help at any time. Any key shows that help, then the figure."},
+    {"panel-help", "The help page"},
+    {"panel-help-text", "The program's help page, in French as on the original screen: it says what every "
+                        "key of the figure, the plan and the gallery does. Any key goes back to the figure."},
+    {"panel-edit", "Typing a number and a base"},
+    {"panel-edit-text",
+     "Type the number, from 2 to 5500, then Enter; Enter alone keeps the old one, and + or - in front of the "
+     "number counts from it. Then type the base the same way: the figure of the pair typed follows."},
+    {"panel-characters", "The character table"},
+    {"panel-characters-text", "The 256 characters of code page 437 that the screens draw, each with its "
+                              "number. Any key goes back to the figure."},
+    {"panel-save", "Keeping the pair in the gallery"},
+    {"panel-save-text", "The page that keeps the pair on the screen in the gallery, under the function key "
+                        "chosen. O confirms; any other key gives up, and the gallery stays as it was."},
+    {"panel-error", "The portrait file to check"},
+    {"panel-error-text", "The portrait file is missing, or one of its values is out of its bounds: the page "
+                         "says what the program does, which makes the file, or gives the value's line, its "
+                         "function key and the random value that replaces it. Any key goes on."},
+    {"panel-saver", "The screen saver"},
+    {"panel-saver-text",
+     "The screen saver draws a random pair every few seconds. Enter or Ins keeps the last figure as F12, Esc "
+     "ends the program, any other key keeps the figure on the screen."},
     // The files.
     {"get-gallery", "Download PORTRAIT.GAL"},
     {"get-init", "Download INIT.TXT"},

@@ -28,6 +28,35 @@ inline constexpr PageWord kPageWordsFr[] = {
     {"pad-more", "Les autres touches"},
     {"language", "Langue"},
     {"explain-heading", "Ce que montre l’écran"},
+    // The panel beside the screens that are not a figure or a plan.
+    {"panel-welcome", "Bienvenue"},
+    {"panel-welcome-text",
+     "La page du premier démarrage, avant que le programme n’ait son fichier INIT.TXT : elle dit que la "
+     "touche H affiche l’aide à tout moment. Une touche quelconque montre cette aide, puis la figure."},
+    {"panel-help", "La page d’aide"},
+    {"panel-help-text",
+     "La page d’aide du programme, en français comme sur l’écran d’origine : elle dit ce que fait chaque "
+     "touche de la figure, du plan et de la galerie. Une touche quelconque revient à la figure."},
+    {"panel-edit", "La saisie d’un nombre et d’une base"},
+    {"panel-edit-text",
+     "Tapez le nombre, de 2 à 5500, puis Entrée ; Entrée seule garde l’ancien, et + ou - devant le nombre le "
+     "compte à partir de lui. Tapez ensuite la base de la même façon : la figure du couple tapé suit."},
+    {"panel-characters", "La table des caractères"},
+    {"panel-characters-text", "Les 256 caractères de la page de code 437 que dessinent les écrans, chacun "
+                              "avec son numéro. Une touche quelconque revient à la figure."},
+    {"panel-save", "Garder le couple dans la galerie"},
+    {"panel-save-text",
+     "La page qui garde le couple de l’écran dans la galerie, sous la touche de fonction choisie. O confirme "
+     "; toute autre touche renonce, et la galerie reste comme elle était."},
+    {"panel-error", "Le fichier portrait à revoir"},
+    {"panel-error-text",
+     "Le fichier portrait manque, ou une de ses valeurs sort de ses bornes : la page dit ce que fait le "
+     "programme, qui crée le fichier, ou donne la ligne de la valeur, sa touche de fonction et la valeur "
+     "tirée au hasard qui la remplace. Une touche quelconque continue."},
+    {"panel-saver", "L’économiseur d’écran"},
+    {"panel-saver-text",
+     "L’économiseur d’écran dessine un couple au hasard toutes les quelques secondes. Entrée ou Inser garde "
+     "la dernière figure en F12, Échap termine le programme, toute autre touche garde la figure à l’écran."},
     // The files.
     {"get-gallery", "Télécharger PORTRAIT.GAL"},
     {"get-init", "Télécharger INIT.TXT"},

@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { kSite, openBrowserAndSite, openPage, press, settle } from './support.mjs';
+import { initFor, kSite, openBrowserAndSite, openPage, press, runHeadless, settle } from './support.mjs';
 
 let browser, site;
 openBrowserAndSite((b, s) => { browser = b; site = s; });
@@ -108,3 +108,71 @@ for (const code of ['en', 'fr']) {
     await ctx.close();
   });
 }
+
+// [keys from the figure, the screen the panel then explains, the keys that
+// leave it]
+const kScreens = [
+  [['h'], 'help', ['Escape']],
+  [['a'], 'characters', ['Enter']],
+  [['Control+F5'], 'save', ['n']],
+  [['e'], 'saver', ['x']],
+  [['.'], 'edit', ['Enter', 'Enter', 'Enter']],  // an empty base asks for one more Enter
+];
+
+test('the panel follows every screen, and screen readers hear only a new screen or pair, by its heading', async () => {
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=en`);
+  await settle(page);
+  const panel = () => page.evaluate(() => ({
+    screen: document.getElementById('explain').dataset.screen,
+    heading: document.getElementById('explain-heading').textContent,
+    said: document.getElementById('explain-said').textContent,
+    live: Array.from(document.querySelectorAll('[aria-live]')).map((e) => e.id),
+  }));
+  const figure = await panel();
+  assert.equal(figure.screen, 'figure');
+  assert.ok(figure.said.startsWith(`${figure.heading}. `), figure.said);
+  assert.ok(!figure.live.includes('explain'), 'the whole panel is not read out again');
+  const shows = (screen) => page.waitForFunction((s) => document.getElementById('explain').dataset.screen === s, screen);
+  for (const [keys, screen, leave] of kScreens) {
+    await settle(page);
+    for (const key of keys) await page.keyboard.press(key);
+    await shows(screen);
+    const shown = await panel();
+    assert.equal(shown.screen, screen);
+    assert.equal(shown.heading, tables.languages.en.texts[`panel-${screen}`]);
+    assert.ok(shown.said.startsWith(`${shown.heading}. `), `${screen}: ${shown.said}`);
+    // The saver waits with its clock running, never settled.
+    for (const key of leave) {
+      if (screen !== 'saver') await settle(page);
+      await page.keyboard.press(key);
+    }
+    await shows('figure');
+  }
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('the panel follows the opening pages of a first visit and the page of a bad value in the portrait file', async () => {
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?lang=en`);
+  const shows = (screen) => page.waitForFunction((s) => document.getElementById('explain').dataset.screen === s, screen);
+  for (const [screen, key] of [['welcome', 'Enter'], ['help', 'Escape']]) {
+    await shows(screen);
+    await settle(page);
+    await page.keyboard.press(key);
+  }
+  await shows('figure');
+  // A gallery whose F2 number is out of range: the next start shows its page.
+  const made = runHeadless('Esc', { 'INIT.TXT': initFor(1013, 170) }).files['PORTRAIT.GAL'];
+  const bad = Buffer.from(made.toString('latin1').replace(/touche F2\r\n\d+\r\n/, 'touche F2\r\n99999\r\n'), 'latin1');
+  assert.notDeepEqual(bad, made);
+  await page.setInputFiles('#put-gallery', { name: 'BAD.GAL', mimeType: 'text/plain', buffer: bad });
+  await page.waitForSelector('#confirm-load:not([hidden])');
+  await Promise.all([page.waitForEvent('load'), page.click('#load-yes')]);
+  await shows('error');
+  assert.equal(await page.textContent('#explain-heading'), tables.languages.en.texts['panel-error']);
+  await settle(page);
+  await page.keyboard.press('Enter');
+  await shows('figure');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
