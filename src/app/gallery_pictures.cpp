@@ -107,6 +107,10 @@ Pair pair_of(const std::array<std::array<std::int32_t, 4>, 13>& table, int k) {
   return {table[row][column], table[row][column + 1]};
 }
 
+const std::optional<portrait::ValueFault>& fault_of(const portrait::GalleryPortraits& read, int k) {
+  return read.faults[static_cast<std::size_t>(k % 12 + 1)][k >= 12 ? 1 : 0];
+}
+
 std::vector<Picture> draw_pictures(const std::vector<Portrait>& portraits,
                                    std::optional<gfx::DosTextReader> init) {
   Job job;

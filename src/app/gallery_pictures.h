@@ -12,6 +12,7 @@
 
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
+#include "portrait/portrait_check.h"
 
 namespace gallery {
 
@@ -38,6 +39,9 @@ std::string band_label(int k, const Pair& pair);
 // The pair of portrait k in the gallery table (PortraitNbBse's layout).
 Pair pair_of(const std::int32_t (&table)[15][4], int k);
 Pair pair_of(const std::array<std::array<std::int32_t, 4>, 13>& table, int k);
+// Why the load would not take portrait k of a file as it stands; none when
+// it takes it.
+const std::optional<portrait::ValueFault>& fault_of(const portrait::GalleryPortraits& read, int k);
 
 struct Portrait {
   int k = 0;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -19,6 +20,27 @@ using Gallery = std::array<std::array<std::int32_t, 4>, 13>;
 struct GalleryFault {
   std::string reason;
 };
+
+// The first value of one portrait that the load would replace.
+struct ValueFault {
+  bool base = false;       // the base, not the number
+  bool file_ends = false;  // the file ends before it (the reader gives 0)
+  bool no_number = false;  // its line holds no digit (the reader gives 0)
+  int line = 0;            // the file's line that gave it
+  std::int32_t value = 0;  // as read
+  std::int32_t lower = 0;  // the range it had to lie in
+  std::int32_t upper = 0;
+};
+
+// Every portrait of a file, read on past a bad value as the load reads on:
+// `gallery` holds each pair that the load takes as it stands, and
+// faults[row][0] (the key) or faults[row][1] (Shift and the key) the first
+// fault of each other portrait, whose two values in `gallery` are 0.
+struct GalleryPortraits {
+  Gallery gallery{};
+  std::array<std::array<std::optional<ValueFault>, 2>, 13> faults{};
+};
+GalleryPortraits read_gallery_portraits(const std::string& bytes);
 
 // The gallery in `bytes`, read by the load's positional reader, when the load
 // would take every value as it stands (no error page at all); the first
