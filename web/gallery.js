@@ -32,10 +32,16 @@
     return {button: button, picture: picture, label: label, key: key, pair: null};
   };
 
-  // What a button says: its key, and its pair once known.
-  var show = function(entry, pair, bitmap) {
+  // What a button says: its key, and its pair once known; or, for a
+  // portrait the program would not take as it stands (`refusal`: the
+  // page's text that says why and its fields), a crossed picture, a mark and
+  // why.
+  var show = function(entry, pair, bitmap, refusal) {
     entry.pair = pair;
     var context = entry.picture.getContext('2d', {alpha: false});
+    entry.label.removeAttribute('data-title');
+    entry.label.removeAttribute('title');
+    delete entry.button.dataset.refused;
     if (bitmap) {
       context.drawImage(bitmap, 0, 0);
       bitmap.close();
@@ -43,13 +49,29 @@
       Rosace.words.put(entry.label, 'gallery-label', fields);
       Rosace.words.put(entry.picture, 'gallery-picture', fields, 'label');
       entry.button.dataset.pair = pair[0] + '/' + pair[1];
-    } else {
-      context.fillStyle = '#000';
-      context.fillRect(0, 0, kPictureWidth, kPictureHeight);
-      Rosace.words.put(entry.label, 'gallery-key', {key: {keyWord: entry.key}});
-      Rosace.words.put(entry.picture, 'gallery-unread', null, 'label');
-      delete entry.button.dataset.pair;
+      return;
     }
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, kPictureWidth, kPictureHeight);
+    delete entry.button.dataset.pair;
+    if (refusal) {
+      context.strokeStyle = '#a00';
+      context.lineWidth = 12;
+      context.beginPath();
+      context.moveTo(0, 0);
+      context.lineTo(kPictureWidth, kPictureHeight);
+      context.moveTo(kPictureWidth, 0);
+      context.lineTo(0, kPictureHeight);
+      context.stroke();
+      var why = Object.assign({key: {keyWord: entry.key}}, refusal.fields);
+      Rosace.words.put(entry.label, 'gallery-refused', why);
+      Rosace.words.put(entry.label, refusal.key, why, 'title');
+      Rosace.words.put(entry.picture, refusal.key, why, 'label');
+      entry.button.dataset.refused = refusal.key;
+      return;
+    }
+    Rosace.words.put(entry.label, 'gallery-key', {key: {keyWord: entry.key}});
+    Rosace.words.put(entry.picture, 'gallery-unread', null, 'label');
   };
 
   // Asks the workers for every portrait whose pair changed, each worker a
@@ -82,10 +104,10 @@
     }
     if (message.picture) {
       show(entries[message.k], [message.number, message.base], message.picture);
+    } else if (message.refusal) {
+      show(entries[message.k], null, null, message.refusal);
     } else {
-      // No gallery the program takes as it stands yet: the keys only, until
-      // the program writes the file.
-      root.dataset.fault = message.fault || '';
+      // No gallery file yet: the keys only, until the program writes it.
       entries.forEach(function(entry) { show(entry, null, null); });
     }
   };
@@ -99,7 +121,6 @@
   Rosace.files.watch(function(path) {
     if (path === null) folderRead = true;
     else if (path.split('/').pop() !== kGalleryFile) return;
-    delete root.dataset.fault;
     ask();
   });
 })();

@@ -21,14 +21,14 @@ namespace {
 
 // What the last drawing gave for one portrait.
 struct Outcome {
-  gallery::Pair pair;                       // as the file gives it (0, 0 when refused)
+  gallery::Pair pair;                         // as the file gives it (0, 0 when refused)
   std::optional<portrait::ValueFault> fault;  // why the load would not take it
-  int picture = -1;                         // its index in g_pictures, or -1: none drawn
+  int picture = -1;                           // its index in g_pictures, or -1: none drawn
 };
 std::array<Outcome, gallery::kPortraits> g_outcomes;
 std::vector<gallery::Picture> g_pictures;
 
-std::string g_text;               // the last text handed to the page
+std::string g_text;                // the last text handed to the page
 std::vector<std::uint8_t> g_rgba;  // the last picture handed to the page
 
 const char* hand_over(std::string text) {
@@ -125,7 +125,9 @@ EMSCRIPTEN_KEEPALIVE const char* rosace_gallery_refusal(int k) {
   if (!valid_portrait(k)) return nullptr;
   const std::optional<portrait::ValueFault>& fault = g_outcomes[static_cast<std::size_t>(k)].fault;
   if (!fault) return nullptr;
-  const char* key = fault->file_ends ? "gallery-file-ends" : fault->base ? "gallery-bad-base" : "gallery-bad-number";
+  const char* key = fault->file_ends ? "gallery-file-ends"
+                    : fault->base    ? "gallery-bad-base"
+                                     : "gallery-bad-number";
   return hand_over(std::string(key) + " line=" + std::to_string(fault->line) +
                    " value=" + std::to_string(fault->value) + " lower=" + std::to_string(fault->lower) +
                    " upper=" + std::to_string(fault->upper));

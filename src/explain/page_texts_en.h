@@ -76,6 +76,13 @@ inline constexpr PageWord kPageWordsEn[] = {
     {"gallery-label", "{key} · {number} / {base}"},
     {"gallery-picture", "Figure of {number} in base {base}"},
     {"gallery-unread", "Portrait not readable yet"},
+    {"gallery-refused", "{key} · value refused"},
+    {"gallery-bad-number", "Portrait {key} refused: on line {line} of the file, the number {value} is not in "
+                           "{lower}..{upper}. At start rosace replaces it by a random number."},
+    {"gallery-bad-base", "Portrait {key} refused: on line {line} of the file, the base {value} is not in "
+                         "{lower}..{upper}. At start rosace replaces it by a random base."},
+    {"gallery-file-ends", "Portrait {key} refused: the file ends before its value of line {line}. At start "
+                          "rosace replaces it by a random one."},
     // The link.
     {"link-bad-number",
      "The link gives n={given}, but the number must be a whole number from {min} to {max}: "

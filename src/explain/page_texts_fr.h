@@ -79,6 +79,16 @@ inline constexpr PageWord kPageWordsFr[] = {
     {"gallery-label", "{key} · {number} / {base}"},
     {"gallery-picture", "Figure de {number} en base {base}"},
     {"gallery-unread", "Portrait pas encore lisible"},
+    {"gallery-refused", "{key} · valeur refusée"},
+    {"gallery-bad-number",
+     "Portrait {key} refusé : à la ligne {line} du fichier, le nombre {value} n’est pas "
+     "dans {lower}..{upper}. Au démarrage, rosace le remplace par un nombre aléatoire."},
+    {"gallery-bad-base",
+     "Portrait {key} refusé : à la ligne {line} du fichier, la base {value} n’est pas dans "
+     "{lower}..{upper}. Au démarrage, rosace la remplace par une base aléatoire."},
+    {"gallery-file-ends",
+     "Portrait {key} refusé : le fichier s’arrête avant sa valeur de la ligne {line}. Au "
+     "démarrage, rosace la remplace par une valeur aléatoire."},
     // The link.
     {"link-bad-number", "Le lien donne n={given}, mais le nombre doit être un entier de {min} à {max} : "
                         "rosace prend le nombre {taken}."},

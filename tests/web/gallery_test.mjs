@@ -68,7 +68,9 @@ function buttons(page) {
     label: b.querySelector('.label').textContent,
     alt: b.querySelector('canvas').getAttribute('aria-label'),
     role: b.querySelector('canvas').getAttribute('role'),
+    title: b.querySelector('.label').getAttribute('title'),
     pair: b.dataset.pair ?? null,
+    refused: b.dataset.refused ?? null,
   })));
 }
 
@@ -204,28 +206,49 @@ test('a pair stored into a portrait draws that picture again, and no other', asy
   await ctx.close();
 });
 
-test('a loaded gallery file the start must mend shows the keys only, until the program writes it', async () => {
+test('a gallery file with bad values shows its good portraits and marks the bad ones, in either language', async () => {
   const { ctx, page, problems } = await pageWith(kFiles);
   await allDrawn(page);
-  const bad = galleryFile(kPairs.map((p, k) => (k === 6 ? [1, 3] : p)));
+  // F7's number (line 32) and Shift-F12's base (line 60) are out of range.
+  const bad = galleryFile(kPairs.map((p, k) => (k === 6 ? [1, 3] : k === 23 ? [1153, 2000] : p)));
   await page.setInputFiles('#put-gallery', { name: 'MAUVAIS.GAL', mimeType: 'application/octet-stream', buffer: bad });
   await Promise.all([page.waitForNavigation(), page.click('#load-yes')]);
-  await page.waitForFunction(() => document.getElementById('gallery').dataset.fault !== undefined);
-  assert.equal(await drawn(page), 0);
-  const fault = await page.evaluate(() => document.getElementById('gallery').dataset.fault);
-  assert.match(fault, /line 32/);
-  // The start's page for the number of F7 replaces it; the program writes
-  // the gallery at its end, and the pictures follow.
-  await settle(page);
-  await page.keyboard.press('Enter');
-  await settle(page);
-  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => document.querySelectorAll('#gallery button[data-refused]').length === 2 &&
+                                   document.querySelectorAll('#gallery button[data-pair]').length === 22,
+                             null, { polling: 5 });
+  let shown = await buttons(page);
+  assert.deepEqual(shown.map((e) => e.pair), kPairs.map(([n, b], k) => (k === 6 || k === 23 ? null : `${n}/${b}`)));
+  assert.equal(shown[6].label, 'F7 \u00b7 value refused');
+  assert.match(shown[6].alt, /^Portrait F7 refused: on line 32 of the file, the number 1 is not in 2\.\.5500\./);
+  assert.equal(shown[6].title, shown[6].alt);
+  assert.equal(shown[23].label, 'Shift-F12 \u00b7 value refused');
+  assert.match(shown[23].alt, /^Portrait Shift-F12 refused: on line 60 of the file, the base 2000 is not in 2\.\.1153\./);
+  // The refused picture is crossed out; a good one is its screen.
+  const crossed = await picture(page, 6);
+  const middle = 4 * (crossed.height / 2 * crossed.width + crossed.width / 2);
+  assert.ok(crossed.rgba[middle] > 100 && crossed.rgba[middle + 1] < 50, 'F7 crossed out in red');
+  assert.ok(distance(runHeadless('F8', kFiles).end, await picture(page, 7)) < 1, 'F8 shows its screen');
+
+  await page.evaluate(() => Rosace.words.choose('fr'));
+  shown = await buttons(page);
+  assert.equal(shown[6].label, 'F7 \u00b7 valeur refus\u00e9e');
+  assert.match(shown[6].alt, /^Portrait F7 refus\u00e9\u00a0: \u00e0 la ligne 32 du fichier, le nombre 1 n\u2019est pas dans 2\.\.5500\./);
+  assert.match(shown[23].title, /^Portrait Maj-F12 refus\u00e9\u00a0: \u00e0 la ligne 60 du fichier, la base 2000/);
+
+  // The start's pages replace both values; the program writes the gallery
+  // at its end, and the two pictures follow.
+  for (const key of ['Enter', 'Enter', 'Escape']) {
+    await settle(page);
+    await page.keyboard.press(key);
+  }
   await allDrawn(page);
-  const shown = await buttons(page);
+  shown = await buttons(page);
+  assert.ok(shown.every((e) => e.refused === null));
   const [n, b] = shown[6].pair.split('/').map(Number);
-  assert.ok(n >= 150 && n < 150 + 2350 && b >= 2 && b < n, `F7 holds ${n} / ${b}`);
-  assert.deepEqual(shown.filter((e, k) => k !== 6).map((e) => e.pair),
-                   kPairs.filter((e, k) => k !== 6).map(([n, b]) => `${n}/${b}`));
+  assert.ok(n >= 150 && n < 150 + 2350 && b >= 2 && b <= n, `F7 holds ${n} / ${b}`);
+  assert.deepEqual(shown.filter((e, k) => k !== 6 && k !== 23).map((e) => e.pair),
+                   kPairs.filter((e, k) => k !== 6 && k !== 23).map(([n, b]) => `${n}/${b}`));
+  assert.equal(shown[6].title, null);
   assert.deepEqual(problems, []);
   await ctx.close();
 });
