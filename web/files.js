@@ -2,8 +2,12 @@
 // Lock): it reads them from IndexedDB before the program starts and stores
 // each file the program writes, one record a file, so that no tab ever
 // deletes or overwrites what another wrote; a second tab offers to take
-// them over, and the first then stores them and ends. Also the downloads,
-// and a portrait file loaded from the disk.
+// them over, and the first then stores them and ends. A store that fails is
+// said at once, and the file stays to be stored with the next one; a
+// database closed or deleted under the page (the site's data cleared, an
+// eviction) is opened again and every file stored again from the program's
+// folder. Also the downloads, even when the program cannot start, and a
+// portrait file loaded from the disk.
 (function() {
   'use strict';
   // The records keep the layout of the browser storage of earlier versions
@@ -13,8 +17,14 @@
   var kFileMode = 33188;  // a regular file, rw-r--r--
   var kLock = 'rosace-files';
 
-  var database = null;           // the open IndexedDB, null when the browser keeps nothing
+  var database = null;           // the open IndexedDB, null while there is none
   var writes = Promise.resolve();  // the stores asked for, one after the other
+  var unstored = {};             // name -> the count of the store asked last, for each file not yet stored
+  var asked = 0;                 // stores asked so far
+  var reopened = 0;              // the database opened again since the files were last all stored
+  var holding = false;           // this tab holds the files: it stores them, and again when the store is lost
+  var mounted = false;           // the program's folder holds the files
+  var refused = false;           // the last store failed, and the page said so
   var frozen = false;            // the files were handed over or replaced: no more stores
   var releaseLock = null;        // ends the hold of the files' lock
   var loading = null;            // the portrait file waiting for the visitor's yes: {name, bytes}
@@ -33,15 +43,44 @@
     });
   };
 
+  var reasonOf = function(error) {
+    return error ? String(error.name || '') + (error.message ? ' : ' + error.message : '') : '?';
+  };
+
   var openDatabase = function() {
-    if (!window.indexedDB) return Promise.reject(new Error('no IndexedDB'));
-    var r = indexedDB.open(kDatabase, kVersion);
+    if (!window.indexedDB) return Promise.reject(new Error('IndexedDB'));
+    var r;
+    try {
+      r = indexedDB.open(kDatabase, kVersion);
+    } catch (e) {
+      return Promise.reject(e);
+    }
     r.onupgradeneeded = function() {
       var store = r.result.objectStoreNames.contains(kStore) ? r.transaction.objectStore(kStore)
                                                                : r.result.createObjectStore(kStore);
       if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', {unique: false});
     };
-    return request(r);
+    return request(r).then(function(db) {
+      // Asked to make way for the database's deletion (another page, the
+      // browser clearing the site's data): closed, so that it goes, then
+      // opened anew.
+      db.onversionchange = function() {
+        db.close();
+        lost(db);
+      };
+      // Closed by the browser itself.
+      db.onclose = function() { lost(db); };
+      return db;
+    });
+  };
+
+  // A stored record's bytes, when it is a file of the program's folder.
+  var contentsOf = function(name, record) {
+    if (name.indexOf(kFolder) !== 0 || name.indexOf('/', kFolder.length) >= 0 || !record || !record.contents ||
+        (record.mode & 61440) !== 32768) {
+      return null;
+    }
+    return new Uint8Array(record.contents);
   };
 
   // Every stored file into the program's folder.
@@ -53,11 +92,8 @@
         var c = cursor.result;
         if (!c) return;
         var name = String(c.key);
-        var record = c.value;
-        if (name.indexOf(kFolder) === 0 && name.indexOf('/', kFolder.length) < 0 && record && record.contents &&
-            (record.mode & 61440) === 32768) {
-          bridge().writeFile(name.slice(kFolder.length), new Uint8Array(record.contents));
-        }
+        var bytes = contentsOf(name, c.value);
+        if (bytes) bridge().writeFile(name.slice(kFolder.length), bytes);
         c.continue();
       };
       transaction.oncomplete = function() { resolve(); };
@@ -65,22 +101,101 @@
     });
   };
 
-  var put = function(name, bytes) {
+  // The stored bytes of `name`, read straight from the database: what the
+  // downloads give when the program could not start.
+  var readStored = function(name) {
+    return openDatabase().then(function(db) {
+      return new Promise(function(resolve, reject) {
+        var r = db.transaction([kStore], 'readonly').objectStore(kStore).get(kFolder + name);
+        r.onsuccess = function() { resolve(contentsOf(kFolder + name, r.result)); };
+        r.onerror = function() { reject(r.error); };
+      }).finally(function() { db.close(); });
+    });
+  };
+
+  // Stores `files` ({name: bytes}) in one transaction: all or none.
+  var put = function(files) {
     return new Promise(function(resolve, reject) {
       var transaction = database.transaction([kStore], 'readwrite');
-      transaction.objectStore(kStore).put({timestamp: new Date(), mode: kFileMode, contents: bytes}, kFolder + name);
+      var store = transaction.objectStore(kStore);
+      Object.keys(files).forEach(function(name) {
+        store.put({timestamp: new Date(), mode: kFileMode, contents: files[name]}, kFolder + name);
+      });
       transaction.oncomplete = function() { resolve(); };
       transaction.onerror = transaction.onabort = function() { reject(transaction.error); };
     });
   };
 
+  var unkept = function(error) {
+    refused = true;
+    Rosace.files.kept = false;
+    say('store-failed', {files: Object.keys(unstored).sort().join(', '), reason: reasonOf(error)});
+  };
+
+  // Stores every file not yet stored, as it is now in the program's
+  // folder: the one just written, and those an earlier store failed to keep.
+  var flush = function() {
+    writes = writes.then(function() {
+      var names = Object.keys(unstored);
+      if (!names.length) return null;
+      if (!database) throw null;  // being opened again: stored then
+      var files = {}, counts = {};
+      names.forEach(function(name) {
+        counts[name] = unstored[name];
+        var bytes = bridge().readFile(name);
+        if (bytes) files[name] = bytes;
+        else delete unstored[name];
+      });
+      return put(files).then(function() {
+        // A file written again meanwhile stays to be stored.
+        names.forEach(function(name) { if (unstored[name] === counts[name]) delete unstored[name]; });
+        if (Object.keys(unstored).length) return;
+        Rosace.files.kept = true;
+        reopened = 0;
+        if (refused) {
+          refused = false;
+          say('store-back');
+        }
+      });
+    }).catch(function(error) {
+      if (error === null) return;
+      // A connection closed under the store (the browser clearing the
+      // site's data closes the new ones too, for a moment): opened again,
+      // a few times.
+      if (database && reopened < 3 && (error.name === 'AbortError' || error.name === 'InvalidStateError')) {
+        lost(database);
+      } else {
+        unkept(error);
+      }
+    });
+    return writes;
+  };
+
   // Stores the file `name` of the program's folder as it is now.
   var store = function(name) {
-    if (!database) return;
-    var bytes = bridge().readFile(name);
-    if (!bytes) return;
-    writes = writes.then(function() { return put(name, bytes); }).catch(function() {
-      Rosace.files.kept = false;
+    if (!bridge().readFile(name)) return;
+    unstored[name] = ++asked;
+    flush();
+  };
+
+  // The database went (closed or deleted under the page): while this tab
+  // holds the files, it is opened again and every file of the folder is
+  // stored again.
+  var lost = function(db) {
+    if (database !== db) return;
+    db.close();
+    database = null;
+    Rosace.files.kept = false;
+    if (!holding) return;
+    bridge().listFolder().forEach(function(name) { unstored[name] = ++asked; });
+    var pause = 100 * ++reopened;
+    writes = writes.then(function() {
+      return new Promise(function(resolve) { setTimeout(resolve, pause); });
+    }).then(openDatabase).then(function(again) { database = again; }).catch(unkept);
+    flush().then(function() {
+      if (Rosace.files.kept) {
+        say('store-lost');
+      }
     });
   };
 
@@ -107,13 +222,20 @@
   // Reads the stored files, then `done`.
   var mount = function(done) {
     bridge().makeFolder();
+    holding = true;
+    // Kept past the browser's clearing of storage it runs short of, where
+    // it grants that.
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function() {});
     openDatabase().then(function(db) {
       database = db;
       return readAll();
-    }).catch(function() {
+    }).catch(function(error) {
+      if (database) database.close();
       database = null;
       Rosace.files.kept = false;
+      say('store-none', {reason: reasonOf(error)});
     }).then(function() {
+      mounted = true;
       showBackup();
       tell(null);
       done();
@@ -131,7 +253,8 @@
 
   window.Rosace = window.Rosace || {};
   Rosace.files = {
-    // Whether the browser keeps the files from one visit to the next.
+    // Whether the browser keeps the files from one visit to the next: the
+    // last store kept every file written.
     kept: true,
     // The program ended because another tab took its files over.
     handedOver: false,
@@ -177,11 +300,14 @@
     // take them.
     release: function() {
       Rosace.files.stored().then(function() {
+        holding = false;
         if (releaseLock) releaseLock();
         releaseLock = null;
       });
     },
 
+    // The program writes its files now, as its end would.
+    storeNow: storeNow,
     download: download,
     list: function() { return bridge().listFolder(); },
     read: function(name) { return bridge().readFile(name); },
@@ -202,19 +328,27 @@
   });
   window.addEventListener('pagehide', storeNow);
 
-  // The downloads give the files as they are now.
+  // The downloads give the files as they are now; before the program's
+  // folder is read (a program that cannot start), as they are stored.
   ['PORTRAIT.GAL', 'INIT.TXT', 'PORTRAIT.BAK'].forEach(function(name) {
     var button = element({'PORTRAIT.GAL': 'get-gallery', 'INIT.TXT': 'get-init', 'PORTRAIT.BAK': 'get-backup'}[name]);
-    button.addEventListener('click', function() {
-      button.blur();
-      if (!bridge()) return;
-      storeNow();
-      var bytes = bridge().readFile(name);
+    var give = function(bytes) {
       if (bytes) {
         download(new Blob([bytes], {type: 'application/octet-stream'}), name);
       } else {
         say('no-file-yet', {name: name});
       }
+    };
+    button.addEventListener('click', function() {
+      button.blur();
+      if (!mounted) {
+        readStored(name).then(give, function(error) {
+          say('store-unreadable', {name: name, reason: reasonOf(error)});
+        });
+        return;
+      }
+      storeNow();
+      give(bridge().readFile(name));
     });
   });
 

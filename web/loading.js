@@ -1,7 +1,10 @@
 // While the program's files come: a bar with the bytes received of
 // rosace.wasm, the program's bulk; and what went wrong, in words, when the
 // page cannot load it (a file missing, no network, a browser without
-// WebAssembly). The program's code is fetched here and handed to the
+// WebAssembly). Files that came but do not start (a build kept while a new
+// one was being copied into place mixes the two) are dropped from the
+// browser and loaded once more from the server before the page speaks of
+// damage. The program's code is fetched here and handed to the
 // runtime (Module.instantiateWasm), so that its bytes can be counted.
 (function() {
   'use strict';
@@ -19,6 +22,7 @@
     noWasm: {key: 'loading-no-wasm'},
     missing: function(name, status) { return {key: 'loading-missing', fields: {name: name, status: status}}; },
     network: function(name) { return {key: 'loading-network', fields: {name: name}}; },
+    again: {key: 'loading-again'},
     broken: function(name) { return {key: 'loading-broken', fields: {name: name}}; },
   };
   var put = function(node, said) { Rosace.words.put(node, said.key, said.fields); };
@@ -36,19 +40,53 @@
   box.appendChild(bar);
   document.getElementById('screen').appendChild(box);
 
+  // Whether this load is the one more from the server.
+  var kAgain = 'rosace-loaded-again';
+  var loadedAgain = function() {
+    try { return sessionStorage.getItem(kAgain) !== null; } catch (e) { return true; }
+  };
+  var forgetAgain = function() {
+    try { sessionStorage.removeItem(kAgain); } catch (e) {}
+  };
+  // Drops the builds the browser keeps and the service worker that keeps
+  // them (it keeps the next build whole once the page has loaded), then
+  // loads the page again.
+  var loadAgain = function() {
+    sessionStorage.setItem(kAgain, '1');
+    put(text, kSays.again);
+    var drop = window.caches ? caches.keys().then(function(names) {
+      return Promise.all(names.filter(function(name) { return name.indexOf('rosace-') === 0; })
+                              .map(function(name) { return caches.delete(name); }));
+    }) : Promise.resolve();
+    var leave = navigator.serviceWorker ? navigator.serviceWorker.getRegistrations().then(function(registrations) {
+      return Promise.all(registrations.map(function(registration) { return registration.unregister(); }));
+    }) : Promise.resolve();
+    Promise.all([drop, leave]).catch(function() {}).then(function() { window.location.reload(); });
+  };
+
   var fail = function(words) {
+    // A reload after this tries once more.
+    forgetAgain();
     bar.hidden = true;
     text.setAttribute('role', 'alert');
     put(text, words);
     box.dataset.failed = 'true';
   };
-  var done = function() { box.hidden = true; };
+  var done = function() {
+    forgetAgain();
+    box.hidden = true;
+  };
+  // Files that came but do not start: loaded once more, else said.
+  var broken = function(says) {
+    if (loadedAgain()) fail(says);
+    else loadAgain();
+  };
 
   // The body, counted as it comes. A compressed reply says the length of
   // its compressed bytes: the bar then only counts.
   var fetchCounted = function(name) {
     return fetch(name).then(function(reply) {
-      if (!reply.ok) throw {says: kSays.missing(name, reply.status)};
+      if (!reply.ok) throw {says: kSays.missing(name, reply.status), broken: true};
       var total = Number(reply.headers.get('Content-Length')) || 0;
       if (reply.headers.get('Content-Encoding')) total = 0;
       if (total) bar.max = total; else bar.removeAttribute('value');
@@ -83,13 +121,19 @@
   var code = fetchCounted(kProgram);
   window.Module.instantiateWasm = function(imports, receive) {
     code.then(function(bytes) {
-      return WebAssembly.instantiate(bytes, imports).catch(function() { throw {says: kSays.broken(kProgram)}; });
+      return WebAssembly.instantiate(bytes, imports).catch(function() {
+        throw {says: kSays.broken(kProgram), broken: true};
+      });
     }).then(function(result) {
       receive(result.instance, result.module);
       // Loaded: what follows (the files, or another tab's) is the page's.
       done();
     }, function(error) {
-      fail(error && error.says ? error.says : kSays.broken(kProgram));
+      var says = error && error.says ? error.says : kSays.broken(kProgram);
+      // A network that fails drops nothing: the kept build is the visit
+      // without the network.
+      if (error && error.broken) broken(says);
+      else fail(says);
     });
     return {};
   };

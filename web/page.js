@@ -46,8 +46,10 @@
       key = 'ended-code';
     }
     endedWords = [[key, {code: code}]];
-    if (!Rosace.files.kept) endedWords.push(['ended-not-kept']);
     Rosace.files.stored().then(function() {
+      // Kept only when the last store kept every file.
+      if (!Rosace.files.kept) endedWords.push(['ended-not-kept']);
+      else if (key === 'ended-normal') endedWords.push(['ended-kept']);
       Rosace.files.release();
       showEnded();
       document.getElementById('ended').hidden = false;

@@ -105,16 +105,33 @@ inline constexpr PageWord kPageWordsEn[] = {
     {"loading-missing", "The file {name} is missing on the server (error {status}): rosace cannot start."},
     {"loading-network", "The file {name} could not be loaded: is the network down? Reload the page to try "
                         "again."},
+    {"loading-again",
+     "The files of rosace kept in this browser do not start: the page loads them again from the server…"},
     {"loading-broken",
-     "The file {name} is damaged: the browser cannot run it. Reload the page to try again."},
+     "The file {name} is damaged, even loaded again from the server: the browser cannot run it. Your files "
+     "INIT.TXT and PORTRAIT.GAL are safe: this browser keeps them, and the “Download” buttons give them. "
+     "Reload the page later; do not clear the site’s data, it holds them."},
     // The end.
     {"restart", "Start rosace again"},
-    {"ended-normal", "The program has ended. INIT.TXT and PORTRAIT.GAL are kept in this browser."},
+    {"ended-normal", "The program has ended."},
+    {"ended-kept", "INIT.TXT and PORTRAIT.GAL are kept in this browser."},
     {"ended-error", "The program stopped on an error."},
     {"ended-break", "The program was interrupted (Ctrl-C) without writing its files."},
     {"ended-code", "The program has ended (status {code})."},
-    {"ended-not-kept", "This browser does not keep the files from one visit to the next."},
+    {"ended-not-kept", "This browser did not keep the files: download them with the “Download” buttons."},
     {"ended-handed-over", "rosace goes on in another tab, with its files, all kept."},
+    // The files' storage.
+    {"store-failed", "This browser did not keep {files} ({reason}): they are only in this page. Download "
+                     "them with the “Download” buttons so as not to lose them."},
+    {"store-back", "This browser keeps the files of rosace again."},
+    {"store-lost",
+     "The files this browser kept were erased while rosace ran: rosace put them back from this page."},
+    {"store-none", "This browser does not keep the files of rosace ({reason}): download them with the "
+                   "“Download” buttons before closing the page."},
+    {"store-unreadable", "This browser does not give {name} ({reason})."},
+    // A new build.
+    {"new-version", "A new version is ready: reload the page."},
+    {"new-version-button", "Reload"},
 };
 
 inline constexpr PadKey kPadKeysEn[] = {

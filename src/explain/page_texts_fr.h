@@ -112,17 +112,34 @@ inline constexpr PageWord kPageWordsFr[] = {
     {"loading-network",
      "Le fichier {name} n’a pas pu être chargé : le réseau est-il coupé ? Rechargez la page "
      "pour réessayer."},
-    {"loading-broken",
-     "Le fichier {name} est abîmé : le navigateur ne peut pas l’exécuter. Rechargez la page "
-     "pour réessayer."},
+    {"loading-again", "Les fichiers de rosace gardés dans ce navigateur ne démarrent pas : la page les "
+                      "charge de nouveau du serveur…"},
+    {"loading-broken", "Le fichier {name} est abîmé, même chargé de nouveau du serveur : le navigateur ne "
+                       "peut pas l’exécuter. Vos fichiers INIT.TXT et PORTRAIT.GAL ne risquent rien : ce "
+                       "navigateur les garde, et les boutons « Télécharger » les donnent. Rechargez la page "
+                       "plus tard ; n’effacez pas les données du site, elles les contiennent."},
     // The end.
     {"restart", "Relancer rosace"},
-    {"ended-normal", "Le programme est terminé. INIT.TXT et PORTRAIT.GAL sont gardés dans ce navigateur."},
+    {"ended-normal", "Le programme est terminé."},
+    {"ended-kept", "INIT.TXT et PORTRAIT.GAL sont gardés dans ce navigateur."},
     {"ended-error", "Le programme s’est arrêté sur une erreur."},
     {"ended-break", "Le programme a été interrompu (Ctrl-C), sans écrire ses fichiers."},
     {"ended-code", "Le programme s’est terminé (code {code})."},
-    {"ended-not-kept", "Ce navigateur ne garde pas les fichiers d’une visite à l’autre."},
+    {"ended-not-kept",
+     "Ce navigateur n’a pas gardé les fichiers : téléchargez-les avec les boutons « Télécharger »."},
     {"ended-handed-over", "rosace continue dans un autre onglet, avec ses fichiers, gardés."},
+    // The files' storage.
+    {"store-failed", "Ce navigateur n’a pas gardé {files} ({reason}) : ils ne sont que dans cette page. "
+                     "Téléchargez-les avec les boutons « Télécharger » pour ne pas les perdre."},
+    {"store-back", "Ce navigateur garde de nouveau les fichiers de rosace."},
+    {"store-lost", "Les fichiers que ce navigateur gardait ont été effacés pendant que rosace tournait : "
+                   "rosace les y a remis depuis cette page."},
+    {"store-none", "Ce navigateur ne garde pas les fichiers de rosace ({reason}) : téléchargez-les avec les "
+                   "boutons « Télécharger » avant de fermer la page."},
+    {"store-unreadable", "Ce navigateur ne donne pas {name} ({reason})."},
+    // A new build.
+    {"new-version", "Une nouvelle version est prête : rechargez la page."},
+    {"new-version-button", "Recharger"},
 };
 
 inline constexpr PadKey kPadKeysFr[] = {

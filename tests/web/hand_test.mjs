@@ -3,13 +3,10 @@
 // screen, a first visit starting from the starter gallery, the page
 // installable and working offline once visited, and its loading said.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
-import { serve } from '../../tools/web/serve.mjs';
-import { expectScreen, initFor, kSite, kStarterGallery, kWait, openBrowserAndSite, openPage, readPng, runHeadless, settle } from './support.mjs';
+import { expectScreen, initFor, kStarterGallery, kWait, openBrowserAndSite, openPage, readPng, runHeadless, settle } from './support.mjs';
 
 let browser, site;
 openBrowserAndSite((b, s) => {
@@ -236,15 +233,6 @@ test('the manifest makes the page an app to install, with the program\'s icons',
   await ctx.close();
 });
 
-// Waits until `check` (run in the page, it may be async) holds.
-async function until(page, check, arg) {
-  const deadline = Date.now() + kWait;
-  while (!(await page.evaluate(check, arg))) {
-    if (Date.now() > deadline) throw new Error(`never held: ${check}`);
-    await page.waitForTimeout(100);
-  }
-}
-
 // Waits until the page is in the hands of its service worker, its files
 // kept.
 async function keptOffline(page) {
@@ -269,42 +257,6 @@ test('a page once visited reloads without the network and draws the same screen'
   await expectScreen(assert, page, expected.end, 'a key offline');
   assert.deepEqual(problems, []);
   await ctx.close();
-});
-
-// The next visit finds the new build and keeps its files in place of the
-// old ones; the visit after it runs them.
-test('a new build\'s files replace the old ones at the next visit', async () => {
-  // A copy of the page to change as a new build would.
-  const dir = mkdtempSync(join(tmpdir(), 'rosace-site-'));
-  cpSync(kSite, dir, { recursive: true });
-  const copy = await serve(dir, { prefix: '/jeux/rosace/' });
-  try {
-    const { ctx, page, problems } = await openPage(browser, `${copy.url}?n=1013&b=170`);
-    await settle(page);
-    await keptOffline(page);
-    const first = await page.evaluate(() => caches.keys());
-    assert.equal(first.length, 1);
-    const files = await page.evaluate(async (name) => (await (await caches.open(name)).keys()).length, first[0]);
-    const worker = readFileSync(join(dir, 'sw.js'), 'latin1');
-    const version = worker.match(/var kVersion = '([0-9a-f]+)'/)[1];
-    writeFileSync(join(dir, 'sw.js'), worker.replace(version, 'fedcba9876543210'));
-    writeFileSync(join(dir, 'index.html'), readFileSync(join(dir, 'index.html'), 'latin1').replace('<h1>rosace</h1>', '<h1>rosace 2</h1>'));
-    await page.reload();
-    await until(page, async (kept) => {
-      const names = await caches.keys();
-      const worker = (await navigator.serviceWorker.getRegistration()).active;
-      return names.length === 1 && names[0] === 'rosace-fedcba9876543210' && worker.state === 'activated' &&
-             (await (await caches.open(names[0])).keys()).length === kept;
-    }, files);
-    await page.reload();
-    await settle(page);
-    assert.equal(await page.textContent('h1'), 'rosace 2');  // the tab's title names the pair
-    assert.deepEqual(problems, []);
-    await ctx.close();
-  } finally {
-    copy.server.close();
-    rmSync(dir, { recursive: true, force: true });
-  }
 });
 
 test('while the program comes a bar counts its bytes, and the page says so', async () => {
@@ -349,7 +301,7 @@ test('a load that fails says what happened in words', async () => {
     const page = await ctx.newPage();
     await breakIt(page);
     await page.goto(`${site.url}?n=1013&b=170&lang=fr`);
-    await page.waitForFunction(() => document.getElementById('loading').dataset.failed === 'true', null, { timeout: kWait });
+    await page.waitForFunction(() => document.getElementById('loading')?.dataset.failed === 'true', null, { timeout: kWait });
     assert.match(await page.textContent('#loading-text'), says, what);
     assert.equal(await page.getAttribute('#loading-text', 'role'), 'alert', what);
     await ctx.close();

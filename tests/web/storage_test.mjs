@@ -1,0 +1,160 @@
+// The page when the browser does not keep its files: a store refused (a
+// quota too small) is said at once in the status line and the files are
+// stored again once the browser takes them; a database deleted or cleared
+// while the program runs is opened again and every file stored again; the
+// end says "kept" only when the last store kept every file; and the next
+// visit finds the files stored.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { ended, expectScreen, initFor, openBrowserAndSite, openPage, press, runHeadless, settle } from './support.mjs';
+
+let browser, site;
+openBrowserAndSite((b, s) => {
+  browser = b;
+  site = s;
+});
+
+// The files stored in the page's database, read apart from the page's own
+// connection: {name: bytes as an array}.
+async function storedFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const r = indexedDB.open('/rosace');
+    r.onerror = () => reject(r.error);
+    r.onsuccess = () => {
+      const db = r.result;
+      const files = {};
+      if (!db.objectStoreNames.contains('FILE_DATA')) {
+        db.close();
+        resolve(files);
+        return;
+      }
+      const cursor = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = () => {
+        const c = cursor.result;
+        if (!c) {
+          db.close();
+          resolve(files);
+          return;
+        }
+        files[String(c.key).split('/').pop()] = Array.from(new Uint8Array(c.value.contents));
+        c.continue();
+      };
+    };
+  }));
+}
+
+// The program's files as the page holds them now.
+async function filesInPage(page) {
+  return page.evaluate(() => Object.fromEntries(Rosace.files.list().map((n) => [n, Array.from(Rosace.files.read(n))])));
+}
+
+async function statusSays(page, pattern) {
+  await page.waitForFunction((source) => new RegExp(source).test(document.getElementById('status').textContent),
+                             pattern.source);
+  return page.textContent('#status');
+}
+
+// Refuses every store while `window.refuseStores` holds, as a full quota
+// does. (Chromium's own quota override lets small writes into a database
+// already open through.)
+async function refusingContext() {
+  const ctx = await browser.newContext();
+  await ctx.addInitScript(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function(...args) {
+      if (window.refuseStores) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      return put.apply(this, args);
+    };
+  });
+  return ctx;
+}
+
+const refuse = (page, refused) => page.evaluate((refused) => { window.refuseStores = refused; }, refused);
+
+test('a store the browser refuses is said at once; the files are stored once it takes them again; the end says kept only then', async () => {
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=fr`,
+                                                 { context: await refusingContext() });
+  await settle(page);
+  await page.evaluate(() => Rosace.files.stored());
+  await refuse(page, true);
+  await press(page, ['Control+F5', 'o']);
+  const said = await statusSays(page, /pas gard\u00e9 PORTRAIT\.GAL/);
+  assert.match(said, /QuotaExceededError.*T\u00e9l\u00e9charger/, 'the reason and the downloads');
+  assert.equal(await page.evaluate(() => Rosace.files.kept), false);
+  // Room again: the next store keeps what the refused one did not.
+  await refuse(page, false);
+  await press(page, ['ArrowUp', 'Control+F6', 'o']);
+  await statusSays(page, /garde de nouveau/);
+  assert.deepEqual(await storedFiles(page), await filesInPage(page), 'every file stored as the page holds it');
+  // Refused at the end: not said to be kept.
+  await refuse(page, true);
+  await press(page, ['ArrowUp']);
+  await page.keyboard.press('Escape');
+  assert.equal(await ended(page), '0');
+  const end = await page.textContent('#ended-text');
+  assert.match(end, /a pas gard\u00e9 les fichiers/);
+  assert.doesNotMatch(end, /sont gard\u00e9s/);
+  // The next visit is no first visit: the pair of the start, and both
+  // portraits, the one first refused too, byte for byte as the program
+  // writes them.
+  const made = runHeadless('Ctrl-F5 o Up Ctrl-F6 o Esc', { 'INIT.TXT': initFor(1013, 170) }).files['PORTRAIT.GAL'];
+  await page.goto(`${site.url}?lang=fr`);
+  await settle(page);
+  assert.ok(Buffer.from((await storedFiles(page))['PORTRAIT.GAL']).equals(made), 'the stored gallery');
+  const expected = runHeadless('F5', { 'INIT.TXT': initFor(1013, 170), 'PORTRAIT.GAL': made });
+  await expectScreen(assert, page, expected.snaps[0], 'the figure of the stored pair, no welcome page');
+  await press(page, ['F5']);
+  await expectScreen(assert, page, expected.end, 'F5 recalls the portrait');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('a database deleted or cleared while the program runs is opened again and every file stored again', async () => {
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=fr`);
+  const cdp = await ctx.newCDPSession(page);
+  await press(page, ['Control+F5', 'o']);
+  await page.evaluate(() => Rosace.files.stored());
+  const cases = [
+    ['deleted by another page', () => page.evaluate(() => new Promise((resolve, reject) => {
+      const r = indexedDB.deleteDatabase('/rosace');
+      r.onsuccess = resolve;
+      r.onerror = () => reject(r.error);
+    }))],
+    ['cleared with the site\'s data', () => cdp.send('Storage.clearDataForOrigin',
+                                                     { origin: new URL(site.url).origin, storageTypes: 'indexeddb' })],
+  ];
+  for (const [what, lose] of cases) {
+    await page.evaluate(() => { document.getElementById('status').textContent = ''; });
+    await lose();
+    await statusSays(page, /effac\u00e9s pendant que rosace tournait/);
+    await page.evaluate(() => Rosace.files.stored());
+    assert.deepEqual(await storedFiles(page), await filesInPage(page), `${what}: every file stored again`);
+    assert.equal(await page.evaluate(() => Rosace.files.kept), true, what);
+  }
+  // Stored again, the files serve the next visit: F5 recalls the portrait.
+  const made = runHeadless('Ctrl-F5 o Esc', { 'INIT.TXT': initFor(1013, 170) }).files['PORTRAIT.GAL'];
+  const expected = runHeadless('F5', { 'INIT.TXT': initFor(1013, 170), 'PORTRAIT.GAL': made });
+  await page.goto(`${site.url}?lang=fr`);
+  await press(page, ['F5']);
+  await expectScreen(assert, page, expected.end, 'F5 on the next visit');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('a browser that keeps nothing says so at once, and the end does not say kept', async () => {
+  const ctx = await browser.newContext();
+  await ctx.addInitScript(() => {
+    IDBFactory.prototype.open = function() { throw new DOMException('storage refused', 'SecurityError'); };
+  });
+  const { page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=fr`, { context: ctx });
+  await settle(page);
+  assert.match(await page.textContent('#status'), /ne garde pas les fichiers.*SecurityError.*T\u00e9l\u00e9charger/);
+  await page.keyboard.press('Escape');
+  assert.equal(await ended(page), '0');
+  const end = await page.textContent('#ended-text');
+  assert.match(end, /a pas gard\u00e9 les fichiers/);
+  assert.doesNotMatch(end, /sont gard\u00e9s/);
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});

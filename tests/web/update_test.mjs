@@ -1,0 +1,144 @@
+// The page across a new build: its service worker keeps a build only whole,
+// every file checked against the build's list, so that a server half way
+// through copying a new build leaves the old one running with its files;
+// a whole new build waits until the page, which says so, hands over to it.
+// A kept build that does not start is dropped and loaded again once; a
+// program that still cannot start says its files are safe and gives them.
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import { serve } from '../../tools/web/serve.mjs';
+import { downloaded, expectScreen, initFor, kSite, kWait, openBrowserAndSite, openPage, press, runHeadless, settle } from './support.mjs';
+
+let browser, site;
+openBrowserAndSite((b, s) => {
+  browser = b;
+  site = s;
+});
+
+const sha256 = async (bytes) => Buffer.from(await crypto.subtle.digest('SHA-256', bytes)).toString('hex');
+
+// A copy of the page, served, to change as a deployment would.
+async function servedCopy() {
+  const dir = mkdtempSync(join(tmpdir(), 'rosace-site-'));
+  cpSync(kSite, dir, { recursive: true });
+  const copy = await serve(dir, { prefix: '/jeux/rosace/' });
+  return { dir, url: copy.url, close: () => { copy.server.close(); rmSync(dir, { recursive: true, force: true }); } };
+}
+
+// The next build: its index.html and rosace.js changed, its worker listing
+// them with their digests under a new version.
+async function nextBuild(dir) {
+  const files = {
+    'index.html': Buffer.from(readFileSync(join(dir, 'index.html'), 'latin1').replace('<h1>rosace</h1>', '<h1>rosace 2</h1>'), 'latin1'),
+    'rosace.js': Buffer.concat([readFileSync(join(dir, 'rosace.js')), Buffer.from('\n// the next build\n')]),
+  };
+  let worker = readFileSync(join(dir, 'sw.js'), 'latin1');
+  for (const [name, bytes] of Object.entries(files)) {
+    worker = worker.replace(new RegExp(`'${name.replace('.', '\\.')}': '[0-9a-f]{64}'`), `'${name}': '${await sha256(bytes)}'`);
+  }
+  files['sw.js'] = Buffer.from(worker.replace(/var kVersion = '[0-9a-f]+'/, "var kVersion = 'fedcba9876543210'"), 'latin1');
+  return files;
+}
+
+// Asks the browser to look for a new worker now: 'installed' once it kept
+// its build, 'redundant' when it refused it, null when there was none.
+async function update(page) {
+  return page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+    const worker = registration.installing || registration.waiting;
+    if (!worker) return null;
+    return new Promise((resolve) => {
+      const check = () => { if (worker.state === 'installed' || worker.state === 'redundant') resolve(worker.state); };
+      worker.addEventListener('statechange', check);
+      check();
+    });
+  });
+}
+
+const kept = (page) => page.evaluate(() => caches.keys());
+
+test('a new build copied in part keeps the old one running with its files; once whole, it takes over at the page\'s word', async () => {
+  const copy = await servedCopy();
+  try {
+    const made = runHeadless('Ctrl-F5 o Esc', { 'INIT.TXT': initFor(1013, 170) }).files['PORTRAIT.GAL'];
+    const recalled = runHeadless('F5', { 'INIT.TXT': initFor(1013, 170), 'PORTRAIT.GAL': made }).end;
+    const { ctx, page, problems } = await openPage(browser, `${copy.url}?n=1013&b=170&lang=fr`);
+    await settle(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const [first] = await kept(page);
+    await press(page, ['Control+F5', 'o']);
+    await page.evaluate(() => Rosace.files.stored());
+
+    // Half copied: the new worker and page, the old program.
+    const next = await nextBuild(copy.dir);
+    writeFileSync(join(copy.dir, 'sw.js'), next['sw.js']);
+    writeFileSync(join(copy.dir, 'index.html'), next['index.html']);
+    assert.equal(await update(page), 'redundant', 'a mixed build is refused');
+    assert.deepEqual(await kept(page), [first], 'the old build stays kept, alone');
+    await page.reload();
+    await press(page, ['F5']);
+    assert.equal(await page.textContent('h1'), 'rosace', 'the old page');
+    await expectScreen(assert, page, recalled, 'the old build runs, its files intact');
+
+    // Whole: kept beside the old one, said, and taken at the button.
+    writeFileSync(join(copy.dir, 'rosace.js'), next['rosace.js']);
+    assert.equal(await update(page), 'installed');
+    assert.equal(await page.textContent('h1'), 'rosace', 'the old page runs on until asked');
+    await page.waitForSelector('#new-version:not([hidden])');
+    assert.match(await page.textContent('#status'), /nouvelle version est pr\u00eate\s:\srechargez/);
+    await Promise.all([page.waitForEvent('load'), page.click('#new-version')]);
+    await press(page, ['F5']);
+    assert.equal(await page.textContent('h1'), 'rosace 2', 'the new page');
+    await expectScreen(assert, page, recalled, 'the new build on the same files');
+    assert.deepEqual(await kept(page), ['rosace-fedcba9876543210'], 'the old build dropped');
+    assert.deepEqual(problems, []);
+    await ctx.close();
+  } finally {
+    copy.close();
+  }
+});
+
+test('a kept build that does not start is dropped and loaded again once from the server', async () => {
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=fr`);
+  await settle(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await press(page, ['ArrowUp']);
+  await page.evaluate(() => { Rosace.files.storeNow(); return Rosace.files.stored(); });
+  // The kept program damaged, as a mixed build would leave it.
+  await page.evaluate(async () => {
+    const [name] = await caches.keys();
+    await (await caches.open(name)).put('rosace.wasm', new Response('not a program', { headers: { 'Content-Type': 'application/wasm' } }));
+  });
+  await page.goto(`${site.url}?lang=fr`);
+  await settle(page);
+  const expected = runHeadless('Up', { 'INIT.TXT': initFor(1014, 170) });
+  await expectScreen(assert, page, expected.snaps[0], 'the program runs, on the pair it stored');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('a program that cannot start even loaded again says its files are safe, and the downloads give them', async () => {
+  const ctx = await browser.newContext({ acceptDownloads: true, serviceWorkers: 'block' });
+  ctx.setDefaultTimeout(kWait);
+  const { page } = await openPage(browser, `${site.url}?n=1013&b=170&lang=fr`, { context: ctx });
+  await press(page, ['Control+F5', 'o']);
+  await page.evaluate(() => Rosace.files.stored());
+  const gallery = (await downloaded(page, 'get-gallery')).bytes;
+  await page.route('**/rosace.wasm', (route) => route.fulfill({ status: 200, body: 'not a program' }));
+  let loads = 0;
+  page.on('load', () => ++loads);
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('loading')?.dataset.failed === 'true');
+  assert.equal(loads, 2, 'loaded once more before speaking of damage');
+  const says = await page.textContent('#loading-text');
+  assert.match(says, /rosace\.wasm est ab\u00eem\u00e9.*ne risquent rien.*T\u00e9l\u00e9charger.*n.effacez pas/);
+  assert.ok((await downloaded(page, 'get-gallery')).bytes.equals(gallery), 'the stored gallery, downloaded');
+  await ctx.close();
+});
