@@ -12,6 +12,13 @@
       return params.has(name) ? params.get(name) : null;
     },
 
+    // The pair the address shows, [n, b]; [0, 0] before the first.
+    pair: function() {
+      var now = new URLSearchParams(window.location.search);
+      var n = Number(now.get('n')), b = Number(now.get('b'));
+      return Number.isInteger(n) && Number.isInteger(b) && n > 0 && b > 0 ? [n, b] : [0, 0];
+    },
+
     // A shared address shows the figure; it replays no script.
     showPair: function(n, b) {
       try {

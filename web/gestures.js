@@ -1,6 +1,7 @@
 // Gestures on the screen, with a finger, a pen or a mouse: a swipe is an
 // arrow (right: Right, up: Up ...), a tap or a click Enter, the wheel Right
-// and Left, with Shift Up and Down. The front end decides what each gesture
+// and Left, with Shift Up and Down; two fingers are the browser's (a pinch
+// zooms the page). The front end decides what each gesture
 // is (gestures.h), as it does for the window's mouse; here the canvas's
 // events only go there and the keys they end with go to the program.
 (function() {
@@ -18,12 +19,19 @@
     for (var i = 0; i < count; ++i) bridge().pushKey({kind: 'key', value: value});
   };
 
-  // The screen takes the finger for itself: no scrolling or zooming the
-  // page from it.
-  canvas.style.touchAction = 'none';
+  // The screen takes one finger for itself (no scrolling the page from
+  // it); two are the browser's, to zoom the page as on any site.
+  canvas.style.touchAction = 'pinch-zoom';
 
   canvas.addEventListener('pointerdown', function(e) {
-    if (!ready() || !e.isPrimary || e.button !== 0) return;
+    if (!ready()) return;
+    // A second finger makes a pinch of the gesture: no swipe, no tap.
+    if (!e.isPrimary && pointer !== null) {
+      pointer = null;
+      bridge().pointer('lost', 0, 0);
+      return;
+    }
+    if (!e.isPrimary || e.button !== 0) return;
     e.preventDefault();
     pointer = e.pointerId;
     try { canvas.setPointerCapture(e.pointerId); } catch (error) { /* a pointer already gone */ }

@@ -1,18 +1,16 @@
-// The program's screen on the page: the largest 4:3 box beside the controls
-// (under them when the page stands upright), filled sharply, full screen,
-// and the screenshot.
+// The program's screen on the page: its canvas filled sharply in the box
+// the page's layout gives it (page.css), full screen, and its pictures.
 //
-// Sharp filling, as the window does it: the screen is enlarged by the whole
-// factor just above the box's size in device pixels, nearest neighbour, and
-// the browser brings that to the box with its smooth scaling, so that no
-// row is doubled unevenly at 125 % or 150 %. With ?integer-scale the screen
-// keeps a whole factor that fits. Either way the canvas's own pixels are an
-// exact whole-factor enlargement of the screen.
+// The program says how the canvas fills its box (window_fit.h, as the
+// window fills itself): the canvas's own pixels are a whole-factor,
+// nearest-pixel enlargement of the screen, which the browser brings to the
+// box with its smooth scaling, so that no row is doubled unevenly at 125 %
+// or 150 %; with ?integer-scale the canvas keeps a whole factor that fits,
+// shown at its own size.
 (function() {
   'use strict';
   var canvas = document.getElementById('canvas');
   var box = document.getElementById('screen');
-  var controls = document.getElementById('controls');
   var context = canvas.getContext('2d', {alpha: false});
   var screen = document.createElement('canvas');  // the screen itself, one pixel a pixel
   screen.id = 'screen-pixels';
@@ -28,39 +26,23 @@
     context.drawImage(screen, 0, 0, canvas.width, canvas.height);
   };
 
-  // The box: the viewport beside the controls in a landscape page, above
-  // them in an upright one, the whole viewport in full screen.
+  // The canvas for the box as it now stands (once the program runs).
   var fit = function() {
-    var width = screen.width, height = screen.height;
-    var viewWidth = document.documentElement.clientWidth, viewHeight = window.innerHeight;
-    var room = viewWidth;
-    if (!document.fullscreenElement && viewWidth > viewHeight) {
-      room = viewWidth - parseFloat(getComputedStyle(controls).minWidth || '0');
-    }
-    var w = Math.max(1, Math.floor(Math.min(room, viewHeight * width / height)));
-    var h = Math.floor(w * height / width);
-    box.style.width = w + 'px';
-    box.style.height = h + 'px';
-
+    if (!image) return;
+    var rect = box.getBoundingClientRect();
     var ratio = window.devicePixelRatio || 1;
-    var device = Math.round(w * ratio);
-    factor = integerScale ? Math.max(1, Math.floor(device / width)) : Math.max(1, Math.ceil(device / width));
-    var cssWidth = w, cssHeight = h;
-    if (integerScale && factor * width <= device) {
-      cssWidth = factor * width / ratio;
-      cssHeight = factor * height / ratio;
-    }
+    var width = Math.max(1, Math.round(rect.width * ratio)), height = Math.max(1, Math.round(rect.height * ratio));
+    var fitted = Rosace.rules.canvasFit(width, height, integerScale);
+    factor = fitted.factor;
     canvas.style.imageRendering = integerScale ? 'pixelated' : 'auto';
-    canvas.style.width = cssWidth + 'px';
-    canvas.style.height = cssHeight + 'px';
-    if (canvas.width !== factor * width || canvas.height !== factor * height) {
-      canvas.width = factor * width;
-      canvas.height = factor * height;
+    canvas.style.width = fitted.width / ratio + 'px';
+    canvas.style.height = fitted.height / ratio + 'px';
+    if (canvas.width !== factor * screen.width || canvas.height !== factor * screen.height) {
+      canvas.width = factor * screen.width;
+      canvas.height = factor * screen.height;
       draw();
     }
   };
-
-  var two = function(n) { return (n < 10 ? '0' : '') + n; };
 
   window.Rosace = window.Rosace || {};
   Rosace.screen = {
@@ -75,8 +57,8 @@
         screen.width = from.width;
         screen.height = from.height;
         image = screenContext.createImageData(from.width, from.height);
-        window.addEventListener('resize', fit);
-        document.addEventListener('fullscreenchange', fit);
+        new ResizeObserver(fit).observe(box);
+        window.addEventListener('resize', fit);  // a new device pixel ratio (a zoom)
       }
       fit();
     },
@@ -103,20 +85,35 @@
       }
     },
 
-    // The screen as a PNG download, "rosace-20261222-171503.png" as the
-    // window names it, through the browser's own encoder.
-    screenshot: function() {
+    // The screen as a PNG download, enlarged `times` times each way (1, 2
+    // or 4), nearest pixel, named as the window names its screenshots.
+    screenshot: function(times) {
       if (!image) return;
-      var d = new Date();
-      var name = 'rosace-' + d.getFullYear() + two(d.getMonth() + 1) + two(d.getDate()) + '-' +
-                 two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds()) + '.png';
-      screen.toBlob(function(blob) { if (blob) Rosace.files.download(blob, name); }, 'image/png');
+      times = times || 1;
+      var pair = Rosace.address.pair();
+      var name = Rosace.rules.pictureName(pair[0], pair[1], times);
+      Rosace.screen.picture(times).then(function(blob) { if (blob) Rosace.files.download(blob, name); });
+    },
+
+    // A promise of the screen as a PNG, `times` times its size each way,
+    // each pixel a block of `times` x `times`.
+    picture: function(times) {
+      if (!image) return Promise.resolve(null);
+      var out = screen;
+      if (times > 1) {
+        out = document.createElement('canvas');
+        out.width = times * screen.width;
+        out.height = times * screen.height;
+        var outContext = out.getContext('2d', {alpha: false});
+        var big = outContext.createImageData(out.width, out.height);
+        var from = new Uint32Array(image.data.buffer), to = new Uint32Array(big.data.buffer);
+        for (var y = 0; y < out.height; ++y) {
+          var row = Math.floor(y / times) * screen.width, at = y * out.width;
+          for (var x = 0; x < out.width; ++x) to[at + x] = from[row + Math.floor(x / times)];
+        }
+        outContext.putImageData(big, 0, 0);
+      }
+      return new Promise(function(resolve) { out.toBlob(resolve, 'image/png'); });
     },
   };
-
-  // The box is there from the start, at the size the page gives the canvas,
-  // before the program opens its screen.
-  screen.width = canvas.width;
-  screen.height = canvas.height;
-  fit();
 })();

@@ -1,47 +1,62 @@
-// The key buttons for a finger or a mouse, the pad's and those that others
-// make (the gallery's): every key of the program in groups, the common ones first (the walk, the gallery, the edit mode, the
-// rest); Shift, Ctrl and Alt latched for the next key, as on a phone's
-// keyboard; a button held down repeats as a held key does. A button names
-// its key as a key script's word (data-key="Alt-Up"); the front end says
-// what it does with the modifiers latched (web_buttons.h).
+// The key buttons for a finger, a mouse or the keyboard, the pad's, the
+// walk's row and those that others make (the gallery's): every key of the
+// program in groups, the common ones first (the walk, the gallery, the
+// edit mode, the rest); Shift, Ctrl and Alt latched for the next key, as on
+// a phone's keyboard. A button acts when the finger lifts from it still (a
+// scroll or a pinch begun on it presses nothing), or when held still long
+// enough, and then repeats as a held key does; the program says when
+// (gestures.h, through Rosace.rules). A button names its key as a key
+// script's word (data-key="Alt-Up"); the front end says what it does with
+// the modifiers latched (web_buttons.h).
 (function() {
   'use strict';
-  var kRepeatAfterMs = 500;  // a held button starts repeating after this
-  var kRepeatEveryMs = 67;   // then about 15 times a second
   // The modifiers a button latches, with the front end's bits for them.
   var modifierBits = {Shift: Rosace.words.modifiers.Shift, Ctrl: Rosace.words.modifiers.Ctrl,
                       Alt: Rosace.words.modifiers.Alt};
   var bridge = function() { return window.Module && window.Module.rosaceWeb; };
 
+  // The walk's one row, for a finger under an upright screen.
+  var kWalkRow = ['Left', 'Right', 'Up', 'Down', 'End', 'Enter', 'Esc'];
+
   var pad = document.getElementById('pad');
+  var walkRow = document.getElementById('walk-row');
   var latched = {};  // the modifiers waiting for the next key
-  var held = null;   // {button, timer, modifiers} while a key button is down
+  // The press in progress: {button, pointer, x, y, timer, acted}.
+  var held = null;
+
+  var buttonOf = function(k) {
+    var button = document.createElement('button');
+    button.type = 'button';
+    if (k[0].indexOf('action:') === 0) {
+      button.dataset.action = k[0].slice(7);
+    } else {
+      button.dataset.key = k[0];
+    }
+    if (modifierBits[k[0]]) button.setAttribute('aria-pressed', 'false');
+    button.textContent = k[1];
+    button.setAttribute('aria-label', k[2]);
+    button.title = k[2];
+    return button;
+  };
 
   var build = function() {
     pad.textContent = '';
     // The buttons in groups, in the page's language (page_texts.h): [word,
     // what it shows, what it does in words]. A word of `modifierBits` is a
     // modifier; `action:` a page's own action.
-    Rosace.words.pad().forEach(function(group) {
+    var groups = Rosace.words.pad();
+    groups.forEach(function(group) {
       var row = document.createElement('div');
       row.className = 'keys-' + group.name;
       row.setAttribute('role', 'group');
       row.setAttribute('aria-label', group.label);
-      group.keys.forEach(function(k) {
-        var button = document.createElement('button');
-        button.type = 'button';
-        if (k[0].indexOf('action:') === 0) {
-          button.dataset.action = k[0].slice(7);
-        } else {
-          button.dataset.key = k[0];
-        }
-        if (modifierBits[k[0]]) button.setAttribute('aria-pressed', 'false');
-        button.textContent = k[1];
-        button.setAttribute('aria-label', k[2]);
-        button.title = k[2];
-        row.appendChild(button);
-      });
+      group.keys.forEach(function(k) { row.appendChild(buttonOf(k)); });
       pad.appendChild(row);
+    });
+    walkRow.textContent = '';
+    var walk = groups.find(function(group) { return group.name === 'walk'; });
+    kWalkRow.forEach(function(word) {
+      walkRow.appendChild(buttonOf(walk.keys.find(function(k) { return k[0] === word; })));
     });
     showLatched();
   };
@@ -52,9 +67,12 @@
     });
   };
 
-  var latchedBits = function() {
+  // The modifiers latched, as bits, let go for the next key.
+  var takeLatched = function() {
     var bits = 0;
     for (var name in latched) bits |= modifierBits[name];
+    latched = {};
+    showLatched();
     return bits;
   };
 
@@ -66,40 +84,19 @@
     if (what.kind === 'fullscreen') {
       Rosace.screen.toggleFullscreen();
     } else if (what.kind === 'screenshot') {
-      Rosace.screen.screenshot();
+      Rosace.screen.screenshot(1);
     } else if (what.kind === 'key' || what.kind === 'break') {
       Rosace.program.keyGiven();
       R.pushKey(what);
     }
   };
 
-  var release = function() {
-    if (!held) return;
-    clearTimeout(held.timer);
-    held = null;
-  };
-
-  // The key buttons of `container` (the pad's, the gallery's) never take
-  // the focus, so that the keyboard's Enter and Space stay the program's; a
-  // held button shows no menu.
-  var attach = function(container) {
-    container.addEventListener('mousedown', function(e) { e.preventDefault(); });
-    container.addEventListener('contextmenu', function(e) {
-      if (e.target.closest('button')) e.preventDefault();
-    });
-    container.addEventListener('pointerdown', down);
-    ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function(type) {
-      container.addEventListener(type, release);
-    });
-  };
-
-  var down = function(e) {
-    var button = e.target.closest('button');
-    if (!button || e.button !== 0 || !Rosace.program.running) return;
-    e.preventDefault();
-    Rosace.sound.allow();
+  // A button acts once: its page action, its modifier latched or let go,
+  // or its key with the modifiers latched.
+  var act = function(button) {
+    if (!Rosace.program.running) return;
     var word = button.dataset.key;
-    if (button.dataset.action === 'screenshot') return Rosace.screen.screenshot();
+    if (button.dataset.action === 'screenshot') return Rosace.screen.screenshot(1);
     if (button.dataset.action === 'fullscreen') return Rosace.screen.toggleFullscreen();
     if (!word) return;
     if (modifierBits[word]) {
@@ -107,28 +104,85 @@
       showLatched();
       return;
     }
-    release();
-    // The modifiers go with this key, its repeats included, and then let go.
-    var modifiers = latchedBits();
-    latched = {};
-    showLatched();
-    press(word, modifiers);
+    press(word, takeLatched());
+  };
+
+  var letGo = function() {
+    if (!held) return;
+    clearTimeout(held.timer);
+    held.button.classList.remove('held');
+    held = null;
+  };
+
+  // Held still long enough: the key, then its repeats until let go, the
+  // modifiers latched going with each.
+  var hold = function() {
+    if (!held) return;
+    held.acted = true;
+    var word = held.button.dataset.key;
+    var modifiers = takeLatched();
+    var repeat = function() {
+      if (!held) return;
+      press(word, modifiers);
+      held.timer = setTimeout(repeat, Rosace.rules.ms('repeat'));
+    };
+    repeat();
+  };
+
+  var down = function(e) {
+    var button = e.target.closest('button');
+    if (!button || !Rosace.program.running) return;
+    // A second finger makes a pinch of the gesture, which presses nothing.
+    if (!e.isPrimary || e.button !== 0) return letGo();
+    Rosace.sound.allow();
+    letGo();
+    held = {button: button, pointer: e.pointerId, x: e.clientX, y: e.clientY, timer: 0, acted: false};
+    button.classList.add('held');
+    // Its release comes here wherever the pointer goes.
     if (button.setPointerCapture) {
       try { button.setPointerCapture(e.pointerId); } catch (error) { /* a pointer already gone */ }
     }
-    held = {button: button, modifiers: modifiers, timer: 0};
-    var repeat = function() {
-      if (!held) return;
-      press(word, held.modifiers);
-      held.timer = setTimeout(repeat, kRepeatEveryMs);
-    };
-    held.timer = setTimeout(repeat, kRepeatAfterMs);
+    var word = button.dataset.key;
+    if (word && !modifierBits[word]) held.timer = setTimeout(hold, Rosace.rules.ms('hold'));
   };
-  window.addEventListener('blur', release);
+
+  var moved = function(e) {
+    if (held && e.pointerId === held.pointer && !Rosace.rules.still(held.x, held.y, e.clientX, e.clientY)) letGo();
+  };
+
+  var up = function(e) {
+    if (!held || e.pointerId !== held.pointer) return;
+    var press = held;
+    var still = Rosace.rules.still(press.x, press.y, e.clientX, e.clientY);
+    letGo();
+    if (still && !press.acted) act(press.button);
+  };
+
+  // The key buttons of `container` (the pad's, the gallery's): a pointer
+  // leaves the focus where it was, so that the keyboard's Enter and Space
+  // stay the program's; a held button shows no menu; the keyboard's Enter
+  // or Space on a focused button acts once.
+  var attach = function(container) {
+    container.addEventListener('mousedown', function(e) { e.preventDefault(); });
+    container.addEventListener('contextmenu', function(e) {
+      if (e.target.closest('button')) e.preventDefault();
+    });
+    container.addEventListener('pointerdown', down);
+    container.addEventListener('pointermove', moved);
+    container.addEventListener('pointerup', up);
+    // The browser took the gesture (a scroll, a pinch): nothing pressed.
+    container.addEventListener('pointercancel', letGo);
+    container.addEventListener('click', function(e) {
+      var button = e.target.closest('button');
+      if (button && e.detail === 0) act(button);
+    });
+  };
+  window.addEventListener('blur', letGo);
 
   build();
   Rosace.words.onChange(build);
   attach(pad);
+  attach(walkRow);
 
   window.Rosace = window.Rosace || {};
   Rosace.touch = {

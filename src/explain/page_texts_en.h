@@ -54,6 +54,25 @@ inline constexpr PageWord kPageWordsEn[] = {
     {"panel-saver-text",
      "The screen saver draws a random pair every few seconds. Enter or Ins keeps the last figure as F12, Esc "
      "ends the program, any other key keeps the figure on the screen."},
+    // Around the screen.
+    {"keyboard-way", "By keyboard: <kbd>Shift</kbd> twice leaves the screen for the page, <kbd>Tab</kbd> "
+                     "moves from one control to the next, <kbd>Esc</kbd> comes back to the screen."},
+    {"screen-tools", "Share and keep the screen"},
+    {"share", "Share"},
+    {"picture", "The screen as a PNG picture"},
+    {"picture-heading", "Picture:"},
+    {"picture-1", "The screen as a picture of 640 × 480"},
+    {"picture-2", "The screen enlarged twice, 1280 × 960"},
+    {"picture-4", "The screen enlarged four times, 2560 × 1920"},
+    {"link-copied", "Link copied: {url}"},
+    {"link-not-copied", "The link could not be copied; here it is: {url}"},
+    {"walk-row", "Walk through numbers and bases"},
+    {"views", "Under the screen"},
+    {"view-gallery", "Gallery"},
+    {"view-explain", "Explanation"},
+    {"view-pad", "Keys"},
+    {"pad-toggle", "All the keys"},
+    {"files", "The program's files"},
     // The files.
     {"get-gallery", "Download PORTRAIT.GAL"},
     {"get-init", "Download INIT.TXT"},

@@ -57,6 +57,25 @@ inline constexpr PageWord kPageWordsFr[] = {
     {"panel-saver-text",
      "L’économiseur d’écran dessine un couple au hasard toutes les quelques secondes. Entrée ou Inser garde "
      "la dernière figure en F12, Échap termine le programme, toute autre touche garde la figure à l’écran."},
+    // Around the screen.
+    {"keyboard-way", "Au clavier : <kbd>Maj</kbd> deux fois quitte l'écran pour la page, <kbd>Tab</kbd> va "
+                     "d'une commande à l'autre, <kbd>Échap</kbd> revient à l'écran."},
+    {"screen-tools", "Partager et garder l'écran"},
+    {"share", "Partager"},
+    {"picture", "L'écran en image PNG"},
+    {"picture-heading", "Image :"},
+    {"picture-1", "L'écran en image de 640 × 480"},
+    {"picture-2", "L'écran agrandi deux fois, 1280 × 960"},
+    {"picture-4", "L'écran agrandi quatre fois, 2560 × 1920"},
+    {"link-copied", "Lien copié : {url}"},
+    {"link-not-copied", "Le lien n'a pas pu être copié ; le voici : {url}"},
+    {"walk-row", "Parcourir les nombres et les bases"},
+    {"views", "Sous l'écran"},
+    {"view-gallery", "Galerie"},
+    {"view-explain", "Explication"},
+    {"view-pad", "Touches"},
+    {"pad-toggle", "Toutes les touches"},
+    {"files", "Les fichiers du programme"},
     // The files.
     {"get-gallery", "Télécharger PORTRAIT.GAL"},
     {"get-init", "Télécharger INIT.TXT"},

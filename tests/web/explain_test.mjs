@@ -141,6 +141,8 @@ test('the panel stands beside the screen in a landscape window, under it in a po
   for (const [viewport, beside] of [[{ width: 1920, height: 1080 }, true], [{ width: 1300, height: 1000 }, true], [{ width: 420, height: 860 }, false]]) {
     const { ctx, page } = await openPage(browser, `${site.url}?n=13&b=2&lang=en`, { viewport });
     await firstFigure(page);
+    // An upright page shows one of the gallery, the panel and the pad.
+    if (!beside) await page.click('#views button[data-view="explain"]');
     const screen = await page.locator('#screen').boundingBox();
     const explain = await page.locator('#explain').boundingBox();
     if (beside) {

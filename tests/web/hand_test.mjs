@@ -23,6 +23,11 @@ async function phone(url) {
 
 const pairOf = (page) => ['n', 'b'].map((k) => Number(new URL(page.url()).searchParams.get(k)));
 
+// Shows the pad, the gallery or the explanation under an upright screen.
+async function view(page, name) {
+  await page.tap(`#views button[data-view="${name}"]`);
+}
+
 // Taps each button in turn, each once the program waits for a key.
 async function tapAll(page, words) {
   for (const word of words) {
@@ -35,6 +40,8 @@ async function tapAll(page, words) {
 test('a phone stores a portrait and recalls it by its buttons alone: Ctrl, F5, O, then F5', async () => {
   const expected = runHeadless('Enter Esc Up Ctrl-F5 o Up Up F5');
   const { ctx, page, problems } = await phone(site.url);
+  await settle(page);
+  await view(page, 'pad');
   await tapAll(page, ['Enter', 'Esc', 'Up', 'Ctrl']);
   assert.deepEqual(await page.evaluate(() => Rosace.touch.latched()), ['Ctrl']);
   assert.equal(await page.getAttribute('#pad button[data-key="Ctrl"]', 'aria-pressed'), 'true', 'Ctrl is lit');
@@ -50,9 +57,14 @@ test('a phone stores a portrait and recalls it by its buttons alone: Ctrl, F5, O
 
 test('the latched modifiers hold for the gallery\'s buttons too: Ctrl, a portrait, O stores into it', async () => {
   const { ctx, page, problems } = await phone(`${site.url}?n=1013&b=170`);
+  await settle(page);
+  await view(page, 'pad');
   await tapAll(page, ['Up', 'Ctrl']);
+  await view(page, 'gallery');
   await page.tap('#gallery button[data-key="F3"]');
+  await view(page, 'pad');
   await tapAll(page, ['o', 'Down']);
+  await view(page, 'gallery');
   await page.tap('#gallery button[data-key="F3"]');
   await settle(page);
   assert.deepEqual(pairOf(page), [1014, 170]);
@@ -65,6 +77,7 @@ test('the latched modifiers hold for the gallery\'s buttons too: Ctrl, a portrai
 test('every key of the program has a button big enough for a finger, with a label in words', async () => {
   const { ctx, page } = await phone(`${site.url}?n=1013&b=170`);
   await settle(page);
+  await view(page, 'pad');
   const words = ['Up', 'Down', 'Left', 'Right', 'PgUp', 'PgDn', 'Home', 'End', 'Ins', 'Del', 'Enter', 'Esc',
                  'Space', 'Backspace', 'Tab', 'Shift', 'Ctrl', 'Alt', 'Alt-Up', 'Alt-Down', 'Alt-Left', 'Alt-Right',
                  ...Array.from({ length: 12 }, (_, i) => `F${i + 1}`),
@@ -87,21 +100,23 @@ test('every key of the program has a button big enough for a finger, with a labe
   await ctx.close();
 });
 
-test('in a landscape window the buttons stand beside the screen, the walk in sight', async () => {
+test('in a landscape window on touch the walk stands beside the screen, in sight, the pad open', async () => {
   const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true });
   const { ctx, page } = await openPage(browser, `${site.url}?n=1013&b=170`, { context });
   await settle(page);
   const screen = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
-  const walk = await page.evaluate(() => document.querySelector('#pad .keys-walk').getBoundingClientRect().toJSON());
+  const walk = await page.evaluate(() => document.getElementById('walk-row').getBoundingClientRect().toJSON());
   assert.ok(walk.left >= screen.right - 1, `the buttons at ${walk.left}, the screen to ${screen.right}`);
   assert.ok(walk.bottom <= 390, `the walk's buttons end at ${walk.bottom}`);
   assert.ok(screen.height >= 300, `the screen is ${screen.width} x ${screen.height}`);
+  assert.equal(await page.isVisible('#pad'), true, 'the pad open on touch');
   await ctx.close();
 });
 
 test('a held button walks as a held key does, and stops when let go', async () => {
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
   await settle(page);
+  await page.click('#pad-toggle');
   const box = await page.locator('#pad button[data-key="Up"]').boundingBox();
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   await page.mouse.down();
@@ -187,6 +202,114 @@ test('swipes, taps and the wheel on the screen move the pair as their keys do', 
   assert.deepEqual(problems, []);
   await ctx.close();
 });
+
+// What the page gave the program and did, counted by the test: keys,
+// downloads, full screen, modifiers latched; and what the program holds.
+async function watchGiven(page) {
+  await page.evaluate(() => {
+    const give = Rosace.program.keyGiven;
+    window.keysGiven = 0;
+    Rosace.program.keyGiven = () => {
+      ++window.keysGiven;
+      give();
+    };
+  });
+}
+const heldNow = (page) => page.evaluate(() => {
+  const hash = (bytes) => { let h = 0; for (const b of bytes || []) h = (h * 31 + b) >>> 0; return h; };
+  return {
+    keys: window.keysGiven, latched: Rosace.touch.latched(), fullscreen: document.fullscreenElement !== null,
+    address: location.search, screen: hash(Rosace.screen.shown().pixels),
+    files: [hash(Rosace.files.read('PORTRAIT.GAL')), hash(Rosace.files.read('INIT.TXT'))],
+  };
+});
+
+// A finger on the touch screen, through the browser's own touch events:
+// down at the first point of each track, along them, up.
+// The events go in order on the one session; only the last is waited for.
+async function touches(cdp, tracks, steps = 4, holdMs = 0) {
+  const at = (i) => tracks.map((t, id) => ({ id, x: t[0][0] + (t[1][0] - t[0][0]) * i / steps, y: t[0][1] + (t[1][1] - t[0][1]) * i / steps }));
+  const send = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  const sent = [send('touchStart', at(0))];
+  if (holdMs) {
+    await Promise.all(sent);
+    await new Promise((resolve) => setTimeout(resolve, holdMs));
+  }
+  for (let i = 1; i <= steps; ++i) sent.push(send('touchMove', at(i)));
+  sent.push(send('touchEnd', []));
+  await Promise.all(sent);
+}
+
+// The middle of a button brought to the middle of the view (clear of an
+// upright page's screen, which stays at the top).
+const centre = (locator) => locator.evaluate((element) => {
+  element.scrollIntoView({ block: 'center' });
+  const box = element.getBoundingClientRect();
+  return [box.x + box.width / 2, box.y + box.height / 2];
+});
+
+// A scroll begun on a button presses nothing; a tap presses once; a held
+// button repeats; a pinch zooms and moves nothing; after a tap on a
+// picture far down, the screen is in view.
+for (const viewport of [{ width: 390, height: 844 }, { width: 820, height: 1180 }]) {
+  test(`at ${viewport.width} x ${viewport.height} a finger presses on release, never on a scroll or a pinch`, async () => {
+    const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true, acceptDownloads: true });
+    const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`, { context });
+    const cdp = await ctx.newCDPSession(page);
+    let downloads = 0;
+    page.on('download', () => ++downloads);
+    await settle(page);
+    await page.waitForFunction(() => document.querySelectorAll('#gallery button[data-pair]').length === 24);
+    await watchGiven(page);
+    const before = await heldNow(page);
+    const scrollFrom = async (selector, all) => {
+      for (let i = 0; i < all; ++i) {
+        const [x, y] = await centre(page.locator(selector).nth(i));
+        await touches(cdp, [[[x, y], [x + 4, y - 90]]]);
+      }
+    };
+    await view(page, 'pad');
+    await scrollFrom('#pad button, #walk-row button', await page.locator('#pad button, #walk-row button').count());
+    await view(page, 'gallery');
+    await scrollFrom('#gallery button', 24);
+    await page.waitForTimeout(700);  // past a hold's time
+    assert.deepEqual(await heldNow(page), before, 'nothing pressed by a scroll');
+    assert.equal(downloads, 0, 'no picture saved');
+    // A tap presses once.
+    await page.tap('#walk-row button[data-key="Up"]');
+    await settle(page);
+    assert.equal(await page.evaluate(() => window.keysGiven), 1, 'a tap, one key');
+    assert.deepEqual(pairOf(page), [1014, 170]);
+    // Held still, a button repeats until let go.
+    const [ux, uy] = await centre(page.locator('#walk-row button[data-key="Up"]'));
+    await touches(cdp, [[[ux, uy], [ux + 1, uy]]], 1, 1500);
+    await settle(page);
+    const [n] = pairOf(page);
+    assert.ok(n - 1014 >= 3, `held: walked from 1014 to ${n}`);
+    // Far down the gallery, a tap on a picture leaves the screen in view.
+    const picture = page.locator('#gallery button[data-key="Shift-F6"]');
+    const [px, py] = await centre(picture);
+    await touches(cdp, [[[px, py], [px, py]]], 1);
+    await settle(page);
+    assert.deepEqual(pairOf(page), (await picture.getAttribute('data-pair')).split('/').map(Number));
+    const screen = await page.locator('#canvas').boundingBox();
+    assert.ok(screen.y >= -1 && screen.y + screen.height <= viewport.height + 1, `the screen at ${screen.y}`);
+    // Two fingers apart on the screen and on a button: a pinch (the page
+    // zooms), no key.
+    const unpinched = await heldNow(page);
+    await page.evaluate(() => window.scrollTo(0, 0));
+    const [bx, by] = await centre(page.locator('#walk-row button[data-key="Left"]'));
+    await touches(cdp, [[[bx, by], [bx - 5, by + 80]], [[bx + 30, by], [bx + 35, by - 80]]]);
+    const r = await page.locator('#canvas').boundingBox();
+    const [cx, cy] = [r.x + r.width / 2, r.y + r.height / 2];
+    await touches(cdp, [[[cx - 20, cy], [cx - 120, cy]], [[cx + 20, cy], [cx + 120, cy]]]);
+    await page.waitForTimeout(700);
+    assert.ok(await page.evaluate(() => window.visualViewport.scale) > 1, 'the page zoomed');
+    assert.deepEqual(await heldNow(page), unpinched, 'nothing pressed by a pinch');
+    assert.deepEqual(problems, []);
+    await ctx.close();
+  });
+}
 
 test('a first visit starts from the starter gallery: no page about a missing file, F1 recalls its first pair', async () => {
   const expected = runHeadless('Enter Esc F1');

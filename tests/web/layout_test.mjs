@@ -1,8 +1,12 @@
-// The screen fills the page: the largest 4:3 box beside the controls in a
-// landscape page and above them in an upright one, filled sharply (a whole
+// The page laid out by what a visitor comes for, all in the first view:
+// upright, the whole screen, the status line, one row of the walk's keys,
+// then the gallery first of three views; on its side or on a laptop or a
+// desktop, beside the screen the status line, the explanation's heading
+// and a row of gallery pictures, the pad folded where a keyboard is likely
+// and open on touch. The screen's canvas fills its box sharply (the whole
 // factor at or just above the box's device pixels, then the browser's
-// smooth scaling), or by a whole factor that fits with ?integer-scale; the
-// canvas's pixels stay an exact enlargement of the screen at every size.
+// smooth scaling), or by a whole factor that fits with ?integer-scale; its
+// pixels stay an exact enlargement of the screen at every size.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -14,48 +18,84 @@ openBrowserAndSite((b, s) => {
   site = s;
 });
 
-// [viewport, device scale, the least height of the screen, address]
+// [viewport, device scale, touch, address]
 const kLayouts = [
-  [{ width: 1366, height: 657 }, 1, 560, ''],
-  [{ width: 1920, height: 969 }, 1, 850, ''],
-  [{ width: 1366, height: 657 }, 1.25, 560, ''],
-  [{ width: 1920, height: 969 }, 1.5, 850, ''],
-  [{ width: 390, height: 844 }, 3, 290, ''],
-  [{ width: 844, height: 390 }, 3, 385, ''],
-  [{ width: 1366, height: 657 }, 1.25, 480 / 1.25, '&integer-scale'],
-  [{ width: 1920, height: 969 }, 1, 480, '&integer-scale'],
+  [{ width: 390, height: 844 }, 3, true, ''],
+  [{ width: 844, height: 390 }, 3, true, ''],
+  [{ width: 820, height: 1180 }, 2, true, ''],
+  [{ width: 1366, height: 657 }, 1, false, ''],
+  [{ width: 1920, height: 969 }, 1, false, ''],
+  [{ width: 1366, height: 657 }, 1.25, false, ''],
+  [{ width: 1920, height: 969 }, 1.5, false, ''],
+  [{ width: 1366, height: 657 }, 1.25, false, '&integer-scale'],
+  [{ width: 1920, height: 969 }, 1, false, '&integer-scale'],
 ];
 
-test('the screen takes the largest 4:3 box beside or under the controls, sharply filled, its pixels exact', async () => {
+// Where the page's parts stand, in CSS pixels of the viewport (null for a
+// part not shown).
+function places() {
+  const rect = (selector) => {
+    const element = document.querySelector(selector);
+    if (!element || element.getClientRects().length === 0) return null;
+    return element.getBoundingClientRect().toJSON();
+  };
+  const canvas = document.getElementById('canvas');
+  return {
+    box: rect('#screen'), canvas: rect('#canvas'), status: rect('#status'), tools: rect('#screen-tools'),
+    way: rect('#keyboard-way'), walk: rect('#walk-row'), views: rect('#views'), explain: rect('#explain-title'),
+    picture: rect('#gallery button'), pad: rect('#pad'), toggle: rect('#pad-toggle'),
+    walkButtons: Array.from(document.querySelectorAll('#walk-row button')).map((b) => b.dataset.key),
+    pixels: [canvas.width, canvas.height], view: [document.documentElement.clientWidth, window.innerHeight],
+  };
+}
+
+test('at each size the screen, the status line, the gallery and the explanation are in the first view', async () => {
   const expected = runHeadless('Up', { 'INIT.TXT': initFor(1013, 170) });
-  for (const [viewport, deviceScaleFactor, least, extra] of kLayouts) {
+  for (const [viewport, deviceScaleFactor, touch, extra] of kLayouts) {
     const what = `${viewport.width} x ${viewport.height} at ${deviceScaleFactor}${extra}`;
-    const ctx = await browser.newContext({ viewport, deviceScaleFactor });
+    const ctx = await browser.newContext({ viewport, deviceScaleFactor, hasTouch: touch, isMobile: touch });
     const { page, problems } = await openPage(browser, `${site.url}?n=1013&b=170${extra}`, { context: ctx });
     await settle(page);
-    const got = await page.evaluate(() => {
-      const rect = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
-      const canvas = document.getElementById('canvas');
-      return {
-        box: rect('screen'), canvas: rect('canvas'), controls: rect('controls'),
-        pixels: [canvas.width, canvas.height], least: parseFloat(getComputedStyle(document.getElementById('controls')).minWidth),
-        view: [document.documentElement.clientWidth, window.innerHeight],
-      };
-    });
+    await page.waitForFunction(() => document.querySelector('#gallery button') !== null);
+    const got = await page.evaluate(places);
     const [viewWidth, viewHeight] = got.view;
-    const landscape = viewWidth > viewHeight;
-    const { box, canvas, controls } = got;
-    // The box: 4:3, inside the viewport, as large as the room beside or
-    // above the controls allows.
+    const { box, canvas } = got;
+    const inView = (r, name) => assert.ok(r && r.top >= -0.5 && r.bottom <= viewHeight + 0.5 && r.right <= viewWidth + 0.5,
+                                          `${what}: ${name} in the first view (${JSON.stringify(r)})`);
+    // The box: 4:3, inside the viewport, as large as the room allows.
     assert.ok(Math.abs(box.width * 3 - box.height * 4) <= 4, `${what}: ${box.width} x ${box.height} is 4:3`);
-    assert.ok(box.right <= viewWidth + 0.5 && box.bottom <= viewHeight + 0.5, `${what}: inside the viewport`);
-    if (landscape) {
-      assert.ok(box.right <= controls.left + 0.5, `${what}: the controls beside`);
-      const room = Math.min(viewWidth - got.least, viewHeight * 4 / 3);
-      assert.ok(box.width >= room - 1, `${what}: ${box.width} wide of ${room}`);
-    } else {
-      assert.ok(box.bottom <= controls.top + 0.5, `${what}: the controls under`);
+    inView(box, 'the screen');
+    inView(got.status, 'the status line');
+    inView(got.tools, 'the share and picture buttons');
+    if (viewWidth < viewHeight) {
+      // Upright: the whole width, then the walk's row, the views, the
+      // gallery's first picture beginning in the first view.
       assert.ok(box.width >= viewWidth - 1, `${what}: the whole width`);
+      assert.ok(got.status.top >= box.bottom - 0.5 && got.status.top <= box.bottom + 20, `${what}: the status line under the screen`);
+      inView(got.walk, 'the walk\'s row');
+      assert.deepEqual(got.walkButtons, ['Left', 'Right', 'Up', 'Down', 'End', 'Enter', 'Esc'], `${what}: the walk's keys`);
+      inView(got.views, 'the choice of views');
+      assert.ok(got.picture && got.picture.top < viewHeight, `${what}: the first picture begins at ${got.picture?.top}`);
+      assert.equal(got.explain, null, `${what}: the explanation is a view of its own`);
+      assert.equal(got.pad, null, `${what}: the pad is a view of its own`);
+    } else {
+      // On its side: the screen at the left, the rest beside it.
+      assert.ok(box.left <= 0.5, `${what}: the screen at the left`);
+      assert.ok(got.status.left >= box.right - 0.5, `${what}: the status line beside the screen`);
+      assert.ok(box.width >= Math.min(viewWidth - 18 * 15, viewHeight * 4 / 3) - 1, `${what}: ${box.width} wide`);
+      inView(got.explain, 'the explanation\'s heading');
+      assert.ok(got.explain.left >= box.right - 0.5, `${what}: the explanation beside the screen`);
+      if (touch) {
+        inView(got.walk, 'the walk\'s row');
+        assert.ok(got.pad, `${what}: the pad open on touch`);
+        assert.ok(got.picture.top < viewHeight, `${what}: the first picture begins at ${got.picture.top}`);
+      } else {
+        inView(got.picture, 'a row of gallery pictures');
+        assert.equal(got.walk, null, `${what}: no walk row beside a keyboard`);
+        assert.equal(got.pad, null, `${what}: the pad folded`);
+        inView(got.toggle, 'the pad\'s button');
+        inView(got.way, 'the keyboard\'s way');
+      }
     }
     // The canvas: a whole factor of the screen; sharp filling takes the one
     // at or just above the box's device pixels, integer scaling the one that
@@ -65,7 +105,6 @@ test('the screen takes the largest 4:3 box beside or under the controls, sharply
     assert.deepEqual(got.pixels, [640 * factor, 480 * factor], `${what}: the canvas's pixels`);
     const shownWidth = extra ? 640 * factor / deviceScaleFactor : box.width;
     assert.ok(Math.abs(canvas.width - shownWidth) <= 1, `${what}: shown ${canvas.width} wide, not ${shownWidth}`);
-    assert.ok(canvas.height >= least - 1, `${what}: ${canvas.height} tall, at least ${least}`);
     await expectScreen(assert, page, expected.snaps[0], what);
     assert.deepEqual(problems, []);
     await ctx.close();

@@ -73,6 +73,9 @@ test('the touch buttons send the keys they name', async () => {
   // The last word only makes the snapshot of the edit mode's prompt.
   const expected = runHeadless('Alt-Up PgDn . Enter', { 'INIT.TXT': initFor(1013, 170) });
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  // Where a keyboard is likely, the pad stands folded behind its button.
+  assert.equal(await page.isVisible('#pad'), false, 'the pad folded');
+  await page.click('#pad-toggle');
   const buttons = ['Alt-Up', 'PgDn', '.'];
   for (let i = 0; i < buttons.length; ++i) {
     await settle(page);
@@ -86,19 +89,39 @@ test('the touch buttons send the keys they name', async () => {
   await ctx.close();
 });
 
-test('PrintScreen and Ctrl-Shift-S download the screen as the window names and writes it', async () => {
+// The page's pictures of the screen: by the keys as the window takes them,
+// and by the picture buttons at 640 x 480 and enlarged 2 and 4 times, each
+// screen pixel a block of the picture's, the file named after the pair.
+test('PrintScreen, Ctrl-Shift-S and the picture buttons download the screen, named after the pair', async () => {
   const expected = runHeadless('Enter', { 'INIT.TXT': initFor(1013, 170) });
+  const colours = coloursOf(expected.snaps[0]);
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
   await settle(page);
-  for (const key of ['PrintScreen', 'Control+Shift+S']) {
-    const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press(key)]);
-    assert.match(download.suggestedFilename(), /^rosace-\d{8}-\d{6}\.png$/, key);
+  // [what, how, enlargement]
+  const cases = [
+    ['PrintScreen', () => page.keyboard.press('PrintScreen'), 1],
+    ['Ctrl-Shift-S', () => page.keyboard.press('Control+Shift+S'), 1],
+    ['the 640 x 480 button', () => page.click('#picture button[data-factor="1"]'), 1],
+    ['the x2 button', () => page.click('#picture button[data-factor="2"]'), 2],
+    ['the x4 button', () => page.click('#picture button[data-factor="4"]'), 4],
+  ];
+  for (const [what, how, times] of cases) {
+    const [download] = await Promise.all([page.waitForEvent('download'), how()]);
+    const suffix = times > 1 ? `-${times}x` : '';
+    assert.match(download.suggestedFilename(), new RegExp(`^rosace-1013-170-\\d{8}-\\d{6}${suffix}\\.png$`), what);
     const chunks = [];
     for await (const chunk of await download.createReadStream()) chunks.push(chunk);
     const png = readPng(Buffer.concat(chunks));
-    assert.deepEqual([png.width, png.height], [640, 480], `${key}: size`);
-    assert.deepEqual(png.colours, coloursOf(expected.snaps[0]), `${key}: pixels`);
+    assert.deepEqual([png.width, png.height], [640 * times, 480 * times], `${what}: size`);
+    let wrong = 0;
+    for (let y = 0; y < png.height; ++y) {
+      for (let x = 0; x < png.width; ++x) {
+        if (png.colours[y * png.width + x] !== colours[Math.floor(y / times) * 640 + Math.floor(x / times)]) ++wrong;
+      }
+    }
+    assert.equal(wrong, 0, `${what}: pixels`);
   }
+  assert.notEqual(await page.evaluate(() => document.activeElement.tagName), 'BUTTON', 'a button took the focus');
   assert.deepEqual(problems, []);
   await ctx.close();
 });
@@ -203,6 +226,62 @@ test('the keys go to the browser while a control of the page has the focus, and 
   await page.keyboard.press('ArrowUp');
   await settle(page);
   await expectScreen(assert, page, expected.end, 'the screen focused');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+// The keyboard alone: the screen keeps every key (Tab included), Shift
+// twice takes the focus to the page's controls, Tab reaches each of them,
+// the first gallery picture recalls its portrait with Enter, Esc comes
+// back to the screen; with no control focused, Tab goes to them and the
+// other keys to the program. A status line goes with the next key.
+test('a keyboard alone leaves the screen, reaches every control of the page and comes back', async () => {
+  const expected = runHeadless('Tab F1 Up', { 'INIT.TXT': initFor(1013, 170) });
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&keys=Hyper-Q`);
+  await settle(page);
+  const focused = () => page.evaluate(() => {
+    const e = document.activeElement;
+    return e.id || (e.dataset.lang && `lang-${e.dataset.lang}`) || (e.dataset.key && `key-${e.dataset.key}`) ||
+           (e.dataset.factor && `picture-${e.dataset.factor}`) || e.tagName;
+  });
+  assert.equal(await focused(), 'canvas', 'a fresh page gives the screen the focus');
+  assert.notEqual(await page.textContent('#status'), '', 'the bad link is said');
+  // Tab is the program's while the screen has the focus.
+  await page.keyboard.press('Tab');
+  await settle(page);
+  assert.equal(await focused(), 'canvas', 'Tab stays on the screen');
+  assert.equal(await page.textContent('#status'), '', 'the status line went with the key');
+  await expectScreen(assert, page, expected.snaps[1], 'Tab on the screen');
+  await page.keyboard.press('Shift');
+  await page.keyboard.press('Shift');
+  const first = await focused();
+  assert.notEqual(first, 'canvas', 'Shift twice leaves the screen');
+  const seen = [first];
+  for (let i = 0; i < 80 && !seen.includes('put-gallery'); ++i) {
+    await page.keyboard.press('Tab');
+    seen.push(await focused());
+  }
+  for (const control of ['share', 'picture-2', 'lang-fr', 'lang-en', 'explain-glossary-heading', 'key-F1', 'pad-toggle',
+                         'get-gallery', 'get-init', 'put-gallery']) {
+    assert.ok(seen.includes(control), `Tab reaches ${control}: ${seen.join(' ')}`);
+  }
+  assert.ok(seen.indexOf('key-F1') < seen.indexOf('get-gallery'), 'the gallery before the files');
+  // Back to the first gallery picture, which recalls its portrait by Enter.
+  while (await focused() !== 'key-F1') await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Enter');
+  await settle(page);
+  await expectScreen(assert, page, expected.snaps[2], 'F1 by its picture');
+  await page.keyboard.press('Escape');
+  assert.equal(await focused(), 'canvas', 'Esc comes back to the screen');
+  assert.equal(await page.evaluate(() => document.body.dataset.ended), undefined, 'the Esc was not the program\'s');
+  // Nothing focused: Tab goes into the page's controls, an arrow to the program.
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), first, 'Tab from nowhere goes to the first control');
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.press('ArrowUp');
+  await settle(page);
+  await expectScreen(assert, page, expected.end, 'an arrow with nothing focused');
   assert.deepEqual(problems, []);
   await ctx.close();
 });

@@ -16,10 +16,14 @@ constexpr int kDomLine = 1;
 
 }  // namespace
 
+bool still(double x0, double y0, double x1, double y1) {
+  return std::abs(x1 - x0) < kTapSlop && std::abs(y1 - y0) < kTapSlop;
+}
+
 int drag_key(double x0, double y0, double x1, double y1) {
+  if (still(x0, y0, x1, y1)) return dos_key::kEnter;
   const double dx = x1 - x0, dy = y1 - y0;
   const double ax = std::abs(dx), ay = std::abs(dy);
-  if (ax < kTapSlop && ay < kTapSlop) return dos_key::kEnter;
   if (ax >= kSwipeMin && ax >= kSwipeRatio * ay) return dx > 0 ? dos_key::kRight : dos_key::kLeft;
   if (ay >= kSwipeMin && ay >= kSwipeRatio * ax) return dy > 0 ? dos_key::kDown : dos_key::kUp;
   return 0;

@@ -13,6 +13,10 @@ inline constexpr double kSwipeMin = 40.0;
 inline constexpr double kSwipeRatio = 2.0;
 // A press that moved less than this each way is a tap.
 inline constexpr double kTapSlop = 10.0;
+// A key button of the page acts when the finger lifts still (a tap); one
+// held still this long acts, then again at each repeat, as a held key does.
+inline constexpr int kHoldMs = 500;
+inline constexpr int kRepeatMs = 67;  // about 15 times a second
 // Keys a single wheel event may bring at most, however far it turned.
 inline constexpr int kMaxKeys = 8;
 
@@ -20,6 +24,11 @@ inline constexpr int kMaxKeys = 8;
 // growing downwards: Right, Left, Up (the finger moved up) or Down for a
 // swipe, Enter for a tap, 0 for a drag that is neither.
 int drag_key(double x0, double y0, double x1, double y1);
+
+// Whether a press that went down at (x0, y0) is still a tap at (x1, y1):
+// it moved less than kTapSlop each way. A key button acts only on such a
+// release, so that a scroll begun on it presses nothing.
+bool still(double x0, double y0, double x1, double y1);
 
 // A pointer's press and release, seen one event at a time.
 class Drag {

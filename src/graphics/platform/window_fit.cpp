@@ -51,6 +51,15 @@ Placement place_picture(Size output, ScaleMode mode, Size max_texture) {
   return placement;
 }
 
+CanvasFit fit_canvas(Size box, ScaleMode mode) {
+  const Placement placement = place_picture(box, mode);
+  const Size shown{placement.target.width, placement.target.height};
+  if (mode == ScaleMode::kSharp) return {placement.prescale, shown};
+  // Whole factors: the picture's own size when one fits, else the screen
+  // shrunk from its own pixels.
+  return {std::max(placement.target.width / kScreenWidth, 1), shown};
+}
+
 WindowChoice choose_window(Size usable, int requested_scale, ScaleMode mode) {
   if (usable.width <= 0 || usable.height <= 0) {
     // Nothing known of the display: what was asked, or the screen's own size.

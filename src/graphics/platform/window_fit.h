@@ -42,6 +42,18 @@ struct Placement {
 // enlarged picture, as the renderer's largest texture does.
 Placement place_picture(Size output, ScaleMode mode, Size max_texture = {});
 
+// The page's canvas in a box of `box` device pixels, filled as the window
+// is: its own pixels a whole-factor enlargement of the screen (the sharp
+// step's factor, or the whole factor that fits), shown at `shown` device
+// pixels, which the browser's scaling reaches from them.
+struct CanvasFit {
+  int factor = 1;
+  Size shown;
+  bool operator==(const CanvasFit&) const = default;
+};
+
+CanvasFit fit_canvas(Size box, ScaleMode mode);
+
 struct WindowChoice {
   Size size;
   // `--scale` asked for more than the display holds: `size` is the largest

@@ -39,7 +39,11 @@ TEST(Gestures, DragsAreSwipesTapsOrNothing) {
     EXPECT_EQ(drag_key(100, 200, 100 + c.dx, 200 + c.dy), c.key) << c.name;
     // Where on the screen does not matter.
     EXPECT_EQ(drag_key(-5, 0, -5 + c.dx, c.dy), c.key) << c.name;
+    // A key button acts on exactly the releases that are taps.
+    EXPECT_EQ(still(100, 200, 100 + c.dx, 200 + c.dy), c.key == dos_key::kEnter) << c.name;
   }
+  // A release the browser could not place is no tap.
+  EXPECT_FALSE(still(0, 0, std::numeric_limits<double>::quiet_NaN(), 0));
 }
 
 TEST(Gestures, DragKeepsOnePressAtATime) {

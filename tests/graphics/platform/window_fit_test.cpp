@@ -61,6 +61,35 @@ TEST(PlacePicture, TheEnlargedPictureStaysWithinTheLargestTexture) {
   EXPECT_GE(none.target.height, 1);
 }
 
+struct CanvasCase {
+  Size box;  // the page's box for the screen, in device pixels
+  gfx::CanvasFit sharp, integer;
+};
+
+// The page's canvas: an exact whole-factor enlargement of the screen, by
+// the window's sharp factor or the whole factor that fits, shown over the
+// box or at its own size.
+constexpr CanvasCase kCanvasCases[] = {
+    // A laptop's 1366 x 657 page, at 100 % and 125 %.
+    {{876, 657}, {2, {876, 657}}, {1, {640, 480}}},
+    {{1095, 821}, {2, {1094, 821}}, {1, {640, 480}}},
+    // An upright phone at 3 device pixels a CSS pixel.
+    {{1170, 877}, {2, {1169, 877}}, {1, {640, 480}}},
+    // A desktop at 150 %: 1938 x 1453 device pixels.
+    {{1938, 1453}, {4, {1937, 1453}}, {3, {1920, 1440}}},
+    // Exactly twice the screen, and a box smaller than it, shrunk.
+    {{1280, 960}, {2, {1280, 960}}, {2, {1280, 960}}},
+    {{500, 375}, {1, {500, 375}}, {1, {500, 375}}},
+};
+
+TEST(FitCanvas, TheCanvasIsAWholeFactorOfTheScreenShownAsTheWindowShowsIt) {
+  for (const CanvasCase& c : kCanvasCases) {
+    SCOPED_TRACE(text(c.box));
+    EXPECT_EQ(gfx::fit_canvas(c.box, ScaleMode::kSharp), c.sharp);
+    EXPECT_EQ(gfx::fit_canvas(c.box, ScaleMode::kInteger), c.integer);
+  }
+}
+
 struct WindowCase {
   Size display;  // its usable area
   Size sharp;    // the window opened by default
