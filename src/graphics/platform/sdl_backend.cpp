@@ -19,8 +19,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "graphics/platform/picture_name.h"
 #include "graphics/platform/sdl_backend.h"
 #include "graphics/platform/sdl_keymap.h"
 #include "graphics/platform/sdl_mouse.h"
@@ -73,15 +76,15 @@ std::vector<std::int16_t> make_beep() {
   return samples;
 }
 
-// "rosace-20261222-171503.png" in `folder` (empty: the current one), with
-// -2, -3, ... when several shots fall in the same second.
-std::string screenshot_name(const std::string& folder) {
+// The picture of the screen showing `number` in base `base` in `folder`
+// (empty: the current one), named as the page names it (picture_name.h),
+// with -2, -3, ... when several shots fall in the same second.
+std::string screenshot_name(const std::string& folder, std::int32_t number, std::int32_t base) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string prefix = (folder.empty() ? std::string() : folder + "/") + "rosace-" + stamp;
+  std::string prefix = (folder.empty() ? std::string() : folder + "/") + picture_name(number, base, 1, local);
+  prefix.resize(prefix.size() - std::string_view(".png").size());
   std::string name = prefix + ".png";
   std::error_code ec;
   for (int n = 2; std::filesystem::exists(name, ec) && n < 1000; ++n) {
@@ -162,6 +165,7 @@ class SdlBackend final : public Backend {
   }
   // The title in the entry point's words for what the screen shows.
   void show_subject(const Subject& subject) override {
+    shown_pair_ = {subject.n, subject.b};
     if (window_ == nullptr || !options_.title) return;
     std::string title = options_.title(subject);
     if (title.empty()) return;
@@ -185,6 +189,8 @@ class SdlBackend final : public Backend {
   void open_audio();
 
   WindowOptions options_;
+  // The pair on the screen, which names its pictures.
+  std::pair<std::int32_t, std::int32_t> shown_pair_{0, 0};
   ScaleMode mode_;
   bool video_ = false;
   SDL_Window* window_ = nullptr;
@@ -437,7 +443,7 @@ bool SdlBackend::key_down(const SDL_KeyboardEvent& event, const Screen& screen, 
       if (event.repeat == 0) set_fullscreen(!fullscreen_);
       return false;
     case sdl_keymap::Kind::kScreenshot:
-      if (event.repeat == 0) write_png(screen, screenshot_name(options_.pictures_dir));
+      if (event.repeat == 0) write_png(screen, screenshot_name(options_.pictures_dir, shown_pair_.first, shown_pair_.second));
       return false;
     case sdl_keymap::Kind::kIgnore:
     case sdl_keymap::Kind::kNone:

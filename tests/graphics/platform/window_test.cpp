@@ -701,6 +701,8 @@ TEST_F(Window, PrintScreenSavesTheScreenAsShown) {
     if (name.rfind("rosace-", 0) == 0 && entry.path().extension() == ".png") shots.push_back(entry.path());
   }
   ASSERT_EQ(shots.size(), 1u);
+  // Named after the pair, as the page names its pictures.
+  EXPECT_EQ(shots[0].filename().string().rfind("rosace-13-2-", 0), 0u) << shots[0];
   const auto shot = rosace_test::read_png(shots[0]);
   const auto end = rosace_test::read_png(dir_ / "end.png");
   ASSERT_TRUE(shot && end);
