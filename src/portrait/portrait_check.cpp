@@ -24,7 +24,6 @@ std::optional<ValueFault> check_value(const PortraitReader& reader, std::int32_t
   return ValueFault{base, reader.met_end, !reader.met_end && !reader.had_number, reader.file_line, value,
                     lower, upper};
 }
-}
 
 GalleryPortraits read_portraits(gfx::DosTextReader text) {
   PortraitReader reader(std::move(text));

@@ -53,12 +53,12 @@ struct Refusal {
 };
 
 // Every portrait whose number would be read past line `lines`: the file
-// ends before it.
+// ends before it, at the line after its last.
 std::map<int, Refusal> past_line(int lines) {
   std::map<int, Refusal> refused;
   for (int k = 0; k < gallery::kPortraits; ++k) {
     const int number_line = 5 * (k % 12) + (k < 12 ? 2 : 4);
-    if (number_line > lines) refused[k] = {false, true, number_line, 0, 2, 5500};
+    if (number_line > lines) refused[k] = {false, true, lines + 1, 0, 2, 5500};
   }
   return refused;
 }
@@ -105,13 +105,13 @@ TEST(GalleryPortraits, EachPortraitTakenOrRefusedOnItsOwn) {
        {{4, {true, false, 23, 0, 2, 15, true}}},
        "line 23: no number where the base of F5 belongs"},
       {"a file of thirty lines", valid, first_lines(valid.text(), 30), past_line(30),
-       "line 32: the file ends before the number of F7"},
+       "line 31: the file ends before the number of F7"},
       {"a last line without its end",
        valid,
        cut,
        {{23, {true, true, 60, 0, 2, 42}}},
        "line 60: the file ends before the base of Shift-F12"},
-      {"an empty file", valid, "", past_line(0), "line 2: the file ends before the number of F1"},
+      {"an empty file", valid, "", past_line(0), "line 1: the file ends before the number of F1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -34,7 +34,7 @@ async function panel(page) {
     text: document.getElementById('explain-text').textContent,
     glossary: document.querySelectorAll('#explain-glossary dt').length,
     glossaryOpen: document.getElementById('explain-glossary').open,
-    live: document.getElementById('explain').getAttribute('aria-live'),
+    live: document.getElementById('explain-said').getAttribute('aria-live'),
     screen: document.getElementById('explain').dataset.screen,
     lang: document.documentElement.lang,
     title: document.title,
