@@ -86,7 +86,8 @@ std::string refusal_of_target(const std::string& out) {
   if (S_ISDIR(st.st_mode)) return "it is a folder";
   if (!S_ISREG(st.st_mode) || st.st_size == 0) return {};
   const int fd = ::open(out.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return "it cannot be read to see whether it is a PNG (" + gfx::FileError{errno, {}}.reason() + ")";
+  if (fd < 0)
+    return "it cannot be read to see whether it is a PNG (" + gfx::FileError{errno, {}}.reason() + ")";
   char head[sizeof kPngSignature] = {};
   const ssize_t got = ::read(fd, head, sizeof head);
   ::close(fd);
@@ -181,10 +182,11 @@ int contact_sheet_main(int argc, char** argv) {
   // A pipe or a device (/dev/stdout into a pipe) takes the PNG itself: the
   // name is said only for a file.
   const bool to_file = !to_standard_output && (::stat(out.c_str(), &st) != 0 || S_ISREG(st.st_mode));
-  const gfx::WriteOutcome outcome = to_standard_output ? write_standard_output(png) : gfx::replace_file(out, png);
+  const gfx::WriteOutcome outcome =
+      to_standard_output ? write_standard_output(png) : gfx::replace_file(out, png);
   if (!outcome) {
-    std::fprintf(stderr, "rosace: cannot write the sheet %s: %s\n", to_standard_output ? "to standard output" : out.c_str(),
-                 outcome.reason().c_str());
+    std::fprintf(stderr, "rosace: cannot write the sheet %s: %s\n",
+                 to_standard_output ? "to standard output" : out.c_str(), outcome.reason().c_str());
     return kWriteStatus;
   }
   if (to_file) std::printf("%s\n", out.c_str());

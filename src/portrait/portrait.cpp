@@ -59,6 +59,7 @@ gfx::WriteOutcome SetPortrait() {
 
 bool portrait_saved(const gfx::WriteOutcome& outcome) {
   if (outcome) return true;
-  gfx::say_not_written(NomFicPortrait.empty() ? std::string("the portrait file") : portrait_file_path(), outcome);
+  gfx::say_not_written(NomFicPortrait.empty() ? std::string("the portrait file") : portrait_file_path(),
+                       outcome);
   return false;
 }

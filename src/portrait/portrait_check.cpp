@@ -21,7 +21,7 @@ std::optional<ValueFault> check_value(const PortraitReader& reader, std::int32_t
   // The reader gives 0 for every read at the end of the file, and for a last
   // line without its line end; the file's own line, also past a line longer
   // than one read.
-  return ValueFault{base, reader.met_end, !reader.met_end && !reader.had_number, reader.file_line, value,
+  return ValueFault{base,  reader.met_end, !reader.met_end && !reader.had_number, reader.file_line, value,
                     lower, upper};
 }
 

@@ -53,9 +53,8 @@ std::int32_t PortraitReader::read_value() {
   met_end = false;
   // A number as atol reads one: blanks, a sign, then a digit.
   const std::size_t start = read->find_first_not_of(" \t\n\v\f\r");
-  const std::size_t digit = start != std::string::npos && (read->at(start) == '+' || read->at(start) == '-')
-                                ? start + 1
-                                : start;
+  const std::size_t digit =
+      start != std::string::npos && (read->at(start) == '+' || read->at(start) == '-') ? start + 1 : start;
   had_number = digit < read->size() && read->at(digit) >= '0' && read->at(digit) <= '9';
   return gfx::dos_atol(*read);
 }

@@ -112,10 +112,11 @@ void missing_file_page() {
 // the console as the configuration's errors are, and left as it is.
 void unreadable_file(const gfx::ReadFailure& failure) {
   const std::string path = portrait_file_path();
-  std::fprintf(stderr,
-               "rosace: the portrait file %s cannot be read: %s; the portraits start as %d in base %d and the "
-               "file is left as it is\n",
-               path.c_str(), failure.reason().c_str(), portrait::kInitialNumber, portrait::kInitialBase);
+  std::fprintf(
+      stderr,
+      "rosace: the portrait file %s cannot be read: %s; the portraits start as %d in base %d and the "
+      "file is left as it is\n",
+      path.c_str(), failure.reason().c_str(), portrait::kInitialNumber, portrait::kInitialBase);
   gfx::console_printf("\nErreur fichier %s :", NomFicPortrait.c_str());
   gfx::console_printf("\nIl ne peut pas \210tre lu (%s).", failure.reason().c_str());
   gfx::console_printf("\nLes portraits seront %d en base %d, le fichier restera tel quel.",
@@ -134,7 +135,8 @@ void keep_damaged_file() {
   std::ifstream in(path, std::ios::binary);
   std::string bytes;
   char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
   gfx::WriteOutcome outcome;
   if (in.bad() || !in.eof()) {
     outcome.error = EIO;

@@ -431,8 +431,9 @@ TEST(SheetRefusal, NeverOverAFileTheProgramReadsOrThatIsNotAPicture) {
     std::string said;
   } cases[] = {
       {"INIT.TXT", "INIT.TXT", [](const fs::path&) {}, 2, "would replace INIT.TXT, which the program reads"},
-      {"a link to INIT.TXT", "link.png", [](const fs::path& d) { fs::create_symlink("INIT.TXT", d / "link.png"); },
-       2, "which the program reads"},
+      {"a link to INIT.TXT", "link.png",
+       [](const fs::path& d) { fs::create_symlink("INIT.TXT", d / "link.png"); }, 2,
+       "which the program reads"},
       {"another name of the gallery", "hard.png",
        [](const fs::path& d) { fs::create_hard_link(d / "PORTRAIT.GAL", d / "hard.png"); }, 2,
        "which the program reads"},
@@ -477,8 +478,8 @@ TEST(SheetOutput, StandardOutputAndPipesGetTheWholePicture) {
   // A reader that starts late: the pipe fills and the writer must wait.
   for (const char* word : {"-", "/dev/stdout"}) {
     SCOPED_TRACE(word);
-    const std::string command = "set -o pipefail; '" + std::string(ROSACE_BINARY) + "' --contact-sheet " + word +
-                                " | { sleep 0.2; cat > piped.png; }";
+    const std::string command = "set -o pipefail; '" + std::string(ROSACE_BINARY) + "' --contact-sheet " +
+                                word + " | { sleep 0.2; cat > piped.png; }";
     const SheetRun piped = run_words(dir, {}, {"/bin/bash", "-c", command});
     EXPECT_EQ(piped.status, 0) << piped.err;
     const std::string got = read_bytes(dir / "piped.png").value_or("");

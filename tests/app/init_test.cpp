@@ -323,8 +323,9 @@ TEST(CommandLine, TwoWordsLeaveTheNameEmpty) {
   const auto r = run_rosace(setup);
   // No gallery can be saved: said at Ins and at the end.
   ASSERT_EQ(r.status, 1) << describe(r);
-  EXPECT_NE(r.stderr_text.find("rosace: cannot write the portrait file: the command line names more than one"),
-            std::string::npos)
+  EXPECT_NE(
+      r.stderr_text.find("rosace: cannot write the portrait file: the command line names more than one"),
+      std::string::npos)
       << r.stderr_text;
   EXPECT_FALSE(r.file("a.gal"));
   EXPECT_FALSE(r.file("b.gal"));

@@ -67,8 +67,7 @@ using JsonObject = std::vector<std::pair<std::string, Json>>;
 struct Json {
   std::variant<std::nullptr_t, bool, double, std::string, JsonArray, JsonObject> v;
   bool is_int() const {
-    return std::holds_alternative<double>(v) &&
-           std::get<double>(v) == std::trunc(std::get<double>(v));
+    return std::holds_alternative<double>(v) && std::get<double>(v) == std::trunc(std::get<double>(v));
   }
 };
 

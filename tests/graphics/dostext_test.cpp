@@ -1,8 +1,8 @@
 // DOS text-mode reading, atol and the one-step replacement of a file.
 #include "graphics/dostext.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -228,7 +228,7 @@ TEST_F(TempDir, LeftoverTemporariesAreRemoved) {
   std::set<std::string> left;
   for (const auto& e : fs::directory_iterator(dir_)) left.insert(e.path().filename().string());
   EXPECT_EQ(left, (std::set<std::string>{".P.GAL.toolong1", ".Q.GAL.a1B2c3", "P.GAL", ".P.GAL.folder",
-                                          ".P.GAL.heldby"}));
+                                         ".P.GAL.heldby"}));
 }
 
 TEST_F(TempDir, KilledWriterLeavesOldFileWhole) {

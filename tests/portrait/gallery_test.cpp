@@ -517,10 +517,17 @@ TEST(MissingFile, UnwritableNamesWriteNothingAndSayWhy) {
   };
   for (const Case& cases :
        {Case{"folder", {"DOSSIER"}, "", "rosace: the portrait file DOSSIER cannot be read: is a directory"},
-        Case{"missing folder", {"ABSENT/G.GAL"}, "ABSENT/G.GAL",
+        Case{"missing folder",
+             {"ABSENT/G.GAL"},
+             "ABSENT/G.GAL",
              "rosace: cannot write ABSENT/G.GAL: no such file or directory"},
-        Case{"below a file", {"F.TXT/G.GAL"}, "F.TXT/G.GAL", "rosace: cannot write F.TXT/G.GAL: not a directory"},
-        Case{"empty name", {"un", "deux"}, "",
+        Case{"below a file",
+             {"F.TXT/G.GAL"},
+             "F.TXT/G.GAL",
+             "rosace: cannot write F.TXT/G.GAL: not a directory"},
+        Case{"empty name",
+             {"un", "deux"},
+             "",
              "rosace: cannot write the portrait file: the command line names more than one portrait file"}}) {
     RunSpec setup;
     setup.keys = "Space Ctrl-F1 o Alt-F2 O Ins";

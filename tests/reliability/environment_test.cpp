@@ -189,35 +189,58 @@ struct InitCase {
 TEST(Environment, InitTxtThatCannotBeReadOrWritten) {
   const std::string left_alone = "the built-in values are used and the file is left as it is";
   const std::vector<InitCase> cases = {
-      {"folder", true, [](const Folder& d) { write_file(d / "INIT.TXT/inside", "x"); }, false, true, 1,
+      {"folder",
+       true,
+       [](const Folder& d) { write_file(d / "INIT.TXT/inside", "x"); },
+       false,
+       true,
+       1,
        {"rosace: INIT.TXT cannot be read: is a directory; " + left_alone, "rosace: cannot write INIT.TXT: "},
        [](const Folder& d) {
          return fs::is_directory(d / "INIT.TXT") && read_file(d / "INIT.TXT/inside") == "x";
        }},
       // A dangling link: a first start, and its end says why it saved nothing.
-      {"link into a missing folder", true,
-       [](const Folder& d) { fs::create_symlink("ABSENT/INIT.TXT", d / "INIT.TXT"); }, true, false, 1,
+      {"link into a missing folder",
+       true,
+       [](const Folder& d) { fs::create_symlink("ABSENT/INIT.TXT", d / "INIT.TXT"); },
+       true,
+       false,
+       1,
        {"rosace: cannot write INIT.TXT: no such file or directory"},
        [](const Folder& d) { return fs::is_symlink(d / "INIT.TXT") && !fs::exists(d / "ABSENT"); }},
       // A link to itself names no file: the file written takes its place.
-      {"link loop", true, [](const Folder& d) { fs::create_symlink("INIT.TXT", d / "INIT.TXT"); }, true, false,
-       0, {}, [](const Folder& d) { return read_file(d / "INIT.TXT") == reference_files(std::nullopt).init; }},
-      {"unreadable", false,
+      {"link loop",
+       true,
+       [](const Folder& d) { fs::create_symlink("INIT.TXT", d / "INIT.TXT"); },
+       true,
+       false,
+       0,
+       {},
+       [](const Folder& d) { return read_file(d / "INIT.TXT") == reference_files(std::nullopt).init; }},
+      {"unreadable",
+       false,
        [](const Folder& d) {
          write_file(d / "INIT.TXT", kInit);
          fs::permissions(d / "INIT.TXT", fs::perms::owner_write);
        },
-       false, true, 1, {"rosace: INIT.TXT cannot be read: permission denied; " + left_alone},
+       false,
+       true,
+       1,
+       {"rosace: INIT.TXT cannot be read: permission denied; " + left_alone},
        [](const Folder& d) {
          fs::permissions(d / "INIT.TXT", fs::perms::owner_read);
          return read_file(d / "INIT.TXT") == kInit;
        }},
-      {"read-only", false,
+      {"read-only",
+       false,
        [](const Folder& d) {
          write_file(d / "INIT.TXT", kInit);
          fs::permissions(d / "INIT.TXT", fs::perms::owner_read);
        },
-       false, false, 1, {"rosace: cannot write INIT.TXT: permission denied"},
+       false,
+       false,
+       1,
+       {"rosace: cannot write INIT.TXT: permission denied"},
        [](const Folder& d) { return read_file(d / "INIT.TXT") == kInit; }},
   };
   for (const InitCase& c : cases) {
@@ -302,7 +325,9 @@ TEST(Environment, PortraitFileThatCannotBeReadOrWritten) {
        true,
        1,
        {"rosace: the portrait file ./PORTRAIT.GAL cannot be read: is a directory; " + left_alone},
-       [](const Folder& d) { return fs::is_directory(d / "PORTRAIT.GAL") && fs::is_empty(d / "PORTRAIT.GAL"); }},
+       [](const Folder& d) {
+         return fs::is_directory(d / "PORTRAIT.GAL") && fs::is_empty(d / "PORTRAIT.GAL");
+       }},
       {"pipe",
        true,
        {},
@@ -573,7 +598,8 @@ TEST(Environment, KillDuringWritesLeavesWholeFilesAndNoTemporaryFile) {
     delays.push_back(std::uniform_int_distribution<int>(5, 300)(random));
   const auto start = std::chrono::steady_clock::now();
   for (int attempt = 0; attempt < kRuns; ++attempt) {
-    std::this_thread::sleep_until(start + std::chrono::milliseconds(delays[static_cast<std::size_t>(attempt)]));
+    std::this_thread::sleep_until(start +
+                                  std::chrono::milliseconds(delays[static_cast<std::size_t>(attempt)]));
     ::kill(pids[static_cast<std::size_t>(attempt)], SIGKILL);
   }
   for (int attempt = 0; attempt < kRuns; ++attempt) {

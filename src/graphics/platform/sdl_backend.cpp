@@ -443,7 +443,8 @@ bool SdlBackend::key_down(const SDL_KeyboardEvent& event, const Screen& screen, 
       if (event.repeat == 0) set_fullscreen(!fullscreen_);
       return false;
     case sdl_keymap::Kind::kScreenshot:
-      if (event.repeat == 0) write_png(screen, screenshot_name(options_.pictures_dir, shown_pair_.first, shown_pair_.second));
+      if (event.repeat == 0)
+        write_png(screen, screenshot_name(options_.pictures_dir, shown_pair_.first, shown_pair_.second));
       return false;
     case sdl_keymap::Kind::kIgnore:
     case sdl_keymap::Kind::kNone:
