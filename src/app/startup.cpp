@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/config.h"
 #include "app/mainloop.h"
+#include "app/save_notice.h"
 #include "app/screen_subject.h"
 #include "app/state.h"
 #include "figure/drawing_state.h"
@@ -84,6 +85,7 @@ std::int16_t welcome_page() {
 int rosace_main(int argc, char** argv) {
   gfx::ignore_file_size_signal();
   reset_program_state();
+  listen_to_saves();
   choose_portrait_name(argc, argv);
   DebGraph();
   {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/save_notice.h"
 #include "app/state.h"
 #include "explain/explanation.h"
 #include "explain/language.h"
@@ -40,9 +41,11 @@ std::string_view page_screen(const gfx::Subject& subject) {
 }  // namespace
 
 std::string subject_title(const gfx::Subject& subject) {
-  std::string title = explain::window_title(subject.n, subject.b, explain::environment_language());
+  const explain::Language language = explain::environment_language();
+  std::string title = explain::window_title(subject.n, subject.b, language);
   if (!subject.detail.empty()) title += " \u2014 " + subject.detail;
-  return title;
+  // A file that could not be written stays named until it is.
+  return title + unsaved_notice(language);
 }
 
 std::string subject_panel(const gfx::Subject& subject) {

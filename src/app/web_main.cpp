@@ -16,6 +16,7 @@
 
 #include "app/app.h"
 #include "app/config.h"
+#include "app/save_notice.h"
 #include "app/subject_words.h"
 #include "explain/page_texts_said.h"
 #include "graphics/platform/run.h"
@@ -63,6 +64,10 @@ std::unique_ptr<gfx::Backend> open_page(const gfx::WindowOptions&) {
 
 int page_program(int argc, char** argv) {
   portrait_backups = false;  // the page keeps the gallery a visitor replaces
+  // A file the program could not write is said as it fails.
+  tell_unsaved_to([](const std::string& path, const std::string& reason) {
+    tell_page(explain::said_json("save-failed", {{"name", path}, {"reason", reason}}));
+  });
   for (const LinkRefusal& refused : put_link_pair(link_value("n"), link_value("b"))) {
     const std::string taken = std::to_string(refused.taken);
     tell_page(refused.of_number

@@ -148,6 +148,8 @@ inline constexpr PageWord kPageWordsEn[] = {
     {"store-none", "This browser does not keep the files of rosace ({reason}): download them with the "
                    "“Download” buttons before closing the page."},
     {"store-unreadable", "This browser does not give {name} ({reason})."},
+    // A file the program could not write.
+    {"save-failed", "rosace could not write {name} ({reason}): the file stays as it was."},
     // A new build.
     {"new-version", "A new version is ready: reload the page."},
     {"new-version-button", "Reload"},

@@ -156,6 +156,8 @@ inline constexpr PageWord kPageWordsFr[] = {
     {"store-none", "Ce navigateur ne garde pas les fichiers de rosace ({reason}) : téléchargez-les avec les "
                    "boutons « Télécharger » avant de fermer la page."},
     {"store-unreadable", "Ce navigateur ne donne pas {name} ({reason})."},
+    // A file the program could not write.
+    {"save-failed", "rosace n’a pas pu écrire {name} ({reason}) : le fichier reste tel qu’il était."},
     // A new build.
     {"new-version", "Une nouvelle version est prête : rechargez la page."},
     {"new-version-button", "Recharger"},

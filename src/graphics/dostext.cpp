@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "graphics/platform/platform.h"
 
@@ -271,14 +272,24 @@ int replace_here(const std::string& path, std::string_view bytes) {
   return 0;
 }
 
+SaveListener& save_listener() {
+  static SaveListener listener;
+  return listener;
+}
+
 }  // namespace
+
+void set_save_listener(SaveListener listener) { save_listener() = std::move(listener); }
 
 WriteOutcome replace_file(const std::string& path, std::string_view bytes) {
   WriteOutcome outcome;
   outcome.error = replace_here(path, bytes);
   // A front end that keeps the folder elsewhere stores it at once, so that
   // a reload or a closed tab finds it.
-  if (outcome.ok()) file_written(path);
+  if (outcome.ok()) {
+    file_written(path);
+    if (save_listener()) save_listener()(path, nullptr);
+  }
   return outcome;
 }
 
@@ -292,6 +303,7 @@ void ignore_file_size_signal() {
 
 void say_not_written(const std::string& path, const FileError& outcome) {
   std::fprintf(stderr, "rosace: cannot write %s: %s\n", path.c_str(), outcome.reason().c_str());
+  if (save_listener()) save_listener()(path, &outcome);
 }
 
 void remove_leftover_temporaries(const std::string& path) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,9 +78,16 @@ WriteOutcome replace_file(const std::string& path, std::string_view bytes);
 // first thing so that its other writes (a trace) fail the same way.
 void ignore_file_size_signal();
 
-// Says that `path` could not be written and why, on standard error (the
-// page shows it in its status line) and to the front end.
+// Says that `path` could not be written and why, on standard error and to
+// the listener below.
 void say_not_written(const std::string& path, const FileError& outcome);
+
+// Told of every file replace_file wrote (`failure` null) and of every one
+// said not written (with why), so that a front end can show what is not
+// saved (the window's title, the page's status line). One listener; an
+// empty one hears nothing.
+using SaveListener = std::function<void(const std::string& path, const FileError* failure)>;
+void set_save_listener(SaveListener listener);
 
 // Removes the temporary files that a run killed in the middle of replacing
 // `path` left beside its target; one that a running program is still

@@ -11,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -622,6 +624,64 @@ TEST(Environment, KillDuringWritesLeavesWholeFilesAndNoTemporaryFile) {
     EXPECT_EQ(entries(d.path()), (std::set<std::string>{"INIT.TXT", "PORTRAIT.GAL"}));
   }
   EXPECT_GT(killed, 0) << "no run was killed before its end";
+}
+
+// Ctrl-C's signal, SIGTERM and SIGHUP in the middle of the saves wait until
+// the file being replaced is in place: no torn file and no temporary file,
+// without a next start to clear them. SIGTERM and SIGHUP end the run through
+// its shutdown, which writes both files; SIGINT ends it at once.
+TEST(Environment, EndingSignalsDuringWritesLeaveWholeFilesAndNoTemporaryFile) {
+  std::string keys;
+  for (int i = 0; i < 400; ++i) keys += "Up Ins Ctrl-F2 o ";
+  std::mt19937 random(54321);
+  struct Run {
+    int signal;
+    std::unique_ptr<Folder> folder;
+    pid_t pid;
+    int delay_ms;
+  };
+  std::vector<Run> runs;
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    for (int i = 0; i < 10; ++i) {
+      auto folder = std::make_unique<Folder>("signal-" + std::to_string(signal) + "-" + std::to_string(i));
+      write_file(*folder / "INIT.TXT", kInit);
+      write_file(*folder / "PORTRAIT.GAL", kGallery);
+      const pid_t pid = rosace_test::start_rosace_in(folder->path(), setup_for(keys));
+      runs.push_back({signal, std::move(folder), pid, std::uniform_int_distribution<int>(20, 300)(random)});
+    }
+  }
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::size_t> order(runs.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&runs](std::size_t a, std::size_t b) { return runs[a].delay_ms < runs[b].delay_ms; });
+  for (const std::size_t i : order) {
+    std::this_thread::sleep_until(start + std::chrono::milliseconds(runs[i].delay_ms));
+    ::kill(runs[i].pid, runs[i].signal);
+  }
+  int ended_by_shutdown = 0;
+  int interrupted = 0;
+  for (const Run& run : runs) {
+    SCOPED_TRACE(::strsignal(run.signal));
+    int wstatus = 0;
+    ::waitpid(run.pid, &wstatus, 0);
+    const Folder& d = *run.folder;
+    if (run.signal == SIGINT) {
+      if (WIFSIGNALED(wstatus) && WTERMSIG(wstatus) == SIGINT) ++interrupted;
+      EXPECT_EQ(read_file(d / "INIT.TXT"), kInit);
+    } else if (WIFEXITED(wstatus)) {
+      EXPECT_EQ(WEXITSTATUS(wstatus), 0);
+      ++ended_by_shutdown;
+      // The shutdown wrote the pair of the moment.
+      EXPECT_NE(read_file(d / "INIT.TXT"), kInit);
+    }
+    const auto gallery = read_file(d / "PORTRAIT.GAL");
+    ASSERT_TRUE(gallery);
+    EXPECT_TRUE(whole_gallery(*gallery)) << "a torn portrait file";
+    EXPECT_EQ(entries(d.path()), (std::set<std::string>{"INIT.TXT", "PORTRAIT.GAL"}));
+  }
+  EXPECT_GT(ended_by_shutdown, 0) << "no run ended by SIGTERM or SIGHUP before its end";
+  EXPECT_GT(interrupted, 0) << "no run interrupted before its end";
 }
 
 }  // namespace
