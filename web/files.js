@@ -3,11 +3,13 @@
 // each file the program writes, one record a file, so that no tab ever
 // deletes or overwrites what another wrote; a second tab offers to take
 // them over, and the first then stores them and ends. A store that fails is
-// said at once, and the file stays to be stored with the next one; a
-// database closed or deleted under the page (the site's data cleared, an
-// eviction) is opened again and every file stored again from the program's
-// folder. Also the downloads, even when the program cannot start, and a
-// portrait file loaded from the disk.
+// said at once, the downloads stay offered under the status line until the
+// files are kept again, and the file stays to be stored with the next one;
+// a database closed or deleted under the page (the site's data cleared, an
+// eviction) is opened again, at the next store again if it would not open,
+// and every file stored again from the program's folder. Also the
+// downloads, even when the program cannot start, and a portrait file
+// loaded from the disk.
 (function() {
   'use strict';
   // The records keep the layout of the browser storage of earlier versions
@@ -22,6 +24,8 @@
   var unstored = {};             // name -> the count of the store asked last, for each file not yet stored
   var asked = 0;                 // stores asked so far
   var reopened = 0;              // the database opened again since the files were last all stored
+  var read = false;              // the stored files were read into the program's folder in this run
+  var failure = null;            // why the database could not be opened, while there is none
   var holding = false;           // this tab holds the files: it stores them, and again when the store is lost
   var mounted = false;           // the program's folder holds the files
   var refused = false;           // the last store failed, and the page said so
@@ -126,10 +130,67 @@
     });
   };
 
+  // The downloads of the files, offered again beside words that say the
+  // files are not kept, or that the program cannot start: each button
+  // gives what the files' own button gives.
+  var offerDownloads = function(container) {
+    if (container.querySelector('.downloads')) return;
+    var group = document.createElement('span');
+    group.className = 'downloads';
+    group.setAttribute('role', 'group');
+    ['get-gallery', 'get-init'].forEach(function(id) {
+      var button = document.createElement('button');
+      button.type = 'button';
+      Rosace.words.put(button, id);
+      button.addEventListener('click', function() {
+        button.blur();
+        element(id).click();
+      });
+      group.appendChild(button);
+    });
+    container.appendChild(group);
+  };
+
+  // Under the status line, for as long as the files are not kept: the
+  // words and the downloads, so that they stay offered once the status
+  // line has moved on.
+  var note = null;
+  var showUnkept = function(unkept) {
+    if (!note) {
+      if (!unkept) return;
+      note = document.createElement('p');
+      note.id = 'unkept';
+      note.setAttribute('role', 'group');
+      var words = document.createElement('span');
+      Rosace.words.put(words, 'store-unkept');
+      note.appendChild(words);
+      offerDownloads(note);
+      element('status').after(note);
+    }
+    note.hidden = !unkept;
+  };
+
   var unkept = function(error) {
     refused = true;
     Rosace.files.kept = false;
-    say('store-failed', {files: Object.keys(unstored).sort().join(', '), reason: reasonOf(error)});
+    showUnkept(true);
+    // A browser that never opened the database keeps nothing at all.
+    if (!read) say('store-none', {reason: reasonOf(error)});
+    else say('store-failed', {files: Object.keys(unstored).sort().join(', '), reason: reasonOf(error)});
+  };
+
+  // The database, opened again where it went during the run. Where it
+  // never opened, the files it may hold were never read: nothing is stored
+  // over them.
+  var reopen = function() {
+    if (!read) return Promise.reject(failure || new Error('IndexedDB'));
+    return openDatabase().then(function(db) {
+      database = db;
+      failure = null;
+    }, function(error) {
+      failure = error;
+      throw error;
+    });
   };
 
   // Stores every file not yet stored, as it is now in the program's
@@ -138,37 +199,46 @@
     writes = writes.then(function() {
       var names = Object.keys(unstored);
       if (!names.length) return null;
-      if (!database) throw null;  // being opened again: stored then
-      var files = {}, counts = {};
-      names.forEach(function(name) {
-        counts[name] = unstored[name];
-        var bytes = bridge().readFile(name);
-        if (bytes) files[name] = bytes;
-        else delete unstored[name];
-      });
-      return put(files).then(function() {
-        // A file written again meanwhile stays to be stored.
-        names.forEach(function(name) { if (unstored[name] === counts[name]) delete unstored[name]; });
-        if (Object.keys(unstored).length) return;
-        Rosace.files.kept = true;
-        reopened = 0;
-        if (refused) {
-          refused = false;
-          say('store-back');
-        }
-      });
+      return database ? putNow(names) : reopen().then(function() { return putNow(names); });
     }).catch(function(error) {
-      if (error === null) return;
       // A connection closed under the store (the browser clearing the
       // site's data closes the new ones too, for a moment): opened again,
-      // a few times.
-      if (database && reopened < 3 && (error.name === 'AbortError' || error.name === 'InvalidStateError')) {
-        lost(database);
-      } else {
-        unkept(error);
+      // a few times, then at the next store.
+      if (database && (error.name === 'AbortError' || error.name === 'InvalidStateError')) {
+        if (reopened < 3) {
+          lost(database);
+          return;
+        }
+        database.close();
+        database = null;
+        failure = error;
       }
+      unkept(error);
     });
     return writes;
+  };
+
+  // Stores the files `names` as they are now in the program's folder.
+  var putNow = function(names) {
+    var files = {}, counts = {};
+    names.forEach(function(name) {
+      counts[name] = unstored[name];
+      var bytes = bridge().readFile(name);
+      if (bytes) files[name] = bytes;
+      else delete unstored[name];
+    });
+    return put(files).then(function() {
+      // A file written again meanwhile stays to be stored.
+      names.forEach(function(name) { if (unstored[name] === counts[name]) delete unstored[name]; });
+      if (Object.keys(unstored).length) return;
+      Rosace.files.kept = true;
+      reopened = 0;
+      showUnkept(false);
+      if (refused) {
+        refused = false;
+        say('store-back');
+      }
+    });
   };
 
   // Stores the file `name` of the program's folder as it is now.
@@ -191,7 +261,7 @@
     var pause = 100 * ++reopened;
     writes = writes.then(function() {
       return new Promise(function(resolve) { setTimeout(resolve, pause); });
-    }).then(openDatabase).then(function(again) { database = again; }).catch(unkept);
+    });
     flush().then(function() {
       if (Rosace.files.kept) {
         say('store-lost');
@@ -229,11 +299,13 @@
     openDatabase().then(function(db) {
       database = db;
       return readAll();
-    }).catch(function(error) {
+    }).then(function() {
+      read = true;
+    }, function(error) {
       if (database) database.close();
       database = null;
-      Rosace.files.kept = false;
-      say('store-none', {reason: reasonOf(error)});
+      failure = error;
+      unkept(error);
     }).then(function() {
       mounted = true;
       showBackup();
@@ -308,6 +380,8 @@
 
     // The program writes its files now, as its end would.
     storeNow: storeNow,
+    // Offers the downloads in `container` (an element of the page).
+    offerDownloads: offerDownloads,
     download: download,
     list: function() { return bridge().listFolder(); },
     read: function(name) { return bridge().readFile(name); },

@@ -4,8 +4,10 @@
 // WebAssembly). Files that came but do not start (a build kept while a new
 // one was being copied into place mixes the two) are dropped from the
 // browser and loaded once more from the server before the page speaks of
-// damage. The program's code is fetched here and handed to the
-// runtime (Module.instantiateWasm), so that its bytes can be counted.
+// damage. Whatever failed, the stored files are safe, and their downloads
+// are offered beside the words. The program's code is fetched here and
+// handed to the runtime (Module.instantiateWasm), so that its bytes can be
+// counted.
 (function() {
   'use strict';
   var kProgram = 'rosace.wasm';
@@ -50,9 +52,15 @@
   };
   // Drops the builds the browser keeps and the service worker that keeps
   // them (it keeps the next build whole once the page has loaded), then
-  // loads the page again.
-  var loadAgain = function() {
-    sessionStorage.setItem(kAgain, '1');
+  // loads the page again; a page that cannot mark the load as the one
+  // more (the loads would never end) says `says` at once.
+  var loadAgain = function(says) {
+    try {
+      sessionStorage.setItem(kAgain, '1');
+    } catch (e) {
+      fail(says);
+      return;
+    }
     put(text, kSays.again);
     var drop = window.caches ? caches.keys().then(function(names) {
       return Promise.all(names.filter(function(name) { return name.indexOf('rosace-') === 0; })
@@ -70,6 +78,7 @@
     bar.hidden = true;
     text.setAttribute('role', 'alert');
     put(text, words);
+    Rosace.files.offerDownloads(box);
     box.dataset.failed = 'true';
   };
   var done = function() {
@@ -79,7 +88,7 @@
   // Files that came but do not start: loaded once more, else said.
   var broken = function(says) {
     if (loadedAgain()) fail(says);
-    else loadAgain();
+    else loadAgain(says);
   };
 
   // The body, counted as it comes. A compressed reply says the length of

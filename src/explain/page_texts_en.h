@@ -147,6 +147,7 @@ inline constexpr PageWord kPageWordsEn[] = {
      "The files this browser kept were erased while rosace ran: rosace put them back from this page."},
     {"store-none", "This browser does not keep the files of rosace ({reason}): download them with the "
                    "“Download” buttons before closing the page."},
+    {"store-unkept", "The files of rosace are not kept in this browser; download them:"},
     {"store-unreadable", "This browser does not give {name} ({reason})."},
     // A file the program could not write.
     {"save-failed", "rosace could not write {name} ({reason}): the file stays as it was."},

@@ -155,6 +155,7 @@ inline constexpr PageWord kPageWordsFr[] = {
                    "rosace les y a remis depuis cette page."},
     {"store-none", "Ce navigateur ne garde pas les fichiers de rosace ({reason}) : téléchargez-les avec les "
                    "boutons « Télécharger » avant de fermer la page."},
+    {"store-unkept", "Les fichiers de rosace ne sont pas gardés dans ce navigateur ; téléchargez-les :"},
     {"store-unreadable", "Ce navigateur ne donne pas {name} ({reason})."},
     // A file the program could not write.
     {"save-failed", "rosace n’a pas pu écrire {name} ({reason}) : le fichier reste tel qu’il était."},

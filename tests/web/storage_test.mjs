@@ -1,9 +1,10 @@
 // The page when the browser does not keep its files: a store refused (a
-// quota too small) is said at once in the status line and the files are
-// stored again once the browser takes them; a database deleted or cleared
-// while the program runs is opened again and every file stored again; the
-// end says "kept" only when the last store kept every file; and the next
-// visit finds the files stored.
+// quota too small) is said at once in the status line, the downloads stay
+// offered under it, and the files are stored again once the browser takes
+// them; a database deleted or cleared while the program runs is opened
+// again (at the next store when it would not open at once) and every file
+// stored again; the end says "kept" only when the last store kept every
+// file; and the next visit finds the files stored.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -49,6 +50,22 @@ async function filesInPage(page) {
   return page.evaluate(() => Object.fromEntries(Rosace.files.list().map((n) => [n, Array.from(Rosace.files.read(n))])));
 }
 
+// The bytes of the download that the click on `selector` gives.
+async function downloadedBy(page, selector) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
+  const chunks = [];
+  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+  return { name: download.suggestedFilename(), bytes: Buffer.concat(chunks) };
+}
+
+// The note under the status line while the files are not kept, with the
+// downloads it offers: null while it is not shown.
+const unkeptNote = (page) => page.evaluate(() => {
+  const note = document.getElementById('unkept');
+  if (!note || note.hidden) return null;
+  return { text: note.textContent, buttons: Array.from(note.querySelectorAll('button'), (b) => b.textContent) };
+});
+
 async function statusSays(page, pattern) {
   await page.waitForFunction((source) => new RegExp(source).test(document.getElementById('status').textContent),
                              pattern.source);
@@ -59,7 +76,7 @@ async function statusSays(page, pattern) {
 // does. (Chromium's own quota override lets small writes into a database
 // already open through.)
 async function refusingContext() {
-  const ctx = await browser.newContext();
+  const ctx = await browser.newContext({ acceptDownloads: true });
   await ctx.addInitScript(() => {
     const put = IDBObjectStore.prototype.put;
     IDBObjectStore.prototype.put = function(...args) {
@@ -82,10 +99,20 @@ test('a store the browser refuses is said at once; the files are stored once it 
   const said = await statusSays(page, /pas gard\u00e9 PORTRAIT\.GAL/);
   assert.match(said, /QuotaExceededError.*T\u00e9l\u00e9charger/, 'the reason and the downloads');
   assert.equal(await page.evaluate(() => Rosace.files.kept), false);
+  // The downloads stay offered once the status line has moved on, and
+  // give the files as the page holds them.
+  await press(page, ['ArrowUp']);
+  const note = await unkeptNote(page);
+  assert.match(note.text, /^Les fichiers de rosace ne sont pas gard\u00e9s dans ce navigateur/);
+  assert.deepEqual(note.buttons, ['T\u00e9l\u00e9charger PORTRAIT.GAL', 'T\u00e9l\u00e9charger INIT.TXT']);
+  const given = await downloadedBy(page, '#unkept button >> nth=0');
+  assert.equal(given.name, 'PORTRAIT.GAL');
+  assert.deepEqual(Array.from(given.bytes), (await filesInPage(page))['PORTRAIT.GAL'], 'the gallery with the refused portrait');
   // Room again: the next store keeps what the refused one did not.
   await refuse(page, false);
-  await press(page, ['ArrowUp', 'Control+F6', 'o']);
+  await press(page, ['Control+F6', 'o']);
   await statusSays(page, /garde de nouveau/);
+  assert.equal(await unkeptNote(page), null, 'the note goes once the files are kept');
   assert.deepEqual(await storedFiles(page), await filesInPage(page), 'every file stored as the page holds it');
   // Refused at the end: not said to be kept.
   await refuse(page, true);
@@ -95,14 +122,15 @@ test('a store the browser refuses is said at once; the files are stored once it 
   const end = await page.textContent('#ended-text');
   assert.match(end, /a pas gard\u00e9 les fichiers/);
   assert.doesNotMatch(end, /sont gard\u00e9s/);
-  // The next visit is no first visit: the pair of the start, and both
+  // The next visit is no first visit: the pair of the last store that
+  // kept the files (the download wrote them as they were then), and both
   // portraits, the one first refused too, byte for byte as the program
   // writes them.
   const made = runHeadless('Ctrl-F5 o Up Ctrl-F6 o Esc', { 'INIT.TXT': initFor(1013, 170) }).files['PORTRAIT.GAL'];
   await page.goto(`${site.url}?lang=fr`);
   await settle(page);
   assert.ok(Buffer.from((await storedFiles(page))['PORTRAIT.GAL']).equals(made), 'the stored gallery');
-  const expected = runHeadless('F5', { 'INIT.TXT': initFor(1013, 170), 'PORTRAIT.GAL': made });
+  const expected = runHeadless('F5', { 'INIT.TXT': initFor(1014, 170), 'PORTRAIT.GAL': made });
   await expectScreen(assert, page, expected.snaps[0], 'the figure of the stored pair, no welcome page');
   await press(page, ['F5']);
   await expectScreen(assert, page, expected.end, 'F5 recalls the portrait');
@@ -142,6 +170,63 @@ test('a database deleted or cleared while the program runs is opened again and e
   await ctx.close();
 });
 
+test('the page asks to be kept; a database deleted that will not open again is said at once, and every file stored again at the next store once it opens', async () => {
+  const ctx = await browser.newContext();
+  await ctx.addInitScript(() => {
+    const persist = StorageManager.prototype.persist;
+    StorageManager.prototype.persist = function() {
+      window.persistAsked = (window.persistAsked ?? 0) + 1;
+      return persist.call(this);
+    };
+    const open = IDBFactory.prototype.open;
+    IDBFactory.prototype.open = function(...args) {
+      if (window.refuseOpen) throw new DOMException('storage refused', 'UnknownError');
+      return open.apply(this, args);
+    };
+  });
+  const { page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=en`, { context: ctx });
+  await settle(page);
+  assert.equal(await page.evaluate(() => window.persistAsked), 1, 'the page asks to be kept for good');
+  await press(page, ['Control+F5', 'o']);
+  await page.evaluate(() => Rosace.files.stored());
+  await page.evaluate(() => { window.refuseOpen = true; });
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const r = indexedDB.deleteDatabase('/rosace');
+    r.onsuccess = resolve;
+    r.onerror = () => reject(r.error);
+  }));
+  const said = await statusSays(page, /did not keep/);
+  assert.match(said, /INIT\.TXT, PORTRAIT\.GAL \(UnknownError : storage refused\).*Download/);
+  assert.equal(await page.evaluate(() => Rosace.files.kept), false);
+  assert.notEqual(await unkeptNote(page), null, 'the downloads offered');
+  // Still refused: the next store is said too.
+  await press(page, ['ArrowUp', 'Control+F6', 'o']);
+  await statusSays(page, /did not keep/);
+  // It opens again: the next store stores every file.
+  await page.evaluate(() => { window.refuseOpen = false; });
+  await press(page, ['ArrowUp', 'Control+F7', 'o']);
+  await statusSays(page, /keeps the files of rosace again/);
+  await page.evaluate(() => Rosace.files.stored());
+  assert.deepEqual(await storedFiles(page), await filesInPage(page), 'every file stored again');
+  assert.equal(await unkeptNote(page), null);
+  await page.keyboard.press('Escape');
+  assert.equal(await ended(page), '0');
+  assert.match(await page.textContent('#ended-text'), /are kept in this browser/);
+  // The next visit: the three portraits, no first visit.
+  const script = 'Ctrl-F5 o Up Ctrl-F6 o Up Ctrl-F7 o Esc';
+  const made = runHeadless(script, { 'INIT.TXT': initFor(1013, 170) }).files;
+  assert.ok(Buffer.from((await storedFiles(page))['PORTRAIT.GAL']).equals(made['PORTRAIT.GAL']), 'the stored gallery');
+  assert.ok(Buffer.from((await storedFiles(page))['INIT.TXT']).equals(made['INIT.TXT']), 'the stored INIT.TXT');
+  const expected = runHeadless('F7', { 'INIT.TXT': made['INIT.TXT'], 'PORTRAIT.GAL': made['PORTRAIT.GAL'] });
+  await page.goto(`${site.url}?lang=en`);
+  await settle(page);
+  await expectScreen(assert, page, expected.snaps[0], 'the figure of the stored pair, no welcome page');
+  await press(page, ['F7']);
+  await expectScreen(assert, page, expected.end, 'F7 recalls the portrait stored after the database came back');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
 test('a browser that keeps nothing says so at once, and the end does not say kept', async () => {
   const ctx = await browser.newContext();
   await ctx.addInitScript(() => {
@@ -150,6 +235,11 @@ test('a browser that keeps nothing says so at once, and the end does not say kep
   const { page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=fr`, { context: ctx });
   await settle(page);
   assert.match(await page.textContent('#status'), /ne garde pas les fichiers.*SecurityError.*T\u00e9l\u00e9charger/);
+  assert.notEqual(await unkeptNote(page), null, 'the downloads offered');
+  // A store is said too, and the note stays.
+  await press(page, ['Control+F5', 'o']);
+  assert.match(await statusSays(page, /ne garde pas/), /SecurityError/);
+  assert.notEqual(await unkeptNote(page), null);
   await page.keyboard.press('Escape');
   assert.equal(await ended(page), '0');
   const end = await page.textContent('#ended-text');

@@ -3,7 +3,8 @@
 // through copying a new build leaves the old one running with its files;
 // a whole new build waits until the page, which says so, hands over to it.
 // A kept build that does not start is dropped and loaded again once; a
-// program that still cannot start says its files are safe and gives them.
+// program that still cannot start says its files are safe and offers their
+// downloads beside the words.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -140,5 +141,13 @@ test('a program that cannot start even loaded again says its files are safe, and
   const says = await page.textContent('#loading-text');
   assert.match(says, /rosace\.wasm est ab\u00eem\u00e9.*ne risquent rien.*T\u00e9l\u00e9charger.*n.effacez pas/);
   assert.ok((await downloaded(page, 'get-gallery')).bytes.equals(gallery), 'the stored gallery, downloaded');
+  // The same downloads, beside the words that speak of them.
+  const offered = await page.$$eval('#loading .downloads button', (buttons) => buttons.map((b) => b.textContent));
+  assert.deepEqual(offered, ['T\u00e9l\u00e9charger PORTRAIT.GAL', 'T\u00e9l\u00e9charger INIT.TXT']);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#loading .downloads button >> nth=0')]);
+  const chunks = [];
+  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+  assert.equal(download.suggestedFilename(), 'PORTRAIT.GAL');
+  assert.ok(Buffer.concat(chunks).equals(gallery), 'the stored gallery, downloaded from the words');
   await ctx.close();
 });
