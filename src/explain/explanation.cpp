@@ -47,7 +47,8 @@ void drawing_paragraphs(const PairFacts& f, Writer& w) {
   w.end_paragraph();
   w.say(Topic::kChords);
   w.say(Topic::kOnlyCycles);
-  if (f.preperiod > 0 && f.period > 0) w.say(Topic::kBeforeCycleHere);
+  if (f.preperiod > 0 && f.period > 0)
+    w.say(f.preperiod == 1 ? Topic::kBeforeCycleHereOne : Topic::kBeforeCycleHere);
   w.say(Topic::kMirror);
   w.say(Topic::kCycleDigits);
   w.say(Topic::kColours);
@@ -89,7 +90,11 @@ void prime_paragraphs(const PairFacts& f, Writer& w) {
     w.say(f.single_period ? Topic::kGraine : Topic::kGraineDefined);
   }
   if (f.exponent && f.inverse_exponent && f.inverse && n != 2) {
-    w.say(of_getpgcd(n - 1, *f.exponent) == 1 ? Topic::kExponentFull : Topic::kExponentPartial);
+    if (b == *f.primitive_root) {
+      w.say(Topic::kExponentSeed);
+    } else {
+      w.say(of_getpgcd(n - 1, *f.exponent) == 1 ? Topic::kExponentFull : Topic::kExponentPartial);
+    }
     w.say(Topic::kInverseExponent);
     // The product lines stand on the screen only for a single period.
     const std::int32_t lo = b < *f.inverse ? b : *f.inverse;

@@ -31,6 +31,7 @@ constexpr TopicText kTopics[] = {
      "Only the cycles are drawn: a remainder met before a cycle begins is never joined to the next "
      "one, and neither is 0."},
     {Topic::kBeforeCycleHere, "Here the remainders of 1/{n} before its cycle, {pre_list}, stay unjoined."},
+    {Topic::kBeforeCycleHereOne, "Here the remainder of 1/{n} before its cycle, {pre_list}, stays unjoined."},
     {Topic::kMirror, "The remainders r and {n} − r have mirrored cycles, since ({n} − r) × {b} ≡ −(r × {b}) "
                      "(mod {n}): every figure is symmetric about the vertical line through 0."},
     {Topic::kCycleDigits,
@@ -66,15 +67,17 @@ constexpr TopicText kTopics[] = {
      "{b} + {n}, {b} + 2 × {n} and so on give the same remainders, and so the same figure."},
     {Topic::kBaseZero,
      "\"Base={n}n\": the base is a multiple of {n}. The very first step leaves a remainder of 0, "
-     "so every fraction k/{n} has a single digit and the division stops. The screen says so with "
+     "since r × {b} is a multiple of {n}: the division of every fraction k/{n} stops there. The screen says "
+     "so with "
      "\"Toujours juste\" (always exact) and one white dot, the remainder 0."},
     {Topic::kInverse,
      "\"BInv={inv}+{n}n\": {inv} is the inverse of {b} modulo {n}, because {b} × {inv} = {product}, "
      "which leaves 1 when divided by {n}. Base {inv} has the same cycles, run the other way round."},
     {Topic::kInverseSelf,
      "\"BInv={inv}+{n}n\": {b} is its own inverse modulo {n}, because {b} × {b} = {product}, which "
-     "leaves 1 when divided by {n}. Each of its cycles, run the other way round, is one of its own, "
-     "so none holds more than two remainders: the figure has only white dots and single chords."},
+     "leaves 1 when divided by {n}. Two steps therefore bring every remainder back to itself, "
+     "r × {b} × {b} ≡ r (mod {n}), so no cycle holds more than two remainders: the figure has only "
+     "white dots and single chords."},
     {Topic::kNoInverse,
      "The greatest common divisor of {b} and {n} is {gcd}, so {b} has no inverse modulo {n} and "
      "the screen shows no \"BInv\" line."},
@@ -123,7 +126,7 @@ constexpr TopicText kTopics[] = {
     {Topic::kClasses,
      "As {b} is prime to {n}, a remainder r and the next one, r × {b} mod {n}, have the same "
      "greatest common divisor with {n}: the remainders that share it stay together on cycles of "
-     "their own, such as those whose gcd with {n} is {cd}: {clist}."},
+     "their own, such as those whose gcd with {n} is {cd}: {clist}"},
     {Topic::kGraine,
      "\"Graine = {g}\" (the seed): {g} is the smallest base from 2 upwards with a single period, "
      "that is the smallest primitive root of {n}. Its powers {g}, {g}², {g}³, … run through every "
@@ -144,6 +147,10 @@ constexpr TopicText kTopics[] = {
      "\"{b}≡({g}^{e}){n}\": {b} ≡ {g}^{e} (mod {n}); the exponent {e} is the discrete logarithm "
      "(or index) of {b} to the base {g}. The gcd of {e} and {n1} is {d}, so the order of {b} is "
      "{n1}/{d} = {period}."},
+    {Topic::kExponentSeed,
+     "\"{b}≡({g}^{e}){n}\": the base is the seed itself, {b} ≡ {g}^{e} (mod {n}), and its discrete "
+     "logarithm (or index) to the base {g} is {e}. In general {g}^e has the order {n1}/gcd(e, {n1}), "
+     "so the primitive roots of {n} are the powers {g}^e with e prime to {n1}."},
     {Topic::kInverseExponent,
      "\"{inv}≡({g}^{e2}){n}\": the inverse has the exponent {e2}, because {e} + {e2} = {esum} is "
      "a multiple of {n1}."},
@@ -190,8 +197,10 @@ constexpr TopicText kTopics[] = {
     {Topic::kPlanMarkAlone,
      "A mark on the rim points to the base {b}, which has no inverse; the left-hand column names "
      "it."},
-    {Topic::kPlanSpokes, "Each spoke from the centre is a base with a single period: there are {nb} of them "
-                         "(\"Nb bases = {nb}\"), the smallest from 2 up being {g} (\"Graine = {g}\")."},
+    {Topic::kPlanSpokes,
+     "Each spoke from the centre is a base with a single period, a base of period {n1}, whose "
+     "fractions k/{n} all share one cycle through every non-zero remainder: there are {nb} of them "
+     "(\"Nb bases = {nb}\"), the smallest from 2 up being {g} (\"Graine = {g}\")."},
     {Topic::kPlanSpokesTwo,
      "Each spoke from the centre is a base with a single period: the program counts none for 2 "
      "(\"Nb bases = 0\"), although base 1 has one."},
@@ -215,7 +224,9 @@ constexpr TopicText kTopics[] = {
      "For 2 the only base is 1, its own mirror image: the screen says \"Symétrique\" in its "
      "warning colour, since 2 − 1 is not a multiple of 4."},
     {Topic::kPlanComposite,
-     "As {n} is not prime, no base has a single period. The plan marks on the rim the {selfinv} "
+     "As {n} is not prime, no base has a single period (a period of {n1}, one cycle through "
+     "every non-zero remainder): modulo {n}, a multiple of {cd} stays a multiple of {cd} whatever it "
+     "is multiplied by, so it never shares a cycle with 1. The plan marks on the rim the {selfinv} "
      "bases that are their own inverse (i × i ≡ 1), and draws from each base a stroke towards the "
      "centre, the longer the greater its total period: a stroke that reaches the centre is a base "
      "with no factor in common with {n}."},

@@ -32,6 +32,8 @@ constexpr TopicText kTopics[] = {
      "relié au suivant, pas plus que 0."},
     {Topic::kBeforeCycleHere,
      "Ici, les restes de 1/{n} qui précèdent son cycle, {pre_list}, ne sont reliés à rien."},
+    {Topic::kBeforeCycleHereOne,
+     "Ici, le reste de 1/{n} qui précède son cycle, {pre_list}, n’est relié à rien."},
     {Topic::kMirror, "Les restes r et {n} − r ont des cycles symétriques, car ({n} − r) × {b} ≡ −(r × {b}) "
                      "(mod {n}) : toute figure est symétrique par rapport à la verticale qui passe par 0."},
     {Topic::kCycleDigits,
@@ -65,8 +67,9 @@ constexpr TopicText kTopics[] = {
      "« Base={b}+{n}n » rappelle que seule compte la base modulo {n} : les bases {b}, {b} + {n}, "
      "{b} + 2 × {n}, etc. donnent les mêmes restes, donc la même figure."},
     {Topic::kBaseZero,
-     "« Base={n}n » : la base est un multiple de {n}. Dès la première étape le reste vaut 0 : "
-     "toute fraction k/{n} s’écrit avec un seul chiffre et la division s’arrête. L’écran le dit "
+     "« Base={n}n » : la base est un multiple de {n}. Dès la première étape le reste vaut 0, "
+     "puisque r × {b} est un multiple de {n} : la division de chaque fraction k/{n} s’arrête là. L’écran le "
+     "dit "
      "par « Toujours juste » et un unique point blanc, celui du reste 0."},
     {Topic::kInverse,
      "« BInv={inv}+{n}n » : {inv} est l’inverse de {b} modulo {n}, car {b} × {inv} = {product}, "
@@ -74,9 +77,9 @@ constexpr TopicText kTopics[] = {
      "sens."},
     {Topic::kInverseSelf,
      "« BInv={inv}+{n}n » : {b} est son propre inverse modulo {n}, car {b} × {b} = {product}, qui "
-     "vaut 1 modulo {n}. Chacun de ses cycles, parcouru dans l’autre sens, est encore l’un des "
-     "siens : aucun ne compte plus de deux restes, et la figure n’a que des points blancs et des "
-     "cordes isolées."},
+     "vaut 1 modulo {n}. Deux étapes ramènent donc chaque reste à lui-même, "
+     "r × {b} × {b} ≡ r (mod {n}) : aucun cycle ne compte plus de deux restes, et la figure n’a "
+     "que des points blancs et des cordes isolées."},
     {Topic::kNoInverse,
      "{b} et {n} ont pour plus grand diviseur commun {gcd} : {b} n’a donc pas d’inverse modulo {n}, "
      "et l’écran n’affiche aucune ligne « BInv »."},
@@ -125,7 +128,7 @@ constexpr TopicText kTopics[] = {
     {Topic::kClasses,
      "Comme {b} est premier avec {n}, un reste r et son suivant, r × {b} mod {n}, ont le même plus "
      "grand diviseur commun avec {n} : les restes qui le partagent restent entre eux, sur des cycles "
-     "à part, comme ceux dont le PGCD avec {n} vaut {cd} : {clist}."},
+     "à part, comme ceux dont le PGCD avec {n} vaut {cd} : {clist}"},
     {Topic::kGraine,
      "« Graine = {g} » : {g} est la plus petite base, à partir de 2, à période unique, c’est-à-dire "
      "la plus petite racine primitive de {n}. Ses puissances {g}, {g}², {g}³… passent par tous les "
@@ -147,6 +150,11 @@ constexpr TopicText kTopics[] = {
      "« {b}≡({g}^{e}){n} » : {b} ≡ {g}^{e} (mod {n}) ; l’exposant {e} est le logarithme discret "
      "(ou indice) de {b} en base {g}. Le PGCD de {e} et de {n1} vaut {d}, donc l’ordre de {b} est "
      "{n1}/{d} = {period}."},
+    {Topic::kExponentSeed,
+     "« {b}≡({g}^{e}){n} » : la base est la graine elle-même, {b} ≡ {g}^{e} (mod {n}), et son "
+     "logarithme discret (ou indice) en base {g} vaut {e}. En général, l’ordre de {g}^e est "
+     "{n1}/PGCD(e, {n1}) : les racines primitives de {n} sont donc les puissances {g}^e "
+     "d’exposant e premier avec {n1}."},
     {Topic::kInverseExponent,
      "« {inv}≡({g}^{e2}){n} » : l’exposant de l’inverse est {e2}, car {e} + {e2} = {esum} est un "
      "multiple de {n1}."},
@@ -193,8 +201,11 @@ constexpr TopicText kTopics[] = {
     {Topic::kPlanMarkAlone,
      "Sur le bord, un trait repère la base {b}, qui n’a pas d’inverse ; la colonne de gauche la "
      "nomme."},
-    {Topic::kPlanSpokes, "Chaque rayon issu du centre est une base à période unique : il y en a {nb} "
-                         "(« Nb bases = {nb} »), la plus petite à partir de 2 étant {g} (« Graine = {g} »)."},
+    {Topic::kPlanSpokes,
+     "Chaque rayon issu du centre est une base à période unique, une base de période {n1}, dont "
+     "toutes les fractions k/{n} partagent un même cycle qui passe par tous les restes non nuls : "
+     "il y en a {nb} (« Nb bases = {nb} »), la plus petite à partir de 2 étant {g} "
+     "(« Graine = {g} »)."},
     {Topic::kPlanSpokesTwo,
      "Chaque rayon issu du centre est une base à période unique : le programme n’en compte aucune "
      "pour 2 (« Nb bases = 0 »), bien que la base 1 en soit une."},
@@ -219,7 +230,9 @@ constexpr TopicText kTopics[] = {
      "Pour 2, la seule base est 1, qui est sa propre symétrique : l’écran écrit « Symétrique » en "
      "couleur d’alerte, car 2 − 1 n’est pas divisible par 4."},
     {Topic::kPlanComposite,
-     "{n} n’étant pas premier, aucune base n’est à période unique. Le plan marque sur le bord les "
+     "{n} n’étant pas premier, aucune base n’est à période unique (de période {n1}, un seul cycle "
+     "par tous les restes non nuls) : modulo {n}, un multiple de {cd} reste un multiple de {cd}, "
+     "quoi qu’on le multiplie, et ne partage donc jamais un cycle avec 1. Le plan marque sur le bord les "
      "{selfinv} bases qui sont leur propre inverse (i × i ≡ 1), et trace depuis chaque base un "
      "trait vers le centre, d’autant plus long que sa période totale est grande : un trait qui "
      "atteint le centre est une base sans facteur commun avec {n}."},

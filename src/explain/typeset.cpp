@@ -55,6 +55,16 @@ std::string bind_expressions(std::string text) {
   std::string mod(nb);
   mod.append("(mod").append(nb);
   replace_all(text, " (mod ", mod);
+  // The arguments of a function stay with it: gcd(e, 1012), PGCD(e, 1012).
+  for (const std::string_view function : {"gcd(", "PGCD("}) {
+    for (auto at = text.find(function); at != std::string::npos; at = text.find(function, at + 1)) {
+      const std::size_t close = text.find(')', at);
+      if (close == std::string::npos) break;
+      std::string inside = text.substr(at, close - at);
+      replace_all(inside, " ", nb);
+      text.replace(at, close - at, inside);
+    }
+  }
   return text;
 }
 

@@ -133,8 +133,9 @@ TEST(Explanation, SaysWhatThePictureShows) {
        Language::kEnglish,
        {"crossed: once, yellow; 2 or 3 times, blue; 4 times, black; 5 times or more, dark red",
         "1/7\u00a0=\u00a00.(010212)", "full-reptend prime in base 3", "Fermat's little theorem",
-        "discrete logarithm", "primitive root", "\"Abondance\", the program's own word"},
-       {"lighter", "brighter"}},
+        "discrete logarithm", "primitive root", "\"Abondance\", the program's own word",
+        "the base is the seed itself"},
+       {"lighter", "brighter", "a primitive root as well"}},
       {7,
        "3",
        Language::kFrench,
@@ -144,21 +145,22 @@ TEST(Explanation, SaysWhatThePictureShows) {
       {14,
        "4",
        Language::kEnglish,
-       {"Only the cycles are drawn", "before its cycle, 1, stay unjoined", "1/14\u00a0=\u00a00.0(102)",
+       {"Only the cycles are drawn", "the remainder of 1/14 before its cycle, 1, stays unjoined",
+        "1/14\u00a0=\u00a00.0(102)",
         "8\u00a0×\u00a04\u00a0=\u00a032\u00a0=\u00a02\u00a0×\u00a014\u00a0+\u00a04",
         "the remainder 4 has come back"},
-       {}},
+       {"1, stay unjoined"}},
       {9,
        "2",
        Language::kEnglish,
        {"2 cycles", "1 of length 2 and 1 of length 6", "Euler's theorem", "φ(9)\u00a0=\u00a06",
         "gcd with 9 is 3: 3, 6."},
-       {}},
+       {"6.."}},
       {9,
        "2",
        Language::kFrench,
        {"1 de longueur 2 et 1 de longueur 6", "indicatrice d’Euler", "3\u00a0; 6."},
-       {}},
+       {"6.."}},
       {3,
        "10",
        Language::kEnglish,
@@ -168,7 +170,8 @@ TEST(Explanation, SaysWhatThePictureShows) {
       {17,
        "16",
        Language::kEnglish,
-       {"its own inverse", "each drawn as a single chord", "1/17\u00a0=\u00a00.(0F)"},
+       {"its own inverse", "each drawn as a single chord", "1/17\u00a0=\u00a00.(0F)",
+        "Two steps therefore bring every remainder back to itself"},
        {"Base 16 has the same cycles", "one polygon per cycle"}},
       {17, "16", Language::kFrench, {"son propre inverse", "chacun dessiné en une seule corde"}, {}},
       {2,
@@ -184,6 +187,8 @@ TEST(Explanation, SaysWhatThePictureShows) {
         "The repeating block has 357 digits, of which the first 60 are written", "…)"},
        {"1 have"}},
       {1013, "170", Language::kEnglish, {"crossed: once, yellow;", "5 times or more, dark red"}, {}},
+      {1013, "170", Language::kFrench, {"PGCD(e,\u00a01012)\u00a0=\u00a01"}, {}},
+      {7, "0", Language::kEnglish, {"the division of every fraction k/7 stops there"}, {"a single digit"}},
       {561, "2", Language::kEnglish, {"1 of length 2, 6 of length 8", "Euler's totient"}, {}},
       {5550,
        "7",
@@ -244,6 +249,8 @@ TEST(Explanation, IsTypesetInEachLanguagesWay) {
         for (const char* sign : {"×", "=", "+", "≡", "−"}) {
           EXPECT_FALSE(line.ends_with(sign) || line.starts_with(sign)) << p.n << " " << p.b << ": " << line;
         }
+        EXPECT_FALSE(line.ends_with("gcd(e,") || line.ends_with("PGCD(e,"))
+            << p.n << " " << p.b << ": " << line;
         start = end + 1;
       }
     }
@@ -257,6 +264,9 @@ TEST(Explanation, OfThePlanSaysWhatTheDialShows) {
     std::vector<std::string> parts;
   };
   const Case cases[] = {
+      {7, 3, Language::kEnglish, {"a base of period 6, whose fractions k/7 all share one cycle"}},
+      {9, 2, Language::kEnglish, {"a multiple of 3 stays a multiple of 3", "never shares a cycle with 1"}},
+      {9, 2, Language::kFrench, {"un multiple de 3 reste un multiple de 3"}},
       {13, 2, Language::kEnglish, {"spoke", "4 of them", "Période unique", "2/7, 6/11", "Symétrique"}},
       {19, 2, Language::kEnglish, {"AntiSymétrique", "2/10, 3/13"}},
       {17, 3, Language::kEnglish, {"None of these bases divides 16"}},
