@@ -10,7 +10,8 @@
 #   ./build.sh web-serve [PORT]                build it and serve it on 127.0.0.1
 #   ./build.sh format [--check] [FILE...]      lay the sources out by .clang-format (tools/format.sh)
 #   ./build.sh tidy                            run clang-tidy's checks (.clang-tidy) over every source
-#   ./build.sh bench [OPTIONS]                 release build: the drawings against their plain form
+#   ./build.sh bench [OPTIONS]                 release build: the drawings against their plain form, the films
+#                                              against their figures alone
 #   ./build.sh bench-web                       the drawings in the page's WebAssembly beside the desktop's
 #   ./build.sh deps                            only install the build dependencies
 set -euo pipefail
@@ -146,7 +147,8 @@ case "$cmd" in
     install_missing "${PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
     configure bench
     cmake --build --preset bench -j"$(nproc)"
-    ./build-bench/tests/bench/drawing_bench "$@" ;;
+    ./build-bench/tests/bench/drawing_bench "$@"
+    ./build-bench/tests/bench/film_bench "$@" ;;
   bench-web)
     # The same drawings in the page's WebAssembly in Chromium, beside the
     # desktop's of the same run, and each one's time from key to screen.

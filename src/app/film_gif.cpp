@@ -112,21 +112,35 @@ Kept kept_pixels(const std::uint8_t* before, const std::uint8_t* now, const Rect
   return result;
 }
 
-// The rectangle's pixels, row by row; with a kept index, each pixel that
-// did not change given as that index.
+// The rectangle's pixels, row by row, of the rows `y` from its top that
+// `row_wanted(y)` keeps; with a kept index, each pixel that did not change
+// given as that index.
+template <typename RowWanted>
+std::vector<GifPixelType> rect_pixels(const std::uint8_t* before, const std::uint8_t* now, const Rect& rect,
+                                      int kept, RowWanted row_wanted) {
+  std::vector<GifPixelType> pixels(static_cast<std::size_t>(rect.width) *
+                                   static_cast<std::size_t>(rect.height));
+  GifPixelType* out = pixels.data();
+  for (int y = 0; y < rect.height; ++y) {
+    if (!row_wanted(y)) continue;
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(rect.top + y) * kWidth + rect.left;
+    const std::uint8_t* a = before + at;
+    const std::uint8_t* b = now + at;
+    if (kept == NO_TRANSPARENT_COLOR) {
+      std::memcpy(out, b, static_cast<std::size_t>(rect.width));
+    } else {
+      const auto mark = static_cast<GifPixelType>(kept);
+      for (int x = 0; x < rect.width; ++x) out[x] = a[x] == b[x] ? mark : b[x];
+    }
+    out += rect.width;
+  }
+  pixels.resize(static_cast<std::size_t>(out - pixels.data()));
+  return pixels;
+}
+
 std::vector<GifPixelType> rect_pixels(const std::uint8_t* before, const std::uint8_t* now, const Rect& rect,
                                       int kept) {
-  std::vector<GifPixelType> pixels;
-  pixels.reserve(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
-  for (int y = rect.top; y < rect.top + rect.height; ++y) {
-    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * kWidth + rect.left;
-    for (int x = 0; x < rect.width; ++x) {
-      const std::uint8_t v = now[at + x];
-      pixels.push_back(kept != NO_TRANSPARENT_COLOR && before[at + x] == v ? static_cast<GifPixelType>(kept)
-                                                                           : v);
-    }
-  }
-  return pixels;
+  return rect_pixels(before, now, rect, kept, [](int) { return true; });
 }
 
 // Writes an image of the rectangle; false when giflib fails.
@@ -142,16 +156,33 @@ bool put_image(GifFileType* gif, const Rect& rect, const ColorMapObject* map,
   return true;
 }
 
-// The bytes the rectangle's pixels pack into, packed alone.
-std::size_t packed_size(const Rect& rect, const ColorMapObject* map, std::vector<GifPixelType>& pixels) {
+// The bytes a rectangle's pixels (`pixels`, rows of `width`) pack into,
+// packed alone.
+std::size_t packed_size(int width, const ColorMapObject* map, std::vector<GifPixelType>& pixels) {
+  if (pixels.empty()) return 0;
   std::string bytes;
   int code = 0;
   GifFileType* gif = EGifOpen(&bytes, append_bytes, &code);
   if (gif == nullptr) return SIZE_MAX;
+  const Rect rect{0, 0, width, static_cast<int>(pixels.size() / static_cast<std::size_t>(width))};
   const bool packed = EGifPutScreenDesc(gif, kWidth, kHeight, kColourBits, 0, map) != GIF_ERROR &&
                       put_image(gif, rect, nullptr, pixels);
   EGifCloseFile(gif, &code);
   return packed ? bytes.size() : SIZE_MAX;
+}
+
+// Whether the rectangle packs smaller with its unchanged pixels marked
+// `kept` than whole, judged on a sample of its rows: bands of kBandRows
+// rows, one in kBandEvery, which choose as the whole rectangle does in an
+// eighth of the time (the film is packed once, not three times).
+bool packs_smaller_marked(const std::uint8_t* before, const std::uint8_t* now, const Rect& rect, int kept,
+                          const ColorMapObject* map) {
+  constexpr int kBandRows = 8;
+  constexpr int kBandEvery = 8;
+  const auto sampled = [](int y) { return y / kBandRows % kBandEvery == 0; };
+  std::vector<GifPixelType> whole = rect_pixels(before, now, rect, NO_TRANSPARENT_COLOR, sampled);
+  std::vector<GifPixelType> marked = rect_pixels(before, now, rect, kept, sampled);
+  return packed_size(rect.width, map, marked) < packed_size(rect.width, map, whole);
 }
 
 }  // namespace
@@ -203,18 +234,15 @@ bool GifFilm::add(const Picture& picture, int delay_ms) {
   const std::uint8_t* before = same_colours ? previous_.data() : picture.pixels;
   const Rect rect = same_colours ? changed_rect(before, picture.pixels) : Rect{};
   const Kept kept = same_colours ? kept_pixels(before, picture.pixels, rect) : Kept{};
-  // Which packs smaller is plain at either end; between, both are packed.
+  // Which packs smaller is plain at either end; between, a sample of both
+  // is packed.
   constexpr double kSurelyWhole = 0.5;
   constexpr double kSurelyMarked = 0.97;
   int transparent = kept.share < kSurelyWhole ? NO_TRANSPARENT_COLOR : kept.index;
+  if (transparent != NO_TRANSPARENT_COLOR && kept.share < kSurelyMarked &&
+      !packs_smaller_marked(before, picture.pixels, rect, transparent, colours.map))
+    transparent = NO_TRANSPARENT_COLOR;
   std::vector<GifPixelType> pixels = rect_pixels(before, picture.pixels, rect, transparent);
-  if (transparent != NO_TRANSPARENT_COLOR && kept.share < kSurelyMarked) {
-    std::vector<GifPixelType> whole = rect_pixels(before, picture.pixels, rect, NO_TRANSPARENT_COLOR);
-    if (packed_size(rect, colours.map, whole) <= packed_size(rect, colours.map, pixels)) {
-      pixels = std::move(whole);
-      transparent = NO_TRANSPARENT_COLOR;
-    }
-  }
 
   GraphicsControlBlock control{};
   control.DisposalMode = DISPOSE_DO_NOT;
