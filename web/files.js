@@ -35,6 +35,8 @@
   var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('rosace') : null;
   var watchers = [];              // told of the folder read and of every file written
   var tell = function(path) { watchers.forEach(function(watch) { watch(path); }); };
+  var kLeftUnstored = 'rosace-unstored';  // the files a page that went had not stored: {name: base64}
+  var leftUnstored = false;               // this page left them there
 
   var bridge = function() { return window.Module && window.Module.rosaceWeb; };
   var say = function(key, fields) { Rosace.program.say(key, fields); };
@@ -234,6 +236,10 @@
       Rosace.files.kept = true;
       reopened = 0;
       showUnkept(false);
+      if (leftUnstored) {
+        leftUnstored = false;
+        try { localStorage.removeItem(kLeftUnstored); } catch (e) {}
+      }
       if (refused) {
         refused = false;
         say('store-back');
@@ -289,6 +295,28 @@
     element('get-backup').hidden = !bridge().readFile('PORTRAIT.BAK');
   };
 
+  // The files a page that went had not stored, into the program's folder
+  // over those read, and to be stored.
+  var putBackUnstored = function() {
+    var files = null;
+    try {
+      files = JSON.parse(localStorage.getItem(kLeftUnstored));
+      localStorage.removeItem(kLeftUnstored);
+    } catch (e) {
+      return;
+    }
+    if (!files || typeof files !== 'object') return;
+    Object.keys(files).forEach(function(name) {
+      if (name.indexOf('/') >= 0 || typeof files[name] !== 'string') return;
+      var text = atob(files[name]);
+      var bytes = new Uint8Array(text.length);
+      for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      bridge().writeFile(name, bytes);
+      unstored[name] = ++asked;
+    });
+    if (database) flush();
+  };
+
   // Reads the stored files, then `done`.
   var mount = function(done) {
     bridge().makeFolder();
@@ -307,6 +335,7 @@
       failure = error;
       unkept(error);
     }).then(function() {
+      putBackUnstored();
       mounted = true;
       showBackup();
       tell(null);
@@ -332,7 +361,8 @@
     handedOver: false,
 
     // Takes the files, then reads them and calls `start`; while another tab
-    // holds them, offers to take them over.
+    // holds them, offers to take them over, and takes them by itself once
+    // that tab is gone or its program has ended.
     claim: function(start) {
       if (!navigator.locks) {
         mount(start);
@@ -342,10 +372,11 @@
         if (lock) return hold(start);
         element('other-tab').hidden = false;
         element('take-over').focus();
+        // In the lock's queue from now: granted when the other tab lets go.
+        navigator.locks.request(kLock, function() { return hold(start); });
         element('take-over').onclick = function() {
           element('take-over').disabled = true;
           if (channel) channel.postMessage('take-over');
-          navigator.locks.request(kLock, function() { return hold(start); });
         };
         return null;
       });
@@ -396,11 +427,32 @@
     };
   }
 
-  // A closed or hidden page keeps the pair on the screen.
+  // A closed or hidden page keeps the pair on the screen. A page that goes
+  // (closed, reloaded, left for another address) may be gone before the
+  // database has stored what it wrote last: the files not yet stored are
+  // kept at once in localStorage too, and the next start puts them back.
   document.addEventListener('visibilitychange', function() {
     if (document.visibilityState === 'hidden') storeNow();
   });
-  window.addEventListener('pagehide', storeNow);
+  window.addEventListener('pagehide', function() {
+    storeNow();
+    var names = Object.keys(unstored);
+    if (!holding || frozen || !names.length) return;
+    var files = {};
+    names.forEach(function(name) {
+      var bytes = bridge().readFile(name);
+      if (!bytes) return;
+      var text = '';
+      for (var i = 0; i < bytes.length; ++i) text += String.fromCharCode(bytes[i]);
+      files[name] = btoa(text);
+    });
+    try {
+      localStorage.setItem(kLeftUnstored, JSON.stringify(files));
+      leftUnstored = true;
+    } catch (e) {
+      // No room or no localStorage: the database's store may still finish.
+    }
+  });
 
   // The downloads give the files as they are now; before the program's
   // folder is read (a program that cannot start), as they are stored.

@@ -19,6 +19,8 @@
 #include "app/save_notice.h"
 #include "app/subject_words.h"
 #include "explain/page_texts_said.h"
+#include "graphics/dostext.h"
+#include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
 #include "graphics/platform/script.h"
 #include "graphics/platform/web_backend.h"
@@ -62,12 +64,28 @@ std::unique_ptr<gfx::Backend> open_page(const gfx::WindowOptions&) {
   return gfx::make_web_backend(std::move(options));
 }
 
+// The link gives the program a key script (?keys=).
+bool g_link_keys = false;
+
+// A link's keys act on the figure for every visitor: on a first visit (no
+// INIT.TXT yet) the start's own values are written first, as a link's pair
+// would be, so that the welcome and help pages do not take the script's
+// first keys.
+void put_link_start() {
+  gfx::ReadFailure failure;
+  if (gfx::DosTextReader::open(gfx::data_file_path(kInitFile), &failure) || !failure.missing()) return;
+  set_default_config();
+  if (const gfx::WriteOutcome outcome = write_init(); !outcome)
+    gfx::say_not_written(gfx::data_file_path(kInitFile), outcome);
+}
+
 int page_program(int argc, char** argv) {
   portrait_backups = false;  // the page keeps the gallery a visitor replaces
   // A file the program could not write is said as it fails.
   tell_unsaved_to([](const std::string& path, const std::string& reason) {
     tell_page(explain::said_json("save-failed", {{"name", path}, {"reason", reason}}));
   });
+  if (g_link_keys) put_link_start();
   for (const LinkRefusal& refused : put_link_pair(link_value("n"), link_value("b"))) {
     const std::string taken = std::to_string(refused.taken);
     tell_page(refused.of_number
@@ -133,6 +151,7 @@ int main(int, char** argv) {
     const gfx::ScriptResult parsed = gfx::parse_script(*keys);
     if (parsed.script) {
       args.push_back("--keys=" + *keys);
+      g_link_keys = true;
     } else {
       tell_page(explain::said_json("link-bad-keys", {{"word", parsed.bad_word}}));
     }

@@ -58,6 +58,21 @@ test('a key script in the address comes before the keyboard, as --keys does', as
   await ctx.close();
 });
 
+// A first visitor and a returning one, the same link: its keys act on the
+// figure for both (the first visit's welcome and help pages do not take
+// them), each on the pair the visitor's files hold.
+test('a link\'s keys act on the figure for a first visitor as for a returning one', async () => {
+  const link = `${site.url}?keys=${encodeURIComponent('Up Right')}`;
+  const { ctx, page, problems } = await openPage(browser, link);
+  await settle(page);
+  await expectScreen(assert, page, runHeadless('Enter Esc Up Right').end, 'a first visit');
+  await page.goto(link);
+  await settle(page);
+  await expectScreen(assert, page, runHeadless('Enter Esc Up Right Up Right').end, 'the same link again');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
 test('a bad key script in the address is said in the status line, and the program runs without it', async () => {
   const expected = runHeadless('Up', { 'INIT.TXT': initFor(1013, 170) });
   const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&keys=Up%20Hyper-Q&lang=fr`);
@@ -124,6 +139,76 @@ test('PrintScreen, Ctrl-Shift-S and the picture buttons download the screen, nam
   assert.notEqual(await page.evaluate(() => document.activeElement.tagName), 'BUTTON', 'a button took the focus');
   assert.deepEqual(problems, []);
   await ctx.close();
+});
+
+// The share button: the system's sharing where the browser has it (the
+// address and the picture, named after the pair), else the address copied
+// and said; a share given up says nothing, one refused copies the address.
+test('Share hands the address and the picture to the system, else copies the address and says so', async () => {
+  const expected = runHeadless('Enter', { 'INIT.TXT': initFor(1013, 170) });
+  const colours = coloursOf(expected.snaps[0]);
+  // [what, the browser's sharing (null: none), the clipboard works, what the
+  // status line says, whether the system was handed a picture]
+  const cases = [
+    ['no Web Share', null, true, /^Link copied: (\S+)$/, false],
+    ['no Web Share, the clipboard refused', null, false, /^The link could not be copied; here it is: (\S+)$/, false],
+    ['Web Share', 'ok', true, /^$/, true],
+    ['Web Share given up', 'AbortError', true, /^$/, true],
+    ['Web Share refused', 'NotAllowedError', true, /^Link copied: (\S+)$/, true],
+  ];
+  for (const [what, sharing, clipboard, says, handed] of cases) {
+    const ctx = await browser.newContext();
+    const { page, problems } = await openPage(browser, 'about:blank', { context: ctx });
+    await page.addInitScript(([sharing, clipboard]) => {
+      window.shared = [];
+      window.copied = [];
+      delete Navigator.prototype.share;
+      delete Navigator.prototype.canShare;
+      if (sharing) {
+        Navigator.prototype.canShare = (data) => Array.isArray(data.files);
+        Navigator.prototype.share = async (data) => {
+          const files = [];
+          for (const file of data.files || []) {
+            const bytes = new Uint8Array(await file.arrayBuffer());
+            files.push({ name: file.name, type: file.type, bytes: Array.from(bytes) });
+          }
+          window.shared.push({ url: data.url, title: data.title, files });
+          if (sharing !== 'ok') throw new DOMException('no', sharing);
+        };
+      }
+      Object.defineProperty(Navigator.prototype, 'clipboard', { configurable: true, get: () => ({
+        writeText: async (text) => {
+          if (!clipboard) throw new DOMException('refused', 'NotAllowedError');
+          window.copied.push(text);
+        },
+      }) });
+    }, [sharing, clipboard]);
+    await page.goto(`${site.url}?n=1013&b=170&lang=en`);
+    await settle(page);
+    await page.click('#share');
+    await page.waitForFunction((handed) => !handed || window.shared.length > 0, handed);
+    await page.waitForTimeout(300);
+    const got = await page.evaluate(() => ({ status: document.getElementById('status').textContent, shared: window.shared,
+                                             copied: window.copied, url: location.href }));
+    const said = got.status.match(says);
+    assert.ok(said, `${what}: the status line says "${got.status}"`);
+    if (said[1] !== undefined) assert.equal(said[1], got.url, `${what}: the address said`);
+    assert.ok(new URL(got.url).search.includes('n=1013') && new URL(got.url).search.includes('b=170'), `${what}: ${got.url}`);
+    assert.deepEqual(got.copied, clipboard && said[1] !== undefined ? [got.url] : [], `${what}: copied`);
+    assert.equal(got.shared.length, handed ? 1 : 0, `${what}: handed to the system`);
+    if (handed) {
+      const [{ url, files }] = got.shared;
+      assert.equal(url, got.url, `${what}: the address shared`);
+      assert.equal(files.length, 1, `${what}: the picture shared`);
+      assert.match(files[0].name, /^rosace-1013-170-\d{8}-\d{6}\.png$/, what);
+      assert.equal(files[0].type, 'image/png', what);
+      const png = readPng(Buffer.from(files[0].bytes));
+      assert.deepEqual([png.width, png.height], [640, 480], what);
+      assert.equal(png.colours.filter((c, i) => c !== colours[i]).length, 0, `${what}: the picture's pixels`);
+    }
+    assert.deepEqual(problems, []);
+    await ctx.close();
+  }
 });
 
 test('the key table gives the window\'s DOS values', async () => {
@@ -257,10 +342,21 @@ test('a keyboard alone leaves the screen, reaches every control of the page and 
   const first = await focused();
   assert.notEqual(first, 'canvas', 'Shift twice leaves the screen');
   const seen = [first];
+  // Each control the keyboard reaches shows a ring.
+  const ringless = [];
+  const ring = () => page.evaluate(() => {
+    const style = getComputedStyle(document.activeElement);
+    return style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2;
+  });
   for (let i = 0; i < 80 && !seen.includes('put-gallery'); ++i) {
     await page.keyboard.press('Tab');
     seen.push(await focused());
+    if (!(await ring())) ringless.push(seen[seen.length - 1]);
   }
+  assert.deepEqual(ringless, [], 'a focus ring on every control');
+  // Each group of buttons is named for a screen reader.
+  assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll('[role=group]'))
+    .filter((g) => !(g.getAttribute('aria-label') || '').trim()).map((g) => g.id || g.className)), [], 'groups named');
   for (const control of ['share', 'picture-2', 'lang-fr', 'lang-en', 'explain-glossary-heading', 'key-F1', 'pad-toggle',
                          'get-gallery', 'get-init', 'put-gallery']) {
     assert.ok(seen.includes(control), `Tab reaches ${control}: ${seen.join(' ')}`);

@@ -1,6 +1,7 @@
 // The files across tabs and closings: one tab at a time holds them, a
-// second one takes them over from the first, and no interleaving of two
-// tabs loses a stored portrait or INIT.TXT; a page closed without Esc keeps
+// second one takes them over from the first, or by itself once the first is
+// gone, and no interleaving of two tabs loses a stored portrait or
+// INIT.TXT; a page closed without Esc, or left for another address, keeps
 // the pair it showed, and the downloads give the files as they are now.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -67,8 +68,9 @@ test('two tabs: a tab that stores a portrait after another ended with Esc keeps 
   await press(a, ['Enter', 'Escape', 'ArrowUp']);
   await a.keyboard.press('Escape');
   assert.equal(await ended(a), '0');
-  // The first tab has ended: taking over needs no end of it.
-  await b.click('#take-over');
+  // The first tab has ended and let go of the files: the second takes them
+  // by itself.
+  await b.waitForSelector('#other-tab', { state: 'hidden' });
   await settle(b);
   await press(b, ['Control+F2', 'o']);
   await b.close();
@@ -99,4 +101,39 @@ test('a page closed without Esc keeps the pair it showed; the downloads give the
   await expectScreen(assert, b, expected.snaps[0], 'the figure of the closed page');
   assert.deepEqual(problems, []);
   await ctx.close();
+});
+
+test('a waiting tab takes the files by itself once the tab that held them is gone, on its pair', async () => {
+  const ctx = await newContext();
+  const { page: a, problems } = await openPage(browser, `${site.url}?n=1013&b=170`, { context: ctx });
+  await press(a, ['ArrowUp']);
+  const { page: b } = await openPage(browser, site.url, { context: ctx });
+  await b.waitForSelector('#other-tab:not([hidden])');
+  await press(a, ['ArrowRight']);
+  await a.close({ runBeforeUnload: true });
+  await b.waitForSelector('#other-tab', { state: 'hidden' });
+  await settle(b);
+  const expected = runHeadless('Up', { 'INIT.TXT': initFor(1014, 171) });
+  await expectScreen(assert, b, expected.snaps[0], 'the waiting tab, on the pair of the closed one');
+  assert.equal(await b.evaluate(() => document.activeElement.id), 'canvas', 'the keyboard on the screen');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+// Another address typed in the tab: the page goes as a closed one does.
+test('a page left for another address keeps the pair it showed', async () => {
+  for (const elsewhere of ['about:blank', `${new URL(site.url).origin}/elsewhere.html`]) {
+    const ctx = await newContext();
+    const { page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`, { context: ctx });
+    await press(page, ['ArrowUp', 'ArrowRight']);
+    await page.goto(elsewhere);
+    await page.goto(site.url);
+    await settle(page);
+    const shown = new URL(page.url()).searchParams;
+    assert.deepEqual([shown.get('n'), shown.get('b')], ['1014', '171'], elsewhere);
+    const expected = runHeadless('Up', { 'INIT.TXT': initFor(1014, 171) });
+    await expectScreen(assert, page, expected.snaps[0], `back from ${elsewhere}`);
+    assert.deepEqual(problems.filter((p) => !/404|Not Found/i.test(p)), []);
+    await ctx.close();
+  }
 });
