@@ -29,9 +29,12 @@
   // The canvas for the box as it now stands (once the program runs).
   var fit = function() {
     if (!image) return;
-    var rect = box.getBoundingClientRect();
+    // Inside the box's rim (page.css), where the focus ring stands.
+    var rect = box.getBoundingClientRect(), style = getComputedStyle(box);
+    var inner = function(size, from, to) { return size - parseFloat(style[from]) - parseFloat(style[to]); };
     var ratio = window.devicePixelRatio || 1;
-    var width = Math.max(1, Math.round(rect.width * ratio)), height = Math.max(1, Math.round(rect.height * ratio));
+    var width = Math.max(1, Math.round(inner(rect.width, 'paddingLeft', 'paddingRight') * ratio));
+    var height = Math.max(1, Math.round(inner(rect.height, 'paddingTop', 'paddingBottom') * ratio));
     var fitted = Rosace.rules.canvasFit(width, height, integerScale);
     factor = fitted.factor;
     canvas.style.imageRendering = integerScale ? 'pixelated' : 'auto';

@@ -1,9 +1,10 @@
-// What stands beside or under the screen: in an upright page one of the
-// gallery, the explanation and the full pad at a time, chosen by #views
-// (the gallery first); in a landscape page all of them, the pad (under the
-// gallery) folded behind its button where a keyboard is likely (a fine
-// pointer that hovers), open on touch. The layout itself is page.css's;
-// the choices are kept on <body> (data-view, data-pad).
+// What stands beside or under the screen: in an upright page, or a phone
+// on its side, one of the gallery, the explanation and the full pad at a
+// time, chosen by #views (the gallery first); in another landscape page all
+// of them, the pad (under the gallery) folded behind its button where a
+// keyboard is likely (a fine pointer that hovers), open on touch. The
+// layout itself is page.css's; the choices are kept on <body> (data-view,
+// data-pad).
 (function() {
   'use strict';
   var body = document.body;

@@ -100,7 +100,7 @@ test('every key of the program has a button big enough for a finger, with a labe
   await ctx.close();
 });
 
-test('in a landscape window on touch the walk stands beside the screen, in sight, the pad open', async () => {
+test('a phone on its side has the walk beside the screen, in sight, and the views with the pad among them', async () => {
   const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true });
   const { ctx, page } = await openPage(browser, `${site.url}?n=1013&b=170`, { context });
   await settle(page);
@@ -109,7 +109,10 @@ test('in a landscape window on touch the walk stands beside the screen, in sight
   assert.ok(walk.left >= screen.right - 1, `the buttons at ${walk.left}, the screen to ${screen.right}`);
   assert.ok(walk.bottom <= 390, `the walk's buttons end at ${walk.bottom}`);
   assert.ok(screen.height >= 300, `the screen is ${screen.width} x ${screen.height}`);
-  assert.equal(await page.isVisible('#pad'), true, 'the pad open on touch');
+  assert.equal(await page.isVisible('#gallery'), true, 'the gallery first');
+  await view(page, 'pad');
+  assert.equal(await page.isVisible('#pad'), true, 'the pad chosen');
+  assert.equal(await page.isVisible('#gallery'), false, 'the gallery put away');
   await ctx.close();
 });
 

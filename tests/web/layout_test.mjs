@@ -1,9 +1,10 @@
 // The page laid out by what a visitor comes for, all in the first view:
 // upright, the whole screen, the status line, one row of the walk's keys,
-// then the gallery first of three views; on its side or on a laptop or a
-// desktop, beside the screen the status line, the explanation's heading
-// and a row of gallery pictures, the pad folded where a keyboard is likely
-// and open on touch. The screen's canvas fills its box sharply (the whole
+// then the gallery first of three views; a phone on its side the same
+// beside the screen; a tablet on its side, a laptop or a desktop, beside
+// the screen the status line, the explanation's heading and a row of
+// gallery pictures, the pad folded where a keyboard is likely and open on
+// touch. The screen's canvas fills its box sharply (the whole
 // factor at or just above the box's device pixels, then the browser's
 // smooth scaling), or by a whole factor that fits with ?integer-scale; its
 // pixels stay an exact enlargement of the screen at every size.
@@ -40,8 +41,14 @@ function places() {
     return element.getBoundingClientRect().toJSON();
   };
   const canvas = document.getElementById('canvas');
+  const screen = document.getElementById('screen');
+  const style = getComputedStyle(screen);
+  const px = (name) => parseFloat(style[name]);
   return {
-    box: rect('#screen'), canvas: rect('#canvas'), status: rect('#status'), tools: rect('#screen-tools'),
+    box: rect('#screen'), canvas: rect('#canvas'),
+    // Inside the box's rim, which holds the focus ring.
+    inner: { width: screen.getBoundingClientRect().width - px('paddingLeft') - px('paddingRight'),
+             height: screen.getBoundingClientRect().height - px('paddingTop') - px('paddingBottom') }, status: rect('#status'), tools: rect('#screen-tools'),
     way: rect('#keyboard-way'), walk: rect('#walk-row'), views: rect('#views'), explain: rect('#explain-title'),
     picture: rect('#gallery button'), pad: rect('#pad'), toggle: rect('#pad-toggle'),
     walkButtons: Array.from(document.querySelectorAll('#walk-row button')).map((b) => b.dataset.key),
@@ -83,9 +90,22 @@ test('at each size the screen, the status line, the gallery and the explanation 
       assert.ok(box.left <= 0.5, `${what}: the screen at the left`);
       assert.ok(got.status.left >= box.right - 0.5, `${what}: the status line beside the screen`);
       assert.ok(box.width >= Math.min(viewWidth - 18 * 15, viewHeight * 4 / 3) - 1, `${what}: ${box.width} wide`);
-      inView(got.explain, 'the explanation\'s heading');
-      assert.ok(got.explain.left >= box.right - 0.5, `${what}: the explanation beside the screen`);
-      if (touch) {
+      if (touch && viewHeight <= 500) {
+        // A phone on its side: the walk's row and the views, as upright,
+        // the gallery's first picture whole in the first view.
+        inView(got.walk, 'the walk\'s row');
+        inView(got.views, 'the choice of views');
+        assert.ok(got.views.left >= box.right - 0.5, `${what}: the views beside the screen`);
+        inView(got.picture, 'the first gallery picture');
+        assert.equal(got.explain, null, `${what}: the explanation is a view of its own`);
+        assert.equal(got.pad, null, `${what}: the pad is a view of its own`);
+      } else {
+        inView(got.explain, 'the explanation\'s heading');
+        assert.ok(got.explain.left >= box.right - 0.5, `${what}: the explanation beside the screen`);
+      }
+      if (touch && viewHeight <= 500) {
+        // Checked above.
+      } else if (touch) {
         inView(got.walk, 'the walk\'s row');
         assert.ok(got.pad, `${what}: the pad open on touch`);
         assert.ok(got.picture.top < viewHeight, `${what}: the first picture begins at ${got.picture.top}`);
@@ -98,13 +118,19 @@ test('at each size the screen, the status line, the gallery and the explanation 
       }
     }
     // The canvas: a whole factor of the screen; sharp filling takes the one
-    // at or just above the box's device pixels, integer scaling the one that
-    // fits, shown at its device size.
-    const device = Math.round(box.width * deviceScaleFactor);
-    const factor = extra ? Math.max(1, Math.floor(device / 640)) : Math.ceil(device / 640);
+    // at or just above the device pixels of the largest 4:3 inside the box's
+    // rim, integer scaling the one that fits, shown at its device size; the
+    // focus ring stands in the rim, clear of the screen's pixels.
+    const deviceWidth = Math.round(got.inner.width * deviceScaleFactor);
+    const deviceHeight = Math.round(got.inner.height * deviceScaleFactor);
+    const fitted = Math.min(deviceWidth, deviceHeight * 4 / 3);
+    const factor = extra ? Math.max(1, Math.min(Math.floor(deviceWidth / 640), Math.floor(deviceHeight / 480)))
+                         : Math.ceil(fitted / 640);
     assert.deepEqual(got.pixels, [640 * factor, 480 * factor], `${what}: the canvas's pixels`);
-    const shownWidth = extra ? 640 * factor / deviceScaleFactor : box.width;
+    const shownWidth = (extra ? 640 * factor : fitted) / deviceScaleFactor;
     assert.ok(Math.abs(canvas.width - shownWidth) <= 1, `${what}: shown ${canvas.width} wide, not ${shownWidth}`);
+    assert.ok(canvas.left >= box.left + 3 - 0.5 && canvas.right <= box.right - 3 + 0.5 &&
+              canvas.top >= box.top + 3 - 0.5 && canvas.bottom <= box.bottom - 3 + 0.5, `${what}: the rim for the ring`);
     await expectScreen(assert, page, expected.snaps[0], what);
     assert.deepEqual(problems, []);
     await ctx.close();
