@@ -30,6 +30,7 @@
   var mounted = false;           // the program's folder holds the files
   var refused = false;           // the last store failed, and the page said so
   var frozen = false;            // the files were handed over or replaced: no more stores
+  var leaving = false;           // the page leaves at the visitor's word, the files kept or not
   var releaseLock = null;        // ends the hold of the files' lock
   var loading = null;            // the portrait file waiting for the visitor's yes: {name, bytes}
   var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('rosace') : null;
@@ -413,6 +414,8 @@
     storeNow: storeNow,
     // Offers the downloads in `container` (an element of the page).
     offerDownloads: offerDownloads,
+    // The page leaves at the visitor's word, the files kept or not.
+    letGo: function() { leaving = true; },
     download: download,
     list: function() { return bridge().listFolder(); },
     read: function(name) { return bridge().readFile(name); },
@@ -452,6 +455,14 @@
     } catch (e) {
       // No room or no localStorage: the database's store may still finish.
     }
+  });
+  // Leaving while the browser has not kept the files may lose them (the
+  // copy in localStorage may find no room either): the browser asks
+  // first, unless the page leaves at the visitor's word.
+  window.addEventListener('beforeunload', function(e) {
+    if (Rosace.files.kept || leaving || !holding || !Rosace.program.running) return;
+    e.preventDefault();
+    e.returnValue = '';
   });
 
   // The downloads give the files as they are now; before the program's
@@ -514,6 +525,7 @@
     storeNow();
     frozen = true;
     var before = bridge().readFile('PORTRAIT.GAL');
+    var backup = bridge().readFile('PORTRAIT.BAK');
     if (before) {
       bridge().writeFile('PORTRAIT.BAK', before);
       store('PORTRAIT.BAK');
@@ -521,6 +533,17 @@
     bridge().writeFile('PORTRAIT.GAL', chosen.bytes);
     store('PORTRAIT.GAL');
     Rosace.files.stored().then(function() {
+      if (!Rosace.files.kept) {
+        // The new start would read the files the browser keeps, without
+        // it: the program goes on with the gallery it holds, which is the
+        // folder's again, and stored with the next store.
+        if (before) bridge().writeFile('PORTRAIT.GAL', before);
+        if (backup) bridge().writeFile('PORTRAIT.BAK', backup);
+        frozen = false;
+        showBackup();
+        say('store-load-unkept', {name: chosen.name});
+        return;
+      }
       Rosace.program.sayAfterRestart(before ? 'load-done-backup' : 'load-done', {name: chosen.name});
       Rosace.address.restart(false);
     });

@@ -2,7 +2,9 @@
 // (sw.js) keeps its files in the browser. A new build's worker keeps its
 // files beside those of the build running, then waits: the page says that
 // a new version is ready, and its button stores the program's files, hands
-// the page to the new worker and reloads it.
+// the page to the new worker and reloads it; where the browser did not keep
+// the files, it first says that a reload would lose them, and reloads only
+// at a second word.
 (function() {
   'use strict';
   if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
@@ -18,10 +20,24 @@
       document.getElementById('status').after(button);
     }
     button.hidden = false;
+    var anyway = false;
     button.onclick = function() {
       button.disabled = true;
       Rosace.files.storeNow();
-      Rosace.files.stored().then(function() { waiting.postMessage('take-over'); });
+      Rosace.files.stored().then(function() {
+        // The new version reads the files the browser keeps: one it did
+        // not keep waits for the visitor's second word, the downloads
+        // offered meanwhile.
+        if (!Rosace.files.kept && !anyway) {
+          anyway = true;
+          button.disabled = false;
+          Rosace.words.put(button, 'new-version-anyway');
+          Rosace.program.say('new-version-unkept');
+          return;
+        }
+        Rosace.files.letGo();
+        waiting.postMessage('take-over');
+      });
     };
   };
 

@@ -148,12 +148,17 @@ inline constexpr PageWord kPageWordsEn[] = {
     {"store-none", "This browser does not keep the files of rosace ({reason}): download them with the "
                    "“Download” buttons before closing the page."},
     {"store-unkept", "The files of rosace are not kept in this browser; download them:"},
+    {"store-load-unkept",
+     "This browser did not keep {name}: the gallery stays as it was, and rosace goes on with it."},
     {"store-unreadable", "This browser does not give {name} ({reason})."},
     // A file the program could not write.
     {"save-failed", "rosace could not write {name} ({reason}): the file stays as it was."},
     // A new build.
     {"new-version", "A new version is ready: reload the page."},
     {"new-version-button", "Reload"},
+    {"new-version-unkept", "This browser did not keep the files: reloading the page could lose what it did "
+                           "not keep. Download them first, then reload."},
+    {"new-version-anyway", "Reload all the same"},
 };
 
 inline constexpr PadKey kPadKeysEn[] = {

@@ -156,12 +156,18 @@ inline constexpr PageWord kPageWordsFr[] = {
     {"store-none", "Ce navigateur ne garde pas les fichiers de rosace ({reason}) : téléchargez-les avec les "
                    "boutons « Télécharger » avant de fermer la page."},
     {"store-unkept", "Les fichiers de rosace ne sont pas gardés dans ce navigateur ; téléchargez-les :"},
+    {"store-load-unkept", "Ce navigateur n’a pas gardé {name} : la galerie reste telle qu’elle était, et "
+                          "rosace continue avec elle."},
     {"store-unreadable", "Ce navigateur ne donne pas {name} ({reason})."},
     // A file the program could not write.
     {"save-failed", "rosace n’a pas pu écrire {name} ({reason}) : le fichier reste tel qu’il était."},
     // A new build.
     {"new-version", "Une nouvelle version est prête : rechargez la page."},
     {"new-version-button", "Recharger"},
+    {"new-version-unkept",
+     "Ce navigateur n’a pas gardé les fichiers : recharger la page pourrait perdre ce qu’il "
+     "n’a pas gardé. Téléchargez-les d’abord, puis rechargez."},
+    {"new-version-anyway", "Recharger quand même"},
 };
 
 inline constexpr PadKey kPadKeysFr[] = {

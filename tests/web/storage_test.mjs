@@ -1,7 +1,8 @@
 // The page when the browser does not keep its files: a store refused (a
 // quota too small) is said at once in the status line, the downloads stay
 // offered under it, and the files are stored again once the browser takes
-// them; a database deleted or cleared while the program runs is opened
+// them, while a gallery loaded is not taken and leaving the page is asked
+// first; a database deleted or cleared while the program runs is opened
 // again (at the next store when it would not open at once) and every file
 // stored again; the end says "kept" only when the last store kept every
 // file; and the next visit finds the files stored.
@@ -134,6 +135,41 @@ test('a store the browser refuses is said at once; the files are stored once it 
   await expectScreen(assert, page, expected.snaps[0], 'the figure of the stored pair, no welcome page');
   await press(page, ['F5']);
   await expectScreen(assert, page, expected.end, 'F5 recalls the portrait');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('while the browser does not keep the files, a gallery loaded is not taken, and leaving the page is asked first', async () => {
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=en`,
+                                                 { context: await refusingContext() });
+  await settle(page);
+  await page.evaluate(() => Rosace.files.stored());
+  const before = (await filesInPage(page))['PORTRAIT.GAL'];
+  await refuse(page, true);
+  const other = runHeadless('Ctrl-F9 o Esc', { 'INIT.TXT': initFor(2003, 5) }).files['PORTRAIT.GAL'];
+  await page.setInputFiles('#put-gallery', { name: 'OTHER.GAL', mimeType: 'text/plain', buffer: other });
+  await page.waitForSelector('#confirm-load:not([hidden])');
+  await page.click('#load-yes');
+  await statusSays(page, /did not keep OTHER\.GAL: the gallery stays as it was/);
+  assert.deepEqual((await filesInPage(page))['PORTRAIT.GAL'], before, 'the gallery in the page as it was');
+  // The program goes on with it.
+  const recalled = runHeadless('F9', { 'INIT.TXT': initFor(1013, 170), 'PORTRAIT.GAL': Buffer.from(before) }).end;
+  await press(page, ['F9']);
+  await expectScreen(assert, page, recalled, 'F9 recalls the portrait of the gallery as it was');
+  // A reload would lose what the browser did not keep: it asks, and a no
+  // leaves the program running.
+  const asked = new Promise((resolve) => page.once('dialog', (d) => { resolve(d.type()); d.dismiss(); }));
+  await page.evaluate(() => { setTimeout(() => window.location.reload(), 0); });
+  assert.equal(await asked, 'beforeunload');
+  await press(page, ['ArrowUp', 'F9']);
+  await expectScreen(assert, page, recalled, 'still running');
+  // Kept again, it leaves without a word; the gallery loaded was never kept.
+  await refuse(page, false);
+  await press(page, ['Control+F6', 'o']);
+  await statusSays(page, /keeps the files of rosace again/);
+  await page.reload();
+  await settle(page);
+  assert.ok(!Buffer.from((await storedFiles(page))['PORTRAIT.GAL']).equals(other));
   assert.deepEqual(problems, []);
   await ctx.close();
 });

@@ -1,7 +1,8 @@
 // The page across a new build: its service worker keeps a build only whole,
 // every file checked against the build's list, so that a server half way
 // through copying a new build leaves the old one running with its files;
-// a whole new build waits until the page, which says so, hands over to it.
+// a whole new build waits until the page, which says so, hands over to it,
+// at a second word where a reload would lose files the browser did not keep.
 // A kept build that does not start is dropped and loaded again once; a
 // program that still cannot start says its files are safe and offers their
 // downloads beside the words.
@@ -98,6 +99,48 @@ test('a new build copied in part keeps the old one running with its files; once 
     assert.equal(await page.textContent('h1'), 'rosace 2', 'the new page');
     await expectScreen(assert, page, recalled, 'the new build on the same files');
     assert.deepEqual(await kept(page), ['rosace-fedcba9876543210'], 'the old build dropped');
+    assert.deepEqual(problems, []);
+    await ctx.close();
+  } finally {
+    copy.close();
+  }
+});
+
+test('a new version waits for a second word while the browser does not keep the files, and then reads what it kept', async () => {
+  const copy = await servedCopy();
+  try {
+    const made = runHeadless('Ctrl-F5 o Esc', { 'INIT.TXT': initFor(1013, 170) }).files['PORTRAIT.GAL'];
+    const recalled = runHeadless('F5', { 'INIT.TXT': initFor(1013, 170), 'PORTRAIT.GAL': made }).end;
+    const ctx = await browser.newContext();
+    await ctx.addInitScript(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function(...args) {
+        if (window.refuseStores) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        return put.apply(this, args);
+      };
+    });
+    const { page, problems } = await openPage(browser, `${copy.url}?n=1013&b=170&lang=en`, { context: ctx });
+    await settle(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await press(page, ['Control+F5', 'o']);
+    await page.evaluate(() => Rosace.files.stored());
+    const next = await nextBuild(copy.dir);
+    for (const [name, bytes] of Object.entries(next)) writeFileSync(join(copy.dir, name), bytes);
+    assert.equal(await update(page), 'installed');
+    await page.waitForSelector('#new-version:not([hidden])');
+    // Refused from now: the button's store too.
+    await page.evaluate(() => { window.refuseStores = true; });
+    await press(page, ['ArrowUp']);
+    await page.click('#new-version');
+    await page.waitForFunction(() => /reloading the page could lose/.test(document.getElementById('status').textContent));
+    assert.equal(await page.textContent('#new-version'), 'Reload all the same');
+    assert.equal(await page.textContent('h1'), 'rosace', 'no reload at the first word');
+    // The second word: the new version, on the files the browser kept.
+    await Promise.all([page.waitForEvent('load'), page.click('#new-version')]);
+    await settle(page);
+    assert.equal(await page.textContent('h1'), 'rosace 2');
+    await press(page, ['F5']);
+    await expectScreen(assert, page, recalled, 'the portrait kept before the refusal, on the pair kept');
     assert.deepEqual(problems, []);
     await ctx.close();
   } finally {
