@@ -22,7 +22,8 @@ cd "$(dirname "$0")"
 root=$PWD
 
 PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgif-dev libgtest-dev libx11-dev)
-TEST_PACKAGES=(xvfb xauth xdotool lintian desktop-file-utils appstream groff dpkg-dev)
+# The virtual display's core fonts draw the message box of a window's end.
+TEST_PACKAGES=(xvfb xauth xdotool xfonts-base lintian desktop-file-utils appstream groff dpkg-dev)
 PACKAGE_PACKAGES=(dpkg-dev lintian)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The web page: Debian's emscripten builds it; its tests drive Debian's

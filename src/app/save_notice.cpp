@@ -22,6 +22,9 @@ std::function<void(const std::string&, const std::string&)>& hearer() {
   return hear;
 }
 
+bool window_shown = false;
+bool shutdown_failed = false;
+
 void heard(const std::string& path, const gfx::FileError* failure) {
   if (failure == nullptr) {
     unsaved().erase(path);
@@ -33,8 +36,24 @@ void heard(const std::string& path, const gfx::FileError* failure) {
 
 }  // namespace
 
+void note_window_shown() { window_shown = true; }
+
+void note_shutdown(bool saved) { shutdown_failed = !saved; }
+
+std::string unsaved_at_end(explain::Language language) {
+  if (!window_shown || !shutdown_failed || unsaved().empty()) return {};
+  const bool french = language == explain::Language::kFrench;
+  std::string text =
+      french ? "rosace n'a pas pu enregistrer en finissant :\n" : "rosace could not save as it ended:\n";
+  for (const auto& [path, reason] : unsaved()) text += "\n" + path + (french ? " : " : ": ") + reason;
+  text += french ? "\n\nCe qui \u00e9tait dans ces fichiers avant y reste tel quel."
+                 : "\n\nWhat these files held before stays as it was.";
+  return text;
+}
+
 void listen_to_saves() {
   unsaved().clear();
+  shutdown_failed = false;
   gfx::set_save_listener(&heard);
 }
 

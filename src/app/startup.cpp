@@ -127,6 +127,7 @@ int rosace_main(int argc, char** argv) {
 
   // A shutdown that could not save says so and ends with status 1.
   const bool saved = write_files();
+  note_shutdown(saved);
   FinGraph();
   return saved ? 0 : 1;
 }

@@ -73,7 +73,8 @@ TEST(SaveNotice, NamesAFileNotWrittenUntilItIsWrittenAgain) {
   fs::current_path(dir);
 
   std::vector<std::pair<std::string, std::string>> heard;
-  tell_unsaved_to([&heard](const std::string& path, const std::string& reason) { heard.emplace_back(path, reason); });
+  tell_unsaved_to(
+      [&heard](const std::string& path, const std::string& reason) { heard.emplace_back(path, reason); });
   std::vector<Shown> shown;
   // The gallery's folder is missing until the save page of Ctrl-F1 opens:
   // the missing file's creation and Ins fail, the confirmed save succeeds.
@@ -86,10 +87,11 @@ TEST(SaveNotice, NamesAFileNotWrittenUntilItIsWrittenAgain) {
 
   EXPECT_EQ(status, 0);
   const bool french = explain::environment_language() == explain::Language::kFrench;
-  const std::string notice =
-      std::string(" \u2014 G.GAL ") + (french ? "non enregistr\u00e9" : "not saved") + " (no such file or directory)";
+  const std::string notice = std::string(" \u2014 G.GAL ") + (french ? "non enregistr\u00e9" : "not saved") +
+                             " (no such file or directory)";
   auto ends_with_notice = [&notice](const Shown& s) {
-    return s.title.size() > notice.size() && s.title.compare(s.title.size() - notice.size(), notice.size(), notice) == 0;
+    return s.title.size() > notice.size() &&
+           s.title.compare(s.title.size() - notice.size(), notice.size(), notice) == 0;
   };
   // The figure after the failed creation and after Ins, and the save page:
   // each names the file; the figure after the confirmed save no longer does.

@@ -677,6 +677,41 @@ TEST_F(Window, TitleNamesThePairInTheLanguageOfTheEnvironment) {
   }
 }
 
+// A file that cannot be written is named in the title, with the system's
+// reason, from the save that failed on; an end that cannot write it either
+// says so in a box of its own, the window gone, and the run ends with 1.
+TEST_F(Window, AFileNotSavedIsNamedInTheTitleAndAnEndThatCannotSaveSaysSoInABox) {
+  run_->more_env = {{"LC_ALL", "C.UTF-8"}, {"LC_MESSAGES", ""}, {"LANG", ""}};
+  start(13, 2, {"--", "ABSENT/G.GAL"});
+  // The page of the missing gallery, closed by a key: its creation fails.
+  run_->keys({"space"});
+  const std::string named = "13 in base 2 \u2014 rosace \u2014 G.GAL not saved (no such file or directory)";
+  EXPECT_EQ(run_->title_when(named), named) << describe(run_->trace(), run_->stderr_text());
+  run_->keys({"Escape"});
+  // The end says it on standard error, then in the box, which waits for
+  // its answer in the middle of the display.
+  const std::string said = "rosace: cannot write ABSENT/G.GAL: no such file or directory\n";
+  for (int i = 0; i < 600; ++i) {
+    const std::string err = run_->stderr_text();
+    if (err.find(said + said) != std::string::npos) break;
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_FALSE(run_->wait(1000ms)) << "no box waited at the end\n"
+                                   << describe(run_->trace(), run_->stderr_text());
+  // The window gone, the box is found under the pointer (centred across
+  // the display, a third of the way down) and answered.
+  run_->xdotool({"mousemove", "960", "400"});
+  const std::string under = run_->xdotool({"getmouselocation", "--shell"}).out;
+  const auto at = under.find("WINDOW=");
+  ASSERT_NE(at, std::string::npos) << under;
+  const std::string box = under.substr(at + 7, under.find('\n', at) - at - 7);
+  run_->xdotool({"windowfocus", "--sync", box});
+  run_->xdotool({"key", "Return"});
+  EXPECT_EQ(run_->wait(60000ms), 1);
+  EXPECT_NE(run_->stderr_text().find(said + said), std::string::npos) << run_->stderr_text();
+  EXPECT_FALSE(fs::exists(run_->cwd() / "ABSENT"));
+}
+
 TEST_F(Window, ClosingTheWindowEndsThroughTheShutdown) {
   start(13, 2);
   run_->keys({"Up", "Right"});
