@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/dostext.h"
 #include "portrait/portrait_file.h"
 #include "support/rosace_run.h"
 
@@ -672,8 +673,15 @@ TEST(Environment, EndingSignalsDuringWritesLeaveWholeFilesAndNoTemporaryFile) {
     } else if (WIFEXITED(wstatus)) {
       EXPECT_EQ(WEXITSTATUS(wstatus), 0);
       ++ended_by_shutdown;
-      // The shutdown wrote the pair of the moment.
-      EXPECT_NE(read_file(d / "INIT.TXT"), kInit);
+      // The shutdown wrote the pair of the moment, whole.
+      const std::string init = read_file(d / "INIT.TXT").value_or("");
+      gfx::DosTextReader reader{init};
+      std::int32_t pair[2] = {};
+      for (std::int32_t& value : pair) {
+        reader.read_line(80);
+        value = gfx::dos_atol(reader.read_line(80).value_or(""));
+      }
+      EXPECT_EQ(init, rosace_test::init_txt(pair[0], pair[1]));
     }
     const auto gallery = read_file(d / "PORTRAIT.GAL");
     ASSERT_TRUE(gallery);
