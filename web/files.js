@@ -434,8 +434,11 @@
   // (closed, reloaded, left for another address) may be gone before the
   // database has stored what it wrote last: the files not yet stored are
   // kept at once in localStorage too, and the next start puts them back.
+  // A page shown again (the visitor back from making room, say) stores
+  // what the browser did not keep.
   document.addEventListener('visibilitychange', function() {
     if (document.visibilityState === 'hidden') storeNow();
+    else if (holding && !frozen && Object.keys(unstored).length) flush();
   });
   window.addEventListener('pagehide', function() {
     storeNow();

@@ -109,11 +109,19 @@ test('a store the browser refuses is said at once; the files are stored once it 
   const given = await downloadedBy(page, '#unkept button >> nth=0');
   assert.equal(given.name, 'PORTRAIT.GAL');
   assert.deepEqual(Array.from(given.bytes), (await filesInPage(page))['PORTRAIT.GAL'], 'the gallery with the refused portrait');
-  // Room again: the next store keeps what the refused one did not.
+  // Room again: the page shown again keeps what the refused store did not.
   await refuse(page, false);
-  await press(page, ['Control+F6', 'o']);
+  await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
   await statusSays(page, /garde de nouveau/);
   assert.equal(await unkeptNote(page), null, 'the note goes once the files are kept');
+  assert.deepEqual(await storedFiles(page), await filesInPage(page), 'every file stored as the page holds it');
+  // Refused again, then room: the next store keeps them too.
+  await refuse(page, true);
+  await press(page, ['Control+F6', 'o']);
+  await statusSays(page, /pas gard\u00e9 PORTRAIT\.GAL/);
+  await refuse(page, false);
+  await press(page, ['ArrowDown', 'Control+F6', 'o']);
+  await statusSays(page, /garde de nouveau/);
   assert.deepEqual(await storedFiles(page), await filesInPage(page), 'every file stored as the page holds it');
   // Refused at the end: not said to be kept.
   await refuse(page, true);
@@ -127,7 +135,7 @@ test('a store the browser refuses is said at once; the files are stored once it 
   // kept the files (the download wrote them as they were then), and both
   // portraits, the one first refused too, byte for byte as the program
   // writes them.
-  const made = runHeadless('Ctrl-F5 o Up Ctrl-F6 o Esc', { 'INIT.TXT': initFor(1013, 170) }).files['PORTRAIT.GAL'];
+  const made = runHeadless('Ctrl-F5 o Up Ctrl-F6 o Down Ctrl-F6 o Esc', { 'INIT.TXT': initFor(1013, 170) }).files['PORTRAIT.GAL'];
   await page.goto(`${site.url}?lang=fr`);
   await settle(page);
   assert.ok(Buffer.from((await storedFiles(page))['PORTRAIT.GAL']).equals(made), 'the stored gallery');
