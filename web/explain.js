@@ -9,6 +9,9 @@
     language: null,  // the language shown, Rosace.words's
     glossaryOf: null,
     saidOf: null,    // the screen and pair last said to screen readers
+    point: null,     // the residue asked about (point.js), parsed, or null
+    pairOf: null,    // the screen and pair shown
+    onPair: [],      // listeners to a new screen or pair
   };
 
   var element = function(id) { return document.getElementById(id); };
@@ -29,6 +32,28 @@
     });
   };
 
+  // The residue a pointer rests on, above the screen's explanation.
+  var pointElement = document.createElement('section');
+  pointElement.id = 'explain-point';
+  pointElement.hidden = true;
+  element('explain-heading').insertAdjacentElement('beforebegin', pointElement);
+
+  var showPoint = function() {
+    pointElement.textContent = '';
+    pointElement.hidden = !state.point;
+    pointElement.dataset.residue = state.point ? String(state.point.residue) : '';
+    if (!state.point) return;
+    var words = state.point.languages[state.language];
+    var heading = document.createElement('h4');
+    heading.textContent = words.heading;
+    pointElement.appendChild(heading);
+    words.paragraphs.forEach(function(paragraph) {
+      var p = document.createElement('p');
+      p.textContent = paragraph;
+      pointElement.appendChild(p);
+    });
+  };
+
   var show = function() {
     state.language = Rosace.words.language();
     if (!state.panel) return;
@@ -43,6 +68,7 @@
       text.appendChild(p);
     });
     showGlossary(words);
+    showPoint();
     element('explain').dataset.screen = state.panel.screen;
     // Screen readers hear a new screen or pair by its heading and first
     // sentence, not the whole panel again.
@@ -59,8 +85,25 @@
     // The program's panel (a JSON text) for the screen it now shows.
     show: function(panel) {
       state.panel = JSON.parse(panel);
+      var of = [state.panel.screen, state.panel.n, state.panel.base].join(' ');
+      if (of !== state.pairOf) {
+        state.pairOf = of;
+        state.onPair.forEach(function(listener) { listener(); });
+      }
       show();
     },
+    // The screen and pair shown: {screen, n, base}, or null before the first.
+    current: function() {
+      return state.panel && {screen: state.panel.screen, n: state.panel.n, base: state.panel.base};
+    },
+    // Shows the residue asked about (the program's answer, parsed), or
+    // none (null).
+    point: function(answer) {
+      state.point = answer;
+      showPoint();
+    },
+    // `listener` is called at each new screen or pair.
+    onPair: function(listener) { state.onPair.push(listener); },
   };
 
   Rosace.words.onChange(show);

@@ -19,6 +19,7 @@
 #include "app/save_notice.h"
 #include "app/subject_words.h"
 #include "explain/page_texts_said.h"
+#include "explain/point_panel.h"
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "graphics/platform/run.h"
@@ -40,6 +41,11 @@ extern "C" void rosace_web_say(const char* word);
 // why not (explain/page_texts_said.h).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rosace_web_portrait_refusal(const unsigned char* bytes, int size,
                                                                         const char* name);
+
+// What the page shows of the residue under a pointer at the screen point
+// (x, y) of the figure of n in base `base`: a JSON text
+// (explain/point_panel.h), "null" off the circle, valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rosace_web_point(int n, int base, double x, double y);
 
 namespace {
 
@@ -138,6 +144,12 @@ const char* rosace_web_portrait_refusal(const unsigned char* bytes, int size, co
   if (can_be_portrait_file(text)) return nullptr;
   refusal = explain::said_json("load-refused", {{"name", name}, {"lines", std::to_string(portrait_lines())}});
   return refusal.c_str();
+}
+
+const char* rosace_web_point(int n, int base, double x, double y) {
+  static std::string answer;
+  answer = explain::point_panel_json(n, base, x, y);
+  return answer.c_str();
 }
 
 int main(int, char** argv) {

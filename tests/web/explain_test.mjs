@@ -1,7 +1,9 @@
 // The panel that explains the screen: its text after a walk and in the plan
 // view, in French and in English, from the same words as the command line;
 // the language from the address, the visit before or the browser, with its
-// visible choice; <html lang>, the page's own texts and the tab's title.
+// visible choice; <html lang>, the page's own texts and the tab's title; a
+// point of the circle asked about with a mouse and with a finger, as --at
+// tells of it.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -152,4 +154,126 @@ test('the panel stands beside the screen in a landscape window, under it in a po
     }
     await ctx.close();
   }
+});
+
+// Where residue v of n stands on the page: its point on the screen (as the
+// figure places it: radius 239 from 62 on, 220 below, 0 at the top,
+// clockwise round the centre 319, 240), through the canvas's box.
+async function clientPoint(page, n, v) {
+  const box = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+  const radius = n < 62 ? 220 : 239;
+  const angle = v * 2 / n * Math.PI;
+  const x = Math.trunc(Math.sin(angle) * radius + 319), y = Math.trunc(240 - Math.cos(angle) * radius);
+  return [box.left + (x + 0.5) * box.width / 640, box.top + (y + 0.5) * box.height / 480];
+}
+
+// A digest of the screen as the program holds it and as the canvas shows it.
+async function screenDigest(page) {
+  return page.evaluate(() => {
+    let h = 0;
+    for (const p of Rosace.screen.shown().pixels) h = (h * 31 + p) >>> 0;
+    return [h, document.getElementById('canvas').toDataURL()];
+  });
+}
+
+async function pointShown(page) {
+  return page.evaluate(() => {
+    const point = document.getElementById('explain-point');
+    const overlay = document.getElementById('screen-overlay');
+    const context = overlay.getContext('2d');
+    const data = context.getImageData(0, 0, overlay.width, overlay.height).data;
+    let drawn = 0;
+    for (let i = 3; i < data.length; i += 4) drawn += data[i] !== 0 ? 1 : 0;
+    const o = overlay.getBoundingClientRect(), c = document.getElementById('canvas').getBoundingClientRect();
+    return {
+      hidden: point.hidden, residue: point.dataset.residue,
+      text: Array.from(point.children).map((e) => e.textContent).join(' '),
+      overlayResidue: overlay.dataset.residue, drawn,
+      overScreen: Math.abs(o.left - c.left) < 1 && Math.abs(o.top - c.top) < 1 && Math.abs(o.width - c.width) < 1 &&
+        Math.abs(o.height - c.height) < 1,
+    };
+  });
+}
+
+// The words of --at, as one line.
+function atWords(n, b, r, lang) {
+  const out = execFileSync(kBinary, ['--explain', String(n), String(b), '--at', String(r), '--lang', lang],
+                           { encoding: 'utf8' });
+  return out.replace(/\s+/g, ' ').trim();
+}
+const oneLine = (text) => text.replace(/\s+/g, ' ').trim();
+
+test('a mouse resting on the circle names the residue, its row as --at gives it and its cycle over the screen', async () => {
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=en`);
+  await firstFigure(page);
+  const before = await screenDigest(page);
+  const [x, y] = await clientPoint(page, 1013, 536);
+  await page.mouse.move(x, y);
+  await page.waitForFunction(() => document.getElementById('explain-point').dataset.residue === '536');
+  let shown = await pointShown(page);
+  assert.equal(shown.hidden, false);
+  assert.equal(oneLine(shown.text), atWords(1013, 170, 536, 'en'));
+  assert.ok(oneLine(shown.text).includes('536 × 170 = 91 120 = 89 × 1013 + 963, digit 89, next remainder 963'), shown.text);
+  assert.equal(shown.overlayResidue, '536');
+  assert.ok(shown.drawn > 1000, `the cycle traced (${shown.drawn} pixels)`);
+  assert.ok(shown.overScreen, 'the overlay lies over the screen');
+
+  assert.deepEqual(await screenDigest(page), before, 'the screen itself untouched');
+
+  // In French, the same residue, once the pointer is back on it.
+  await page.click('#explain-languages button[data-lang="fr"]');
+  await page.mouse.move(x, y);
+  await page.waitForFunction(() => document.getElementById('explain-point').dataset.residue === '536');
+  shown = await pointShown(page);
+  assert.equal(oneLine(shown.text), atWords(1013, 170, 536, 'fr'));
+
+  // Off the circle (its centre): nothing asked, nothing traced.
+  const box = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+  await page.mouse.move(box.left + box.width / 2, box.top + box.height / 2);
+  await page.waitForFunction(() => document.getElementById('explain-point').hidden);
+  shown = await pointShown(page);
+  assert.equal(shown.drawn, 0);
+  assert.deepEqual(await screenDigest(page), before);
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
+test('a finger held still on the circle asks about its residue and gives no Enter; a tap still does', async () => {
+  const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true });
+  context.setDefaultTimeout(kWait);
+  const { page, problems } = await openPage(browser, `${site.url}?n=14&b=4&lang=en`, { context });
+  const cdp = await context.newCDPSession(page);
+  await firstFigure(page);
+  await page.evaluate(() => {
+    const give = Rosace.program.keyGiven;
+    window.keysGiven = 0;
+    Rosace.program.keyGiven = () => {
+      ++window.keysGiven;
+      give();
+    };
+  });
+  const before = await screenDigest(page);
+  const [x, y] = await clientPoint(page, 14, 1);
+  const touch = async (ms) => {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await page.waitForTimeout(ms);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  };
+  await touch(800);
+  await page.waitForFunction(() => document.getElementById('explain-point').dataset.residue === '1');
+  await page.waitForTimeout(300);
+  let shown = await pointShown(page);
+  assert.equal(await page.evaluate(() => window.keysGiven), 0, 'a long press is no Enter');
+  assert.equal(oneLine(shown.text), atWords(14, 4, 1, 'en'));
+  assert.ok(shown.text.includes('It lies on no cycle'), shown.text);
+  assert.ok(shown.drawn > 0, 'its way to the cycle traced');
+  assert.deepEqual(await screenDigest(page), before, 'the screen itself untouched');
+
+  // A tap: the point goes, and the tap is Enter as before.
+  await touch(50);
+  await page.waitForFunction(() => window.keysGiven > 0);
+  shown = await pointShown(page);
+  assert.equal(shown.hidden, true);
+  assert.deepEqual(problems, []);
+  await context.close();
 });
