@@ -1,13 +1,14 @@
 // The page across a new build: its service worker keeps a build only whole,
-// every file checked against the build's list, so that a server half way
-// through copying a new build leaves the old one running with its files;
+// every file checked against the build's list (which names every file of
+// the page with its SHA-256), so that a server half way through copying a
+// new build leaves the old one running with its files;
 // a whole new build waits until the page, which says so, hands over to it,
 // at a second word where a reload would lose files the browser did not keep.
 // A kept build that does not start is dropped and loaded again once; a
 // program that still cannot start says its files are safe and offers their
 // downloads beside the words.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -63,6 +64,14 @@ async function update(page) {
 }
 
 const kept = (page) => page.evaluate(() => caches.keys());
+
+test('the worker of a build lists every file of the page, each with the SHA-256 of its bytes', async () => {
+  const worker = readFileSync(join(kSite, 'sw.js'), 'latin1');
+  const listed = Object.fromEntries([...worker.matchAll(/'([^'\/]+)': '([0-9a-f]{64})'/g)].map((m) => [m[1], m[2]]));
+  const files = readdirSync(kSite).filter((name) => name !== 'sw.js').sort();
+  assert.deepEqual(Object.keys(listed).sort(), files, 'every file of the page, and only those');
+  for (const name of files) assert.equal(listed[name], await sha256(readFileSync(join(kSite, name))), name);
+});
 
 test('a new build copied in part keeps the old one running with its files; once whole, it takes over at the page\'s word', async () => {
   const copy = await servedCopy();
