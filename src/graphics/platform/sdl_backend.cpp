@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cmath>
@@ -91,6 +92,19 @@ std::string screenshot_name(const std::string& folder, std::int32_t number, std:
     name = prefix + "-" + std::to_string(n) + ".png";
   }
   return name;
+}
+
+// PrintScreen's picture: one that cannot be written is said with the
+// system's reason, and no part of it is left.
+void save_screenshot(const Screen& screen, const std::string& name) {
+  errno = 0;
+  if (write_png(screen, name)) return;
+  const int error = errno;
+  std::remove(name.c_str());
+  std::string reason = error != 0 ? std::strerror(error) : "the picture could not be encoded";
+  if (reason.size() > 1 && reason[0] >= 'A' && reason[0] <= 'Z' && reason[1] >= 'a' && reason[1] <= 'z')
+    reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+  std::fprintf(stderr, "rosace: cannot write the picture %s: %s\n", name.c_str(), reason.c_str());
 }
 
 bool named(const char* variable) {
@@ -444,7 +458,8 @@ bool SdlBackend::key_down(const SDL_KeyboardEvent& event, const Screen& screen, 
       return false;
     case sdl_keymap::Kind::kScreenshot:
       if (event.repeat == 0)
-        write_png(screen, screenshot_name(options_.pictures_dir, shown_pair_.first, shown_pair_.second));
+        save_screenshot(screen,
+                        screenshot_name(options_.pictures_dir, shown_pair_.first, shown_pair_.second));
       return false;
     case sdl_keymap::Kind::kIgnore:
     case sdl_keymap::Kind::kNone:

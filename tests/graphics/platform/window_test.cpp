@@ -777,6 +777,27 @@ TEST_F(Window, WithTheUserFolderPrintScreenSavesIntoThePictures) {
   EXPECT_EQ(read_file(run_->cwd() / "INIT.TXT"), rosace_test::init_txt(13, 2));
 }
 
+// A picture that cannot be written (its folder gone meanwhile) is said
+// with the system's reason, and the run goes on to its usual end.
+TEST_F(Window, APictureThatCannotBeWrittenIsSaidWithTheReason) {
+  const fs::path home = dir_ / "home";
+  fs::create_directories(home / "Pictures");
+  run_->more_env = {{"HOME", home.string()}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_HOME", ""}};
+  start(13, 2, {"--user-dir"});
+  ASSERT_TRUE(run_->grab_when_still());
+  fs::remove_all(home / "Pictures");
+  run_->keys({"Print"});
+  // (the user's own folder starts on the pair of a first start)
+  const std::string said = "rosace: cannot write the picture " + (home / "Pictures").string() + "/rosace-";
+  for (int i = 0; i < 100 && run_->stderr_text().find(said) == std::string::npos; ++i)
+    std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(run_->close_window(), 0);
+  const std::string err = run_->stderr_text();
+  EXPECT_NE(err.find(said), std::string::npos) << err;
+  EXPECT_NE(err.find(".png: no such file or directory\n"), std::string::npos) << err;
+  EXPECT_FALSE(fs::exists(home / "Pictures"));
+}
+
 // Ctrl-C and Ctrl-Break end the program at once: no shutdown, so INIT.TXT
 // keeps the pair of the start although Up moved it.
 TEST_F(Window, ConsoleBreakEndsAtOnceWithoutTheShutdown) {
