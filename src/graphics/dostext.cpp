@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -222,6 +223,18 @@ void sync_folder(const std::string& folder) {
   ::close(fd);
 }
 
+// For tests where no small file system can be mounted (no root): with
+// ROSACE_DISK_ROOM=N, a new file takes at most N bytes and a write beyond
+// them fails as on a full disk.
+int write_with_room(int fd, std::string_view bytes) {
+  const char* room = std::getenv("ROSACE_DISK_ROOM");
+  if (room == nullptr || *room == '\0') return write_all(fd, bytes);
+  const std::int32_t limit = std::max<std::int32_t>(dos_atol(room), 0);
+  if (bytes.size() <= static_cast<std::size_t>(limit)) return write_all(fd, bytes);
+  const int error = write_all(fd, bytes.substr(0, static_cast<std::size_t>(limit)));
+  return error != 0 ? error : ENOSPC;
+}
+
 int replace_here(const std::string& path, std::string_view bytes) {
   namespace fs = std::filesystem;
   if (path.empty()) return ENOENT;
@@ -259,7 +272,7 @@ int replace_here(const std::string& path, std::string_view bytes) {
     mode = 0666 & ~mask;
   }
 
-  int error = write_all(fd, bytes);
+  int error = write_with_room(fd, bytes);
   if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -408,6 +409,7 @@ struct FaultCase {
   std::vector<std::string> said;
   bool init_kept = true;  // INIT.TXT cannot be written either
   long file_size_limit = 0;
+  std::map<std::string, std::string> env{};
 };
 
 // Fills the file system of `d` to its last byte.
@@ -432,6 +434,16 @@ TEST(Environment, FaultsOfTheMachineLoseNothingAndAreSaid) {
        },
        {"rosace: cannot write INIT.TXT: no space left on device",
         "rosace: cannot write ./PORTRAIT.GAL: no space left on device"}},
+      // The same where no file system can be mounted: the program's own
+      // stand-in for a disk with 100 bytes left, so that a write fails
+      // after its first part.
+      {"full disk, stood in for",
+       [&](Folder& d) -> std::string { return files(d) ? "" : "no files"; },
+       {"rosace: cannot write INIT.TXT: no space left on device",
+        "rosace: cannot write ./PORTRAIT.GAL: no space left on device"},
+       true,
+       0,
+       {{"ROSACE_DISK_ROOM", "100"}}},
       {"read-only portrait file",
        [&](Folder& d) -> std::string {
          files(d);
@@ -480,6 +492,7 @@ TEST(Environment, FaultsOfTheMachineLoseNothingAndAreSaid) {
     const std::set<std::string> before = entries(d.path());
     rosace_test::RunSpec setup = setup_for(kKeys);
     setup.file_size_limit = c.file_size_limit;
+    setup.env = c.env;
     const RunResult r = rosace_test::run_rosace_in(d.path(), setup);
     EXPECT_EQ(r.status, 1) << r.stderr_text;
     EXPECT_TRUE(said_all(r, c.said));
