@@ -461,6 +461,41 @@ TEST(SheetRefusal, NeverOverAFileTheProgramReadsOrThatIsNotAPicture) {
   }
 }
 
+// A sheet that cannot be written (the file-size limit, a full disk) fails
+// with the system's reason and leaves the old sheet byte for byte, with no
+// part of the new one beside it; what a killed run left is cleared by the
+// next sheet of that name.
+TEST(SheetFaults, AFailedWriteKeepsTheOldSheetAndSaysWhy) {
+  const std::string old_png = std::string("\x89PNG\r\n\x1a\n") + "an old sheet";
+  const struct {
+    const char* name;
+    std::vector<std::string> program;
+    std::string said;
+  } cases[] = {
+      {"file-size limit",
+       {"/bin/sh", "-c", "ulimit -f 64 && exec \"$0\" \"$@\"", ROSACE_BINARY},
+       "rosace: cannot write the sheet old.png: file too large"},
+      {"full disk",
+       {"/usr/bin/env", "ROSACE_DISK_ROOM=1000", ROSACE_BINARY},
+       "rosace: cannot write the sheet old.png: no space left on device"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = folder_with({{"PORTRAIT.GAL", rosace_test::portrait_gal()}, {"old.png", old_png}});
+    const auto before = contents(dir);
+    const SheetRun run = run_words(dir, {"--contact-sheet", "old.png"}, c.program);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.err, c.said + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(contents(dir), before);
+  }
+  const fs::path dir =
+      folder_with({{"PORTRAIT.GAL", rosace_test::portrait_gal()}, {".old.png.k1LL3d", "torn"}});
+  ASSERT_EQ(run_words(dir, {"--contact-sheet", "old.png"}).status, 0);
+  EXPECT_FALSE(fs::exists(dir / ".old.png.k1LL3d"));
+  EXPECT_TRUE(read_rgb_png(dir / "old.png"));
+}
+
 // "-" is standard output and a pipe takes the picture as it stands: each
 // gets the whole PNG, however slowly its reader reads, and no name is
 // written into the picture.
