@@ -460,10 +460,11 @@
     }
   });
   // Leaving while the browser has not kept the files may lose them (the
-  // copy in localStorage may find no room either): the browser asks
-  // first, unless the page leaves at the visitor's word.
+  // copy in localStorage may find no room either), and after an end whose
+  // store failed they are only in the page: the browser asks first, unless
+  // the page leaves at the visitor's word.
   window.addEventListener('beforeunload', function(e) {
-    if (Rosace.files.kept || leaving || !holding || !Rosace.program.running) return;
+    if (Rosace.files.kept || leaving || !mounted || Rosace.files.handedOver) return;
     e.preventDefault();
     e.returnValue = '';
   });

@@ -131,12 +131,15 @@ test('a store the browser refuses is said at once; the files are stored once it 
   const end = await page.textContent('#ended-text');
   assert.match(end, /a pas gard\u00e9 les fichiers/);
   assert.doesNotMatch(end, /sont gard\u00e9s/);
+  // The files of the end are only in the page: leaving it is asked first.
+  const asked = new Promise((resolve) => page.once('dialog', (d) => { resolve(d.type()); d.accept(); }));
   // The next visit is no first visit: the pair of the last store that
   // kept the files (the download wrote them as they were then), and both
   // portraits, the one first refused too, byte for byte as the program
   // writes them.
   const made = runHeadless('Ctrl-F5 o Up Ctrl-F6 o Down Ctrl-F6 o Esc', { 'INIT.TXT': initFor(1013, 170) }).files['PORTRAIT.GAL'];
   await page.goto(`${site.url}?lang=fr`);
+  assert.equal(await asked, 'beforeunload');
   await settle(page);
   assert.ok(Buffer.from((await storedFiles(page))['PORTRAIT.GAL']).equals(made), 'the stored gallery');
   const expected = runHeadless('F5', { 'INIT.TXT': initFor(1014, 170), 'PORTRAIT.GAL': made });
