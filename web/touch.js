@@ -4,7 +4,8 @@
 // edit mode, the rest); Shift, Ctrl and Alt latched for the next key, as on
 // a phone's keyboard. A button acts when the finger lifts from it still (a
 // scroll or a pinch begun on it presses nothing), or when held still long
-// enough, and then repeats as a held key does; the program says when
+// enough, and then repeats as a held key does (a button in a [data-once]
+// group, a gallery picture, acts once on its release); the program says when
 // (gestures.h, through Rosace.rules). A button names its key as a key
 // script's word (data-key="Alt-Up"); the front end says what it does with
 // the modifiers latched (web_buttons.h).
@@ -142,8 +143,11 @@
     if (button.setPointerCapture) {
       try { button.setPointerCapture(e.pointerId); } catch (error) { /* a pointer already gone */ }
     }
+    // A picture of the gallery recalls its portrait once, however long held.
     var word = button.dataset.key;
-    if (word && !modifierBits[word]) held.timer = setTimeout(hold, Rosace.rules.ms('hold'));
+    if (word && !modifierBits[word] && !button.closest('[data-once]')) {
+      held.timer = setTimeout(hold, Rosace.rules.ms('hold'));
+    }
   };
 
   var moved = function(e) {

@@ -297,6 +297,14 @@ for (const viewport of [{ width: 390, height: 844 }, { width: 820, height: 1180 
     assert.deepEqual(pairOf(page), (await picture.getAttribute('data-pair')).split('/').map(Number));
     const screen = await page.locator('#canvas').boundingBox();
     assert.ok(screen.y >= -1 && screen.y + screen.height <= viewport.height + 1, `the screen at ${screen.y}`);
+    // A picture held still recalls its portrait once, on its release.
+    const keysBefore = await page.evaluate(() => window.keysGiven);
+    const first = page.locator('#gallery button[data-key="F2"]');
+    const [fx, fy] = await centre(first);
+    await touches(cdp, [[[fx, fy], [fx + 1, fy]]], 1, 1500);
+    await settle(page);
+    assert.equal(await page.evaluate(() => window.keysGiven), keysBefore + 1, 'a held picture, one key');
+    assert.deepEqual(pairOf(page), (await first.getAttribute('data-pair')).split('/').map(Number));
     // Two fingers apart on the screen and on a button: a pinch (the page
     // zooms), no key.
     const unpinched = await heldNow(page);

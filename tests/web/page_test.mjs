@@ -211,6 +211,29 @@ test('Share hands the address and the picture to the system, else copies the add
   }
 });
 
+// The status line goes after 8 s on the page's clock (a fake one, run on
+// by the test), or with the next key the program takes.
+test('the status line clears after 8 s, or at the next key', async () => {
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=en`);
+  await settle(page);
+  await page.clock.install();
+  await page.evaluate(() => { delete Navigator.prototype.share; });
+  const status = () => page.textContent('#status');
+  await page.click('#share');
+  await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+  await page.clock.runFor(7900);
+  assert.match(await status(), /^(Link copied|The link could not be copied)/, 'still said at 7.9 s');
+  await page.clock.runFor(200);
+  assert.equal(await status(), '', 'gone at 8.1 s');
+  await page.click('#share');
+  await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+  await page.focus('#canvas');
+  await page.keyboard.press('ArrowUp');
+  await page.waitForFunction(() => document.getElementById('status').textContent === '');
+  assert.deepEqual(problems, []);
+  await ctx.close();
+});
+
 test('the key table gives the window\'s DOS values', async () => {
   const { ctx, page } = await openPage(browser, `${site.url}?n=1013&b=170`);
   await settle(page);
