@@ -315,6 +315,11 @@ Fields point_fields(const PairFacts& f, const PointFacts& p, Language language) 
   v["r2"] = num(p.next);
   v["length"] = num(static_cast<std::int64_t>(p.cycle.size()));
   v["length_s"] = plural(static_cast<std::int64_t>(p.cycle.size()), language);
+  v["drawn"] = line(language,
+                    p.cycle.size() >= 3   ? Topic::kPointDrawnPolygon
+                    : p.cycle.size() == 2 ? Topic::kPointDrawnChord
+                                          : Topic::kPointDrawnDot,
+                    {});
   if (p.first_k) v["k"] = num(*p.first_k);
   return v;
 }

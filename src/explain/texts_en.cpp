@@ -240,8 +240,11 @@ constexpr TopicText kTopics[] = {
     {Topic::kPointHeading, "The remainder {r} of {n} in base {b}"},
     {Topic::kPointRow, "r = {r}: {r} × {b} = {t} = {q} × {n} + {r2}, digit {q}, next remainder {r2}."},
     {Topic::kPointCycle,
-     "It lies on a cycle of {length} remainder{length_s}; the smallest k whose fraction k/{n} runs "
-     "through it is {k}."},
+     "It lies on a cycle of {length} remainder{length_s}, {drawn}; the smallest k whose fraction "
+     "k/{n} runs through it is {k}."},
+    {Topic::kPointDrawnPolygon, "drawn as a polygon"},
+    {Topic::kPointDrawnChord, "drawn as a single chord"},
+    {Topic::kPointDrawnDot, "its own successor, drawn as a white dot"},
     {Topic::kPointBefore,
      "It lies on no cycle: it comes before one, and is never joined; the smallest k whose fraction "
      "k/{n} reaches it is {k}."},

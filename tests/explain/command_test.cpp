@@ -404,10 +404,11 @@ TEST(ExplainCommand, TellsOfTheResidueAskedAbout) {
        "digit 89, next remainder 963."},
       // 14 in base 4: 1 comes before the cycle {4, 2, 8}, 0 ends 7/14.
       {"14", "4", "1", 4, 0, 4, 0, 1, "It lies on no cycle"},
-      {"14", "4", "8", 32, 2, 4, 3, 1, "cycle of 3 remainders"},
+      {"14", "4", "8", 32, 2, 4, 3, 1, "cycle of 3 remainders, drawn as a polygon"},
       {"14", "4", "0", 0, 0, 0, 0, 7, "0 lies on no cycle"},
       {"7", "3", "0", 0, 0, 0, 0, std::nullopt, "no fraction k/7 reaches it"},
-      {"9", "2", "6", 12, 1, 3, 2, 3, "cycle of 2 remainders"},
+      {"9", "2", "6", 12, 1, 3, 2, 3, "cycle of 2 remainders, drawn as a single chord"},
+      {"7", "1", "3", 3, 0, 3, 1, 3, "cycle of 1 remainder, its own successor, drawn as a white dot"},
   };
   for (const Case& c : cases) {
     const auto f = json_of(explain_run({"--explain", c.n, c.b, "--at", c.r, "--json"}), true);
