@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "figure/drawing_state.h"
 #include "figure/drawing_watch.h"
@@ -154,6 +156,22 @@ std::int32_t draw_fraction(Residues& residues, const FractionCycle& cycle) {
   return lng;
 }
 
+// A line of the left column that the loop writes for each fraction, in
+// colour 13: a label, a value in decimal and what follows it, as
+// write_left(y, 13, strprintf("label%dafter", value)) writes it, put
+// together on the stack without a format or an allocation (the loop writes
+// thousands of them).
+void write_count(int y, std::string_view label, std::int32_t value, std::string_view after = {}) {
+  constexpr std::size_t kPart = 16;   // a label, or what follows, at most (the loop's own literals)
+  constexpr std::size_t kValue = 11;  // "-2147483648"
+  char text[2 * kPart + kValue];
+  char* end = text + label.copy(text, kPart);
+  end = std::to_chars(end, end + kValue, value).ptr;
+  end += after.copy(end, kPart);
+  gfx::setcolor(13);
+  gfx::outtextxy(1, y, std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
 }  // namespace
 
 void draw_cycles(std::int32_t n, std::int32_t b, std::int32_t b_shown, const Exponents& ex) {
@@ -169,7 +187,7 @@ void draw_cycles(std::int32_t n, std::int32_t b, std::int32_t b_shown, const Exp
     erase_left(379);
     erase_left(393);
     write_left(379, 13, "CptPer:0");
-    write_left(393, 13, strprintf("Fin \x85 :%d", total));
+    write_count(393, "Fin \x85 :", total);
   }
 
   if (DrawingWatch* watch = drawing_watch()) watch->cycles_begin(n, b);
@@ -183,7 +201,7 @@ void draw_cycles(std::int32_t n, std::int32_t b, std::int32_t b_shown, const Exp
     const FractionCycle cycle = fraction_cycle(residues, k);
     const std::int32_t lng = cycle.length;
     if (lng == n - 1) {
-      write_left(71, 13, strprintf("LngPer=%d=p-1", lng));
+      write_count(71, "LngPer=", lng, "=p-1");
       write_left(85, 14, "Seule periode");
       erase_left(379);
       erase_left(393);
@@ -191,13 +209,13 @@ void draw_cycles(std::int32_t n, std::int32_t b, std::int32_t b_shown, const Exp
       if (total != 0) {
         erase_left(113);
         erase_left(127);
-        write_left(113, 13, strprintf("Divid:%d", k));
-        write_left(127, 13, strprintf("LngPer:%d", lng));
+        write_count(113, "Divid:", k);
+        write_count(127, "LngPer:", lng);
       }
       if (k == 1) {
         if (total != 0) {
           write_left(71, 13, "NoPer:1");
-          write_left(85, 13, strprintf("LngPer:%d", lng));
+          write_count(85, "LngPer:", lng);
         } else {
           gfx::setcolor(15);
           EcritCentre(43, "Toujours juste");
@@ -225,11 +243,11 @@ void draw_cycles(std::int32_t n, std::int32_t b, std::int32_t b_shown, const Exp
       erase_left(71);
       erase_left(85);
       erase_left(99);
-      write_left(71, 13, strprintf("NoPer:%d", gl_CompteurPeriode));
-      write_left(85, 13, strprintf("LngPer:%d", Nb_LongPeriode));
-      write_left(99, 13, strprintf("DerDiv:%d", k));
+      write_count(71, "NoPer:", gl_CompteurPeriode);
+      write_count(85, "LngPer:", Nb_LongPeriode);
+      write_count(99, "DerDiv:", k);
       erase_left(379);
-      write_left(379, 13, strprintf("CptPer:%d", cpt_per));
+      write_count(379, "CptPer:", cpt_per);
       if (cpt_per == total && cpt_per == n - 1) done = true;
     }
     if (gfx::kbhit()) {
@@ -243,7 +261,7 @@ void draw_cycles(std::int32_t n, std::int32_t b, std::int32_t b_shown, const Exp
 
   if (r != n - 1 && total != 0) {
     erase_left(71);
-    write_left(71, 13, strprintf("NbPer:%d", gl_CompteurPeriode));
+    write_count(71, "NbPer:", gl_CompteurPeriode);
     if (cpt_per != total && !interrupted) {
       two_bells();
       write_left(337, 5, strprintf("Aie:%d/%d", total, cpt_per));
