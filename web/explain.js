@@ -9,6 +9,7 @@
     language: null,  // the language shown, Rosace.words's
     glossaryOf: null,
     saidOf: null,    // the screen and pair last said to screen readers
+    saidIn: null,    // and the language it was said in
     point: null,     // the residue asked about (point.js), parsed, or null
     pairOf: null,    // the screen and pair shown
     onPair: [],      // listeners to a new screen or pair
@@ -73,10 +74,18 @@
     // Screen readers hear a new screen or pair by its heading and first
     // sentence, not the whole panel again.
     var of = [state.panel.screen, state.panel.n, state.panel.base].join(' ');
+    // At a change of language the words said before are taken away, never
+    // said again: a screen reader that reads the page over finds none in the
+    // other language.
+    var said = element('explain-said');
     if (of !== state.saidOf) {
       state.saidOf = of;
+      state.saidIn = state.language;
       var first = (words.paragraphs[0] || '').match(/^[\s\S]*?[.!?](?=\s|$)/);
-      element('explain-said').textContent = words.heading + '. ' + (first ? first[0] : words.paragraphs[0] || '');
+      said.textContent = words.heading + '. ' + (first ? first[0] : words.paragraphs[0] || '');
+    } else if (state.saidIn !== state.language) {
+      state.saidIn = null;
+      said.textContent = '';
     }
   };
 

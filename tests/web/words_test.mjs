@@ -5,8 +5,9 @@
 // a walk, a tap on a picture, a store, a second tab and a refused file.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { initFor, kSite, openBrowserAndSite, openPage, press, runHeadless, settle } from './support.mjs';
 
 let browser, site;
@@ -37,10 +38,10 @@ const kOnly = {
   en: [...wordsOf('en')].filter((w) => !wordsOf('fr').has(w)),
 };
 
-// The page's words outside the canvas, the elements that name their own
-// language (the language buttons) and the explanation's sentences and
-// glossary (which quote the screen's own French labels), with every
-// aria-label and title.
+// The page's words, with every aria-label and title, but for the canvas,
+// the elements that name their own language (the language buttons) and
+// the explanation's sentences, glossary and residue asked about (which
+// quote the screen's own French labels).
 function shownWords(page) {
   return page.evaluate(() => {
     const texts = [];
@@ -48,7 +49,7 @@ function shownWords(page) {
       if (node.nodeType === Node.TEXT_NODE) { texts.push(node.textContent); return; }
       if (node.nodeType !== Node.ELEMENT_NODE) return;
       if (['SCRIPT', 'NOSCRIPT', 'STYLE', 'CANVAS'].includes(node.tagName) || node.hasAttribute('lang')) return;
-      if (node.id === 'explain-text' || node.id === 'explain-glossary') return;
+      if (['explain-text', 'explain-glossary', 'explain-point'].includes(node.id)) return;
       for (const name of ['aria-label', 'title']) if (node.hasAttribute(name)) texts.push(node.getAttribute(name));
       node.childNodes.forEach(walk);
     };
@@ -58,17 +59,77 @@ function shownWords(page) {
   });
 }
 
+// Words of no language that a page may show: the program's name and the
+// names of the files the tests hand it.
+const kNames = new Set(['rosace', 'notes', 'gal']);
+
+// Neither a word that only the other language's table has, nor one that the
+// page's own table lacks: a text written into the page or its scripts,
+// rather than taken from the tables, shows as the one or the other.
 async function expectOnly(page, code, when) {
   const other = code === 'en' ? 'fr' : 'en';
   const shown = new Set(await shownWords(page));
   const wrong = kOnly[other].filter((w) => shown.has(w));
   assert.deepEqual(wrong, [], `?lang=${code}, ${when}: words of the other language`);
+  const own = wordsOf(code);
+  const stray = [...shown].filter((w) => !own.has(w) && !kNames.has(w));
+  assert.deepEqual(stray, [], `?lang=${code}, ${when}: words of no table`);
 }
 
 test('the tables give each language words of its own to look for', () => {
   for (const [code, word] of [['fr', 'télécharger'], ['fr', 'entrée'], ['en', 'download'], ['en', 'enter']]) {
     assert.ok(kOnly[code].includes(word), `${code}: ${word}`);
   }
+});
+
+// The page as written, before any script: every text of its own comes from
+// the tables through data-text, data-html, data-label and data-title, so no
+// element holds words or an aria-label, title, alt or placeholder of its
+// own; only the elements that name their language (the language buttons,
+// the text without JavaScript) and the program's name are written there.
+test('index.html holds no words of a language outside the tables', async () => {
+  const { ctx, page } = await openPage(browser, `${site.url}?lang=en`);
+  const written = await page.evaluate(async () => {
+    const html = await (await fetch('index.html')).text();
+    const doc = new DOMParser().parseFromString(html, 'text/html');
+    const found = [];
+    const walk = (node) => {
+      if (node.nodeType === Node.TEXT_NODE) {
+        if (/\p{L}{2,}/u.test(node.textContent)) found.push(`text "${node.textContent.trim()}"`);
+        return;
+      }
+      if (node.nodeType !== Node.ELEMENT_NODE) return;
+      if (['SCRIPT', 'STYLE'].includes(node.tagName) || node.hasAttribute('lang')) return;
+      for (const name of ['aria-label', 'title', 'alt', 'placeholder']) {
+        if (node.hasAttribute(name)) found.push(`${node.tagName.toLowerCase()} ${name}="${node.getAttribute(name)}"`);
+      }
+      node.childNodes.forEach(walk);
+    };
+    walk(doc.body);
+    return found.filter((f) => f !== 'text "rosace"');
+  });
+  assert.deepEqual(written, []);
+  await ctx.close();
+});
+
+// The page's scripts put no text of their own where the visitor reads or
+// hears it: what they show comes from Rosace.words.
+test('the page\'s scripts hold no words of a language', () => {
+  const web = fileURLToPath(new URL('../../web/', import.meta.url));
+  const kShown = [
+    /(?:textContent|innerText|innerHTML|outerHTML|title|placeholder|alt|label|value)\s*[+]?=\s*(['"`])(?=(?:(?!\1).)*\p{L}{2})/u,
+    /setAttribute\(\s*['"](?:aria-(?:label|description|roledescription|valuetext|placeholder)|title|alt|placeholder)['"]\s*,\s*['"`]/,
+    /(?:alert|confirm|prompt)\(\s*['"`]/,
+    /new Option\(\s*['"`]/,
+  ];
+  const found = [];
+  for (const file of readdirSync(web).filter((f) => f.endsWith('.js'))) {
+    readFileSync(join(web, file), 'utf8').split('\n').forEach((line, i) => {
+      const code = line.replace(/^\s*\/\/.*$/, '');
+      if (kShown.some((pattern) => pattern.test(code))) found.push(`${file}:${i + 1}: ${line.trim()}`);
+    });
+  }
+  assert.deepEqual(found, []);
 });
 
 for (const code of ['en', 'fr']) {
@@ -100,6 +161,11 @@ for (const code of ['en', 'fr']) {
     await page.setInputFiles('#put-gallery', { name: 'NOTES.GAL', mimeType: 'text/plain', buffer: Buffer.from('hello') });
     await page.waitForFunction(() => document.getElementById('status').textContent.includes('NOTES.GAL'));
     await expectOnly(page, code, 'after a refused file');
+    // Every text follows a change of language, the status line's included.
+    const other = code === 'en' ? 'fr' : 'en';
+    await page.evaluate((c) => Rosace.words.choose(c), other);
+    await expectOnly(page, other, `after choosing ${other}`);
+    await page.evaluate((c) => Rosace.words.choose(c), code);
     const second = await ctx.newPage();
     await second.goto(`${site.url}?lang=${code}`);
     await second.waitForSelector('#other-tab:not([hidden])');
