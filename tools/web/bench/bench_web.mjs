@@ -18,6 +18,9 @@ process.env.ROSACE_WEB_SITE = pageSite;
 const { launch, openPage, settle, startServer, kWait } = await import('../../../tests/web/support.mjs');
 const { serve } = await import('../serve.mjs');
 
+// The most that a drawing in the page may take, in times its desktop time.
+const kMostRatio = 2;
+
 // Repetitions of each key in the page; the median is kept.
 const kKeyRepetitions = 5;
 
@@ -192,10 +195,16 @@ try {
   const fmt = (v, digits = 2) => (v === undefined ? '-' : v.toFixed(digits));
   console.log('| drawing | desktop (ms) | page\'s WebAssembly (ms) | ratio | key to screen in the page (ms) |');
   console.log('|---|---|---|---|---|');
+  const over = [];
   for (const row of rows) {
     const nativeMs = native.get(`bm_${row.key}/0`);
     console.log(`| ${row.title} | ${fmt(nativeMs)} | ${fmt(row.ms)} | ${nativeMs ? fmt(row.ms / nativeMs, 1) : '-'} | ${fmt(row.keyMs, 0)} |`);
+    if (!nativeMs || row.ms > kMostRatio * nativeMs) over.push(row.title);
   }
+  // What the page aims at, said rather than failed: the times of a busy
+  // machine vary.
+  console.log(over.length === 0 ? `\nEvery drawing within ${kMostRatio} times its desktop time.`
+                                : `\nAbove ${kMostRatio} times the desktop time (or not timed there): ${over.join(', ')}.`);
 } finally {
   await browser.close();
 }
