@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/mainloop.h"
@@ -43,6 +45,9 @@ const CycleWords& cycle_words(explain::Language language) {
 }
 
 // ---------------------------------------------------------------- the slow drawing
+
+// The cycle named in the title and the panel, while one is.
+std::optional<NamedCycle> g_named;
 
 // What the figure of (n, b) will draw, b in 1 .. n - 1: its cycles, and its
 // marks (a chord each, one for a cycle of two, which draws its only chord
@@ -90,6 +95,7 @@ class SlowDrawing final : public DrawingWatch {
   SlowDrawing() = default;
   ~SlowDrawing() override {
     // The title and the panel no longer name a cycle.
+    g_named.reset();
     if (named_) gfx::show_subject(gfx::ScreenKind::kFigure, n_, b_);
   }
   SlowDrawing(const SlowDrawing&) = delete;
@@ -116,8 +122,12 @@ class SlowDrawing final : public DrawingWatch {
       remainders.push_back(r);
       r = static_cast<std::int32_t>(std::int64_t{r} * b_ % n_);
     }
+    cycle_named_ = {.index = cycle_,
+                    .count = std::max(cycles_, cycle_),
+                    .remainders = std::move(remainders),
+                    .more = named < static_cast<std::size_t>(length)};
     detail_ =
-        cycle_detail(cycle_, std::max(cycles_, cycle_), remainders, named < static_cast<std::size_t>(length));
+        cycle_detail(cycle_named_.index, cycle_named_.count, cycle_named_.remainders, cycle_named_.more);
     detail_shown_ = false;
   }
 
@@ -131,6 +141,7 @@ class SlowDrawing final : public DrawingWatch {
     ++paused_;
     if (stopped_) return;
     if (!detail_shown_ && !detail_.empty()) {
+      g_named = cycle_named_;
       gfx::show_subject(gfx::ScreenKind::kFigure, n_, b_, detail_);
       detail_shown_ = true;
       named_ = true;
@@ -160,6 +171,7 @@ class SlowDrawing final : public DrawingWatch {
   std::int64_t marked_ = 0;
   int paused_ = 0;
   int cycle_ = 0;
+  NamedCycle cycle_named_;
   std::string detail_;
   bool detail_shown_ = false;
   bool named_ = false;
@@ -206,6 +218,8 @@ std::string cycle_detail(int index, int count, std::span<const std::int32_t> rem
   return text;
 }
 
+const NamedCycle* named_cycle() { return g_named ? &*g_named : nullptr; }
+
 bool draw_slowly(LoopPass&, int) {
   {
     SlowDrawing slow;
@@ -248,6 +262,11 @@ bool play_walk(LoopPass&, int) {
     bool cut = gfx::kbhit() != 0;
     const std::int64_t step_ms = gfx::clock_ms();
     for (;;) {
+      // The wait ends at the step's time, or sooner with a key; the wake
+      // comes first, as a wait without it lasts to the clock's next second.
+      const std::int64_t until = step_ms + choice.pace_ms;
+      if (gfx::clock_ms() >= until) break;
+      gfx::wake_by(until);
       if (gfx::kbhit_idle() != 0) {
         const std::int16_t key = LitTouche();
         if (key != kFasterKey && key != kSlowerKey) return cut;
@@ -256,11 +275,7 @@ bool play_walk(LoopPass&, int) {
           GraphePremBase(gl_Nombre, gl_Base);
           cut = gfx::kbhit() != 0;
         }
-        continue;
       }
-      const std::int64_t until = step_ms + choice.pace_ms;
-      if (gfx::clock_ms() >= until) break;
-      gfx::wake_by(until);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/key_actions.h"
 #include "graphics/platform/dos_keys.h"
@@ -36,6 +37,16 @@ bool draw_slowly(LoopPass& pass, int);
 // kNamedRemainders, then "…".
 inline constexpr std::size_t kNamedRemainders = 12;
 std::string cycle_detail(int index, int count, std::span<const std::int32_t> remainders, bool more);
+
+// The cycle the slow drawing names just now, for the page to word in its
+// own language; null while it names none.
+struct NamedCycle {
+  int index = 0;
+  int count = 0;
+  std::vector<std::int32_t> remainders;  // the first ones, at most kNamedRemainders
+  bool more = false;                     // the cycle has more
+};
+const NamedCycle* named_cycle();
 
 // ---------------------------------------------------------------- the walk
 

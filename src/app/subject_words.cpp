@@ -1,9 +1,12 @@
 // The window's title and the page's panel for what the screen shows.
 #include "app/subject_words.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "app/motion.h"
 #include "app/save_notice.h"
 #include "app/state.h"
 #include "explain/explanation.h"
@@ -55,5 +58,18 @@ std::string subject_panel(const gfx::Subject& subject) {
   }
   if (!screen) return {};
   // The crossings' colours under the palette thresholds of INIT.TXT.
-  return explain::panel_json(subject.n, subject.b, *screen, {gl_Palier1, gl_Palier2, gl_Palier3});
+  std::string panel =
+      explain::panel_json(subject.n, subject.b, *screen, {gl_Palier1, gl_Palier2, gl_Palier3});
+  // The cycle being drawn (the slow drawing's), for the page to name beside
+  // the panel in its own words.
+  const NamedCycle* cycle = named_cycle();
+  if (cycle != nullptr && !subject.detail.empty() && panel.size() > 1 && panel.back() == '}') {
+    std::string remainders;
+    for (const std::int32_t r : cycle->remainders)
+      remainders += (remainders.empty() ? "" : ",") + std::to_string(r);
+    panel.insert(panel.size() - 1, ",\"cycle\":{\"index\":" + std::to_string(cycle->index) +
+                                       ",\"count\":" + std::to_string(cycle->count) + ",\"remainders\":[" +
+                                       remainders + "],\"more\":" + (cycle->more ? "true" : "false") + "}");
+  }
+  return panel;
 }

@@ -16,6 +16,7 @@
 
 #include "app/app.h"
 #include "app/config.h"
+#include "app/motion.h"
 #include "app/save_notice.h"
 #include "app/subject_words.h"
 #include "explain/page_texts_said.h"
@@ -46,6 +47,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rosace_web_portrait_refusal(const un
 // (x, y) of the figure of n in base `base`: a JSON text
 // (explain/point_panel.h), "null" off the circle, valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rosace_web_point(int n, int base, double x, double y);
+
+// The page's play of a walk (motion.h): the walk keys' words, the pace's
+// bounds and default in seconds and the keys that start the slow drawing and
+// the play, as JSON; and the visitor's choice of move and pace, 1 when
+// taken.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rosace_web_motion();
+extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_choose_play(const char* move, double pace_seconds);
 
 namespace {
 
@@ -179,4 +187,22 @@ int main(int, char** argv) {
   // main is resumed, not called, so its return reaches nobody.
   gfx::tell_page_program_ended(status);
   return status;
+}
+
+const char* rosace_web_motion() {
+  static const std::string json = [] {
+    std::string moves;
+    for (const WalkKey& key : kWalkKeys)
+      moves += (moves.empty() ? "\"" : ",\"") + std::string(key.word) + "\"";
+    return "{\"moves\":[" + moves + "],\"pace\":{\"min\":" + std::to_string(kMinPaceMs / 1000.0) +
+           ",\"max\":" + std::to_string(kMaxPaceMs / 1000.0) +
+           ",\"value\":" + std::to_string(kDefaultPaceMs / 1000.0) +
+           ",\"step\":0.25},\"keys\":{\"draw\":" + std::to_string(kDrawSlowlyKey) +
+           ",\"play\":" + std::to_string(kPlayKey) + "}}";
+  }();
+  return json.c_str();
+}
+
+int rosace_web_choose_play(const char* move, double pace_seconds) {
+  return move != nullptr && choose_play(move, pace_seconds) ? 1 : 0;
 }

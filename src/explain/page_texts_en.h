@@ -89,6 +89,24 @@ inline constexpr PageWord kPageWordsEn[] = {
     {"load-done", "File {name} loaded: rosace started again with it."},
     {"load-done-backup", "File {name} loaded: rosace started again with it. The gallery before it is in "
                          "PORTRAIT.BAK."},
+    // Motion: the slow drawing, the walk played, the recording.
+    {"motion", "Motion"},
+    {"draw-slowly", "Draw slowly"},
+    {"draw-slowly-does", "Draws the figure again slowly enough to watch, cycle by cycle (the key D); any key "
+                         "stops it with the whole figure"},
+    {"draw-cycle", "cycle {index} of {count}: {remainders}"},
+    {"play", "Play"},
+    {"play-does", "Repeats the move at the pace until any key (the key W plays the last move walked; in "
+                  "the screen < slower, > faster)"},
+    {"play-move", "Move:"},
+    {"play-pace", "Seconds a step:"},
+    {"play-pace-refused", "The pace must be from {min} to {max} seconds a step."},
+    {"record", "Record"},
+    {"record-stop", "Stop recording"},
+    {"record-does",
+     "Records the screen as it changes, as a WebM video to download; the screen stays as it is"},
+    {"record-unavailable", "This browser cannot record the screen: {why}"},
+    {"record-done", "The recording {name} is downloaded."},
     // The gallery.
     {"gallery", "Portrait gallery"},
     {"gallery-key", "{key}"},

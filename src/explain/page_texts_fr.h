@@ -92,6 +92,25 @@ inline constexpr PageWord kPageWordsFr[] = {
     {"load-done", "Fichier {name} chargé : rosace est reparti avec lui."},
     {"load-done-backup", "Fichier {name} chargé : rosace est reparti avec lui. L’ancienne galerie est en "
                          "PORTRAIT.BAK."},
+    // Motion: the slow drawing, the walk played, the recording.
+    {"motion", "Mouvement"},
+    {"draw-slowly", "Dessiner lentement"},
+    {"draw-slowly-does",
+     "Redessine la figure assez lentement pour la suivre, cycle par cycle (la touche D) ; "
+     "une touche l’arrête et laisse la figure entière"},
+    {"draw-cycle", "cycle {index} sur {count} : {remainders}"},
+    {"play", "Jouer"},
+    {"play-does", "Répète le pas à la cadence jusqu’à une touche (la touche W joue le dernier pas fait ; "
+                  "dans l’écran < plus lent, > plus vite)"},
+    {"play-move", "Pas :"},
+    {"play-pace", "Secondes par pas :"},
+    {"play-pace-refused", "La cadence va de {min} à {max} secondes par pas."},
+    {"record", "Enregistrer"},
+    {"record-stop", "Arrêter l’enregistrement"},
+    {"record-does",
+     "Enregistre l’écran tel qu’il change, en vidéo WebM à télécharger ; l’écran reste tel quel"},
+    {"record-unavailable", "Ce navigateur ne peut pas enregistrer l’écran : {why}"},
+    {"record-done", "L’enregistrement {name} est téléchargé."},
     // The gallery.
     {"gallery", "Galerie des portraits"},
     {"gallery-key", "{key}"},

@@ -114,6 +114,8 @@ const Play kPlays[] = {
     {"Alt-Up w wait:1.5 Esc", {23, 2}},
     {"w wait:0.1 > > wait:2.15 Enter", {13, 7}},
     {"w wait:0.1 < wait:3.2 Enter", {13, 5}},
+    // At the fastest pace, four steps a second.
+    {"w wait:0.1 > > > wait:1.85 Enter", {13, 10}},
 };
 
 void PrintTo(const Play& p, std::ostream* os) { *os << p.keys; }

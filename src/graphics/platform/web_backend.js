@@ -63,6 +63,13 @@ var LibraryRosaceWeb = {
       var answer = R.withString(word, function(w) { return _rosace_web_button(w, modifiers); });
       return {kind: R.kinds[(answer >> 16) & 7], value: (answer << 16) >> 16, used: (answer & (1 << 19)) !== 0};
     },
+    // The slow drawing and the walk played (motion.h): their keys, the
+    // walk's moves and pace as the program gives them, and the visitor's
+    // choice of both, true when taken.
+    motion: function() { return JSON.parse(UTF8ToString(_rosace_web_motion())); },
+    choosePlay: function(move, pace) {
+      return RosaceWeb.withString(move, function(m) { return _rosace_web_choose_play(m, pace); }) === 1;
+    },
     // The gestures on the screen (gestures.h): the key a pointer's press,
     // release (`phase` 'down', 'up') or loss ('lost') ends with, 0 for none;
     // the key and count of a wheel event's turn.
@@ -166,7 +173,9 @@ var LibraryRosaceWeb = {
   },
 
   rosace_web_show_subject: function(panel) {
-    if (Rosace.explain) Rosace.explain.show(UTF8ToString(panel));
+    var text = UTF8ToString(panel);
+    if (Rosace.explain) Rosace.explain.show(text);
+    if (Rosace.motion) Rosace.motion.subject(text);
   },
 
   rosace_web_show_pair: function(n, b) {

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -834,6 +835,95 @@ TEST_F(Window, TerminationSignalsEndThroughTheShutdown) {
     EXPECT_TRUE(fs::exists(run_->cwd() / "PORTRAIT.GAL"));
     EXPECT_EQ(keys_but_esc(run_->trace()), std::vector<int>{-72});
   }
+}
+
+// Motion in the window. The titles the window shows while `until` says
+// to go on, each once, in order, watched for at most `limit`.
+std::vector<std::string> titles_while(const WindowRun& run,
+                                      const std::function<bool(const std::vector<std::string>&)>& until,
+                                      std::chrono::milliseconds limit = 30000ms) {
+  std::vector<std::string> titles;
+  const auto deadline = Clock::now() + limit;
+  while (Clock::now() < deadline && !until(titles)) {
+    const ToolResult r = run.xdotool({"getwindowname", run.window()});
+    const std::string title = r.out.substr(0, r.out.find('\n'));
+    if (r.status == 0 && (titles.empty() || titles.back() != title)) titles.push_back(title);
+    std::this_thread::sleep_for(20ms);
+  }
+  return titles;
+}
+
+// D draws the figure again slowly: the title names each cycle as it is
+// drawn, the screen grows, and the drawing ends on the figure as it was; a
+// key stops it with the whole figure at once, and is taken.
+TEST_F(Window, DDrawsSlowlyNamingEachCycleInTheTitle) {
+  run_->more_env = {{"LC_ALL", "C.UTF-8"}};
+  start(13, 5);
+  const std::string plain = "13 in base 5 \u2014 rosace";
+  ASSERT_EQ(run_->title_when(plain), plain);
+  const auto figure = run_->grab_when_still();
+  ASSERT_TRUE(figure);
+  run_->keys({"d"});
+  std::optional<Picture> partway;
+  const std::vector<std::string> titles = titles_while(*run_, [&](const std::vector<std::string>& seen) {
+    if (!partway && !seen.empty() && seen.back() != plain) partway = run_->grab();
+    return seen.size() > 1 && seen.back() == plain;
+  });
+  const std::vector<std::string> expected = {
+      plain,
+      plain + " \u2014 cycle 1 of 3: 1 \u2192 5 \u2192 12 \u2192 8",
+      plain + " \u2014 cycle 2 of 3: 2 \u2192 10 \u2192 11 \u2192 3",
+      plain + " \u2014 cycle 3 of 3: 4 \u2192 7 \u2192 9 \u2192 6",
+      plain,
+  };
+  EXPECT_EQ(titles, expected) << describe(run_->trace(), run_->stderr_text());
+  ASSERT_TRUE(partway);
+  EXPECT_NE(partway->pixels, figure->pixels) << "partly drawn while a cycle is named";
+  const auto drawn = run_->grab_when_still();
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->pixels, figure->pixels);
+
+  // Again, stopped by Up as the first cycle is named.
+  run_->keys({"d"});
+  titles_while(*run_,
+               [&](const std::vector<std::string>& seen) { return !seen.empty() && seen.back() != plain; });
+  run_->keys({"Up"});
+  EXPECT_TRUE(run_->wait_for_keys(3)) << describe(run_->trace(), run_->stderr_text());
+  EXPECT_EQ(run_->title_when(plain), plain) << "the key is taken: still 13 in base 5";
+  const auto stopped = run_->grab_when_still();
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(stopped->pixels, figure->pixels) << "the whole figure";
+  EXPECT_EQ(run_->close_window(), 0);
+  EXPECT_EQ(keys_but_esc(run_->trace()), (std::vector<int>{'d', 'd', -72}));
+}
+
+// W plays the last walk key, Right here, a step a second; > makes it
+// faster without stopping it; any other key stops it, and is taken.
+TEST_F(Window, WPlaysTheLastWalkKeyUntilAKey) {
+  run_->more_env = {{"LC_ALL", "C.UTF-8"}};
+  start(13, 2);
+  const auto title = [](int b) { return "13 in base " + std::to_string(b) + " \u2014 rosace"; };
+  run_->keys({"Right"});
+  ASSERT_EQ(run_->title_when(title(3)), title(3));
+  run_->keys({"w"});
+  std::vector<std::string> titles = titles_while(
+      *run_, [&](const std::vector<std::string>& seen) { return !seen.empty() && seen.back() == title(6); });
+  // The first step comes at once, maybe before the first look.
+  if (!titles.empty() && titles.front() == title(3)) titles.erase(titles.begin());
+  EXPECT_EQ(titles, (std::vector<std::string>{title(4), title(5), title(6)}));
+  run_->keys({"greater"});
+  titles = titles_while(
+      *run_, [&](const std::vector<std::string>& seen) { return !seen.empty() && seen.back() == title(9); });
+  ASSERT_FALSE(titles.empty());
+  EXPECT_EQ(titles.back(), title(9)) << "still playing after >";
+  run_->keys({"x"});
+  ASSERT_TRUE(run_->wait_for_keys(4)) << describe(run_->trace(), run_->stderr_text());
+  const ToolResult at_stop = run_->xdotool({"getwindowname", run_->window()});
+  std::this_thread::sleep_for(2500ms);
+  const ToolResult later = run_->xdotool({"getwindowname", run_->window()});
+  EXPECT_EQ(later.out, at_stop.out) << "the play stopped";
+  EXPECT_EQ(run_->close_window(), 0);
+  EXPECT_EQ(keys_but_esc(run_->trace()), (std::vector<int>{-77, 'w', '>', 'x'}));
 }
 
 // The same headless, in the middle of a script that has long to run: the
