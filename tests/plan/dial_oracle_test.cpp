@@ -30,12 +30,12 @@ constexpr std::int32_t kRadii[] = {kInnerRadius, kRadius, kBaseRadius, kMarkRadi
 // The radii of the marks of the base and its inverse.
 constexpr std::int32_t kBaseMarkRadii[] = {kInnerRadius, kBaseRadius};
 
-class DialPoints : public testing::TestWithParam<Numbers> {};
-
-TEST_P(DialPoints, EveryPointAsThePlainForm) {
-  static_assert(kTableCapacity == 5550);
-  int faults = 0;
-  const auto same = [&faults](std::int32_t n, std::int32_t v, std::span<const std::int32_t> radii) {
+// Expects every point of the values `first`..`last` of the dial of n, at
+// each of `radii`, is the plain form's; the first faults are reported,
+// counted in `faults`.
+void expect_plain_points(std::int32_t n, std::int32_t first, std::int32_t last,
+                         std::span<const std::int32_t> radii, int& faults) {
+  for (std::int32_t v = first; v <= last; ++v) {
     const PlainDirection direction = plain_direction_of_value(n, v);
     for (const std::int32_t r : radii) {
       // A positive coordinate truncates to k when k <= c < k + 1: compared
@@ -50,21 +50,39 @@ TEST_P(DialPoints, EveryPointAsThePlainForm) {
       const DialPoint plain = plain_point_at(direction, r);
       ADD_FAILURE() << "n=" << n << " v=" << v << " r=" << r << ": (" << fast.x << ", " << fast.y << ") for ("
                     << plain.x << ", " << plain.y << ")";
-      ++faults;
-    }
-  };
-  for (std::int32_t n = GetParam().first; n <= GetParam().last && faults < 10; ++n) {
-    // Every residue, and n itself, which a base may equal.
-    for (std::int32_t v = 0; v <= n; ++v) same(n, v, kRadii);
-    // A base the number fell below keeps its marks from kBaseRadius in,
-    // past the top of the dial: every such value for one number in 50.
-    if (n % 50 == 7) {
-      for (std::int32_t v = n + 1; v <= kTableCapacity; ++v) same(n, v, kBaseMarkRadii);
+      if (++faults >= 10) return;
     }
   }
 }
 
+class DialPoints : public testing::TestWithParam<Numbers> {};
+
+TEST_P(DialPoints, EveryPointAsThePlainForm) {
+  static_assert(kTableCapacity == 5550);
+  int faults = 0;
+  // Every residue, and n itself, which a base may equal.
+  for (std::int32_t n = GetParam().first; n <= GetParam().last && faults < 10; ++n) {
+    expect_plain_points(n, 0, n, kRadii, faults);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Numbers, DialPoints, testing::ValuesIn(kShares));
+
+// A base the number fell below keeps its marks from kBaseRadius in, past
+// the top of the dial: every such value on the dial of every number, in
+// shares of about the same number of points.
+constexpr Numbers kSharesBelowTheBase[] = {{2, 745}, {746, 1625}, {1626, 2840}, {2841, 5550}};
+
+class DialPointsBelowTheBase : public testing::TestWithParam<Numbers> {};
+
+TEST_P(DialPointsBelowTheBase, EveryPointAsThePlainForm) {
+  int faults = 0;
+  for (std::int32_t n = GetParam().first; n <= GetParam().last && faults < 10; ++n) {
+    expect_plain_points(n, n + 1, kTableCapacity, kBaseMarkRadii, faults);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, DialPointsBelowTheBase, testing::ValuesIn(kSharesBelowTheBase));
 
 // Points that lie a hair's breadth from a whole pixel, each on the side the
 // rounded angle puts it: a double alone would put most of them on the
