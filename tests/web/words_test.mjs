@@ -28,7 +28,7 @@ function wordsOf(code) {
     language.pad.flatMap((group) => [group.label, ...group.keys.flatMap((k) => [k[1], k[2]])]));
   const words = new Set();
   for (const text of texts) {
-    const plain = text.replace(/<[^>]*>/g, ' ').replace(/\{\w+\}/g, ' ');
+    const plain = text.replace(/<\/?[a-z][^>]*>/gi, ' ').replace(/\{\w+\}/g, ' ');
     for (const word of plain.toLowerCase().match(/\p{L}{3,}/gu) ?? []) words.add(word);
   }
   return words;
