@@ -96,8 +96,8 @@ inline constexpr PageWord kPageWordsEn[] = {
                          "stops it with the whole figure"},
     {"draw-cycle", "cycle {index} of {count}: {remainders}"},
     {"play", "Play"},
-    {"play-does", "Repeats the move at the pace until any key (the key W plays the last move walked; in "
-                  "the screen < slower, > faster)"},
+    {"play-does", "Repeats the move at the pace until any key (the key W plays the last move walked; "
+                  "while it plays, > faster, < slower)"},
     {"play-move", "Move:"},
     {"play-pace", "Seconds a step:"},
     {"play-pace-refused", "The pace must be from {min} to {max} seconds a step."},

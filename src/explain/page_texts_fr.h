@@ -101,7 +101,7 @@ inline constexpr PageWord kPageWordsFr[] = {
     {"draw-cycle", "cycle {index} sur {count} : {remainders}"},
     {"play", "Jouer"},
     {"play-does", "Répète le pas à la cadence jusqu’à une touche (la touche W joue le dernier pas fait ; "
-                  "dans l’écran < plus lent, > plus vite)"},
+                  "pendant le jeu, > plus vite, < plus lent)"},
     {"play-move", "Pas :"},
     {"play-pace", "Secondes par pas :"},
     {"play-pace-refused", "La cadence va de {min} à {max} secondes par pas."},
