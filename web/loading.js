@@ -134,10 +134,16 @@
         throw {says: kSays.broken(kProgram), broken: true};
       });
     }).then(function(result) {
-      receive(result.instance, result.module);
+      try {
+        receive(result.instance, result.module);
+      } catch (e) {
+        // A program of another build links but does not fit this
+        // rosace.js (its exports are not those the runtime takes).
+        throw {says: kSays.broken(kProgram), broken: true};
+      }
       // Loaded: what follows (the files, or another tab's) is the page's.
       done();
-    }, function(error) {
+    }).catch(function(error) {
       var says = error && error.says ? error.says : kSays.broken(kProgram);
       // A network that fails drops nothing: the kept build is the visit
       // without the network.

@@ -157,25 +157,45 @@ test('a new version waits for a second word while the browser does not keep the 
   }
 });
 
-test('a kept build that does not start is dropped and loaded again once from the server', async () => {
-  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=fr`);
-  await settle(page);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  await press(page, ['ArrowUp']);
-  await page.evaluate(() => { Rosace.files.storeNow(); return Rosace.files.stored(); });
-  // The kept program damaged, as a mixed build would leave it.
-  await page.evaluate(async () => {
-    const [name] = await caches.keys();
-    await (await caches.open(name)).put('rosace.wasm', new Response('not a program', { headers: { 'Content-Type': 'application/wasm' } }));
+// What a mixed build keeps in place of rosace.wasm: bytes that are no
+// program, and a program of another build (whose imports are not those of
+// this rosace.js).
+const kDamaged = [
+  ['not a program', () => Buffer.from('not a program')],
+  ['another build\'s program', () => readFileSync(join(kSite, 'rosace_gallery.wasm'))],
+];
+
+for (const [what, damaged] of kDamaged) {
+  test(`a kept build that does not start (${what}) is dropped, loaded again once from the server, and kept whole again`, async () => {
+    const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=fr`);
+    await settle(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await press(page, ['ArrowUp']);
+    await page.evaluate(() => { Rosace.files.storeNow(); return Rosace.files.stored(); });
+    await page.evaluate(async (bytes) => {
+      const [name] = await caches.keys();
+      await (await caches.open(name)).put('rosace.wasm', new Response(new Uint8Array(bytes), { headers: { 'Content-Type': 'application/wasm' } }));
+    }, Array.from(damaged()));
+    await page.goto(`${site.url}?lang=fr`);
+    await settle(page);
+    const expected = runHeadless('Up', { 'INIT.TXT': initFor(1014, 170) });
+    await expectScreen(assert, page, expected.snaps[0], `${what}: the program runs, on the pair it stored`);
+    // The worker keeps the build again, its program whole.
+    const program = await sha256(readFileSync(join(kSite, 'rosace.wasm')));
+    await page.waitForFunction(async (digest) => {
+      const names = await caches.keys();
+      if (names.length !== 1) return false;
+      const kept = await (await caches.open(names[0])).match('rosace.wasm');
+      if (!kept) return false;
+      const bytes = await kept.arrayBuffer();
+      const hex = Array.from(new Uint8Array(await crypto.subtle.digest('SHA-256', bytes)), (b) => b.toString(16).padStart(2, '0')).join('');
+      return hex === digest;
+    }, program, { polling: 200 });
+    assert.deepEqual(problems, []);
+    await ctx.close();
   });
-  await page.goto(`${site.url}?lang=fr`);
-  await settle(page);
-  const expected = runHeadless('Up', { 'INIT.TXT': initFor(1014, 170) });
-  await expectScreen(assert, page, expected.snaps[0], 'the program runs, on the pair it stored');
-  assert.deepEqual(problems, []);
-  await ctx.close();
-});
+}
 
 test('a program that cannot start even loaded again says its files are safe, and the downloads give them', async () => {
   const ctx = await browser.newContext({ acceptDownloads: true, serviceWorkers: 'block' });
