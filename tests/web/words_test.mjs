@@ -2,7 +2,8 @@
 // the screen's canvas) and no aria-label or title holds a word that only the
 // French of the page's table has, and with ?lang=fr none that only its
 // English has; on the first paint, before the program has loaded, and after
-// a walk, a tap on a picture, a store, a second tab and a refused file.
+// a walk, a tap on a picture, during a slow drawing, after a store, a second
+// tab and a refused file.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
@@ -156,6 +157,11 @@ for (const code of ['en', 'fr']) {
     await page.click('#gallery button[data-key="F3"]');
     await settle(page);
     await expectOnly(page, code, 'after a tap on a picture');
+    await page.click('#draw-slowly');
+    await page.waitForFunction(() => document.getElementById('draw-cycle').textContent !== '');
+    await expectOnly(page, code, 'during a slow drawing');
+    await page.keyboard.press('Enter');  // any key ends it, the figure whole
+    await settle(page);
     await press(page, ['Control+F5', 'o']);
     await expectOnly(page, code, 'after a store');
     await page.setInputFiles('#put-gallery', { name: 'NOTES.GAL', mimeType: 'text/plain', buffer: Buffer.from('hello') });
