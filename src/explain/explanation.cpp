@@ -39,11 +39,21 @@ class Writer {
   std::vector<std::string> paragraphs_;
 };
 
+// Whether the base was given from 10 on and yet has no digits: beyond the
+// program's long, with a reduced base below 2.
+bool base_too_large(const PairFacts& f) {
+  return !f.repetend && !f.base_given.negative && f.base_given.digits.size() > 1;
+}
+
 // The picture: the circle, the base, the division, what is drawn.
 void drawing_paragraphs(const PairFacts& f, Writer& w) {
   w.say(Topic::kPicture);
   if (f.base_reduced()) w.say(Topic::kBaseGiven);
-  w.say(f.repetend ? Topic::kDivision : Topic::kDivisionNoDigits);
+  if (f.repetend) {
+    w.say(Topic::kDivision);
+  } else {
+    w.say(base_too_large(f) ? Topic::kDivisionBaseTooLarge : Topic::kDivisionNoDigits);
+  }
   w.end_paragraph();
   w.say(Topic::kChords);
   w.say(Topic::kOnlyCycles);
@@ -133,7 +143,7 @@ void figure_paragraphs(const PairFacts& f, Writer& w) {
     w.say(Topic::kDivisionRows);
     w.say(f.period == 0 ? Topic::kTerminates : Topic::kRepetend);
   } else {
-    w.say(Topic::kNoDigits);
+    w.say(base_too_large(f) ? Topic::kNoDigitsTooLarge : Topic::kNoDigits);
   }
   w.end_paragraph();
 }

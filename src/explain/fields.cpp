@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <numeric>
 
 #include "explain/colours.h"
@@ -216,7 +217,8 @@ Fields pair_fields(const PairFacts& f, const PlanFacts& plan, Language language)
   v["n"] = num(n);
   v["b"] = num(b);
   v["n1"] = num(n - 1);
-  v["given"] = f.base_given.text();
+  // A base given below 0 with the minus sign of the sentences' expressions.
+  v["given"] = std::string(f.base_given.negative ? "−" : "").append(f.base_given.digits);
   v["bd"] = f.repetend ? num(f.repetend->base) : num(b);
   v["factors"] = pretty_factors(f.factors);
   v["factors_n1"] = pretty_factors(f.factors_n_minus_1);
@@ -238,6 +240,7 @@ Fields pair_fields(const PairFacts& f, const PlanFacts& plan, Language language)
   v["colours"] = colour_runs(f, language);
   v["lengths"] = length_runs(f, language);
   v["limit"] = num(kNumberLimit);
+  v["int_max"] = number_text(std::numeric_limits<std::int32_t>::max());
   v["limit_up"] = num(kNumberLimit + 1);
   if (!f.factors.empty()) {
     const std::int32_t p = f.factors.front().first;

@@ -22,6 +22,10 @@ constexpr TopicText kTopics[] = {
     {Topic::kDivisionNoDigits,
      "The figure follows the remainders of a division by {n}: each remainder r is followed by "
      "r × {b} mod {n}. A base below 2 writes no digits, but its remainders still make a figure."},
+    {Topic::kDivisionBaseTooLarge,
+     "The figure follows the remainders of a division by {n}: each remainder r is followed by "
+     "r × {b} mod {n}. The base as given lies beyond {int_max}, the largest number the program's "
+     "arithmetic holds, so its digits are not written here, and base {b} writes none."},
     {Topic::kChords,
      "Each chord joins a remainder r to the next one, r × {b} mod {n}. With only {n} remainders to "
      "choose from, they are bound to come round again, and the path closes into a cycle: a polygon "
@@ -184,6 +188,9 @@ constexpr TopicText kTopics[] = {
      " The repeating block has {length} digits, of which the first {shown} are written."},
     {Topic::kTerminates, "So, in base {bd}, 1/{n} = {notation}, and the expansion ends there."},
     {Topic::kNoDigits, "A base below 2 has no digits to write: only the remainders tell the story."},
+    {Topic::kNoDigitsTooLarge,
+     "The base as given is too large for its digits to be written here: only the remainders tell the "
+     "story."},
     {Topic::kPlanHeading, "The bases of {n} on a dial"},
     {Topic::kPlanDial,
      "The plan sets out every base from 0 to {n1} on a dial, evenly spaced: base 0 at the top, "

@@ -22,6 +22,11 @@ constexpr TopicText kTopics[] = {
      "La figure suit les restes d’une division par {n} : chaque reste r a pour suivant "
      "r × {b} mod {n}. Une base inférieure à 2 n’écrit aucun chiffre, mais ses restes dessinent "
      "quand même une figure."},
+    {Topic::kDivisionBaseTooLarge,
+     "La figure suit les restes d’une division par {n} : chaque reste r a pour suivant "
+     "r × {b} mod {n}. La base donnée dépasse {int_max}, le plus grand nombre que tient "
+     "l’arithmétique du programme : ses chiffres ne sont pas écrits ici, et la base {b} n’en "
+     "écrit aucun."},
     {Topic::kChords,
      "Chaque corde relie un reste r au suivant, r × {b} mod {n}. Comme il n’y a que {n} restes "
      "possibles, ils finissent forcément par revenir, et le chemin se referme en un cycle : un "
@@ -188,6 +193,9 @@ constexpr TopicText kTopics[] = {
     {Topic::kTerminates, "Ainsi, en base {bd}, 1/{n} = {notation}, et l’écriture s’arrête là."},
     {Topic::kNoDigits,
      "Une base inférieure à 2 n’a pas de chiffres à écrire : seuls les restes racontent l’histoire."},
+    {Topic::kNoDigitsTooLarge,
+     "La base donnée est trop grande pour que ses chiffres soient écrits ici : seuls les restes "
+     "racontent l’histoire."},
     {Topic::kPlanHeading, "Plan des bases de {n}"},
     {Topic::kPlanDial,
      "Le plan range toutes les bases de 0 à {n1} sur un cadran : la base 0 en haut, les autres "
