@@ -1,7 +1,9 @@
 // The panel beside the screen: what the screen shows, in the words the
-// program hands over at each new figure or plan (explain/panel.h), in the
-// page's language (Rosace.words), which the tab's title follows too. All
-// its state is in `state`.
+// program hands over at each new screen or pair (explain/panel.h), in the
+// page's language (Rosace.words), which the tab's title follows too: at a
+// change of language the program hands them again. The glossary, which
+// never changes, comes from the page's tables (page_words.js). All its
+// state is in `state`.
 (function() {
   'use strict';
   var state = {
@@ -17,13 +19,14 @@
 
   var element = function(id) { return document.getElementById(id); };
 
-  var showGlossary = function(words) {
+  var showGlossary = function() {
     if (state.glossaryOf === state.language) return;  // unchanged: nothing to read out again
     state.glossaryOf = state.language;
-    element('explain-glossary-heading').textContent = words.glossaryHeading;
+    var glossary = window.RosacePageWords.glossary[state.language];
+    element('explain-glossary-heading').textContent = glossary.heading;
     var list = element('explain-glossary-list');
     list.textContent = '';
-    words.glossary.forEach(function(entry) {
+    glossary.lines.forEach(function(entry) {
       var term = document.createElement('dt');
       term.textContent = entry[0];
       var meaning = document.createElement('dd');
@@ -57,8 +60,15 @@
 
   var show = function() {
     state.language = Rosace.words.language();
+    showGlossary();
     if (!state.panel) return;
-    var words = state.panel.languages[state.language];
+    if (state.panel.language !== state.language) {
+      // The words in the new language come with the program's next panel.
+      var bridge = window.Module && window.Module.rosaceWeb;
+      if (bridge && Rosace.program.running) bridge.languageChanged();
+      return;
+    }
+    var words = state.panel;
     document.title = words.title;
     element('explain-heading').textContent = words.heading;
     var text = element('explain-text');
@@ -68,9 +78,9 @@
       p.textContent = paragraph;
       text.appendChild(p);
     });
-    showGlossary(words);
     showPoint();
     element('explain').dataset.screen = state.panel.screen;
+    element('explain').dataset.language = state.panel.language;
     // Screen readers hear a new screen or pair by its heading and first
     // sentence, not the whole panel again.
     var of = [state.panel.screen, state.panel.n, state.panel.base].join(' ');

@@ -18,6 +18,8 @@
   var kDatabase = '/rosace', kStore = 'FILE_DATA', kVersion = 21, kFolder = '/rosace/';
   var kFileMode = 33188;  // a regular file, rw-r--r--
   var kLock = 'rosace-files';
+  // The program's names for its files (page_words.js): {gallery, backup, init}.
+  var kFiles = window.RosacePageWords.files;
 
   var database = null;           // the open IndexedDB, null while there is none
   var writes = Promise.resolve();  // the stores asked for, one after the other
@@ -293,7 +295,7 @@
   };
 
   var showBackup = function() {
-    element('get-backup').hidden = !bridge().readFile('PORTRAIT.BAK');
+    element('get-backup').hidden = !bridge().readFile(kFiles.backup);
   };
 
   // The files a page that went had not stored, into the program's folder
@@ -471,8 +473,9 @@
 
   // The downloads give the files as they are now; before the program's
   // folder is read (a program that cannot start), as they are stored.
-  ['PORTRAIT.GAL', 'INIT.TXT', 'PORTRAIT.BAK'].forEach(function(name) {
-    var button = element({'PORTRAIT.GAL': 'get-gallery', 'INIT.TXT': 'get-init', 'PORTRAIT.BAK': 'get-backup'}[name]);
+  [['gallery', 'get-gallery'], ['init', 'get-init'], ['backup', 'get-backup']].forEach(function(file) {
+    var name = kFiles[file[0]];
+    var button = element(file[1]);
     var give = function(bytes) {
       if (bytes) {
         download(new Blob([bytes], {type: 'application/octet-stream'}), name);
@@ -528,21 +531,21 @@
     element('confirm-load').hidden = true;
     storeNow();
     frozen = true;
-    var before = bridge().readFile('PORTRAIT.GAL');
-    var backup = bridge().readFile('PORTRAIT.BAK');
+    var before = bridge().readFile(kFiles.gallery);
+    var backup = bridge().readFile(kFiles.backup);
     if (before) {
-      bridge().writeFile('PORTRAIT.BAK', before);
-      store('PORTRAIT.BAK');
+      bridge().writeFile(kFiles.backup, before);
+      store(kFiles.backup);
     }
-    bridge().writeFile('PORTRAIT.GAL', chosen.bytes);
-    store('PORTRAIT.GAL');
+    bridge().writeFile(kFiles.gallery, chosen.bytes);
+    store(kFiles.gallery);
     Rosace.files.stored().then(function() {
       if (!Rosace.files.kept) {
         // The new start would read the files the browser keeps, without
         // it: the program goes on with the gallery it holds, which is the
         // folder's again, and stored with the next store.
-        if (before) bridge().writeFile('PORTRAIT.GAL', before);
-        if (backup) bridge().writeFile('PORTRAIT.BAK', backup);
+        if (before) bridge().writeFile(kFiles.gallery, before);
+        if (backup) bridge().writeFile(kFiles.backup, backup);
         frozen = false;
         showBackup();
         say('store-load-unkept', {name: chosen.name});

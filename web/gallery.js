@@ -9,7 +9,8 @@
   // A picture's pixels: half the screen's each way, about twice the size it
   // is shown at, for sharp pictures on dense displays.
   var kPictureWidth = 320, kPictureHeight = 240;
-  var kGalleryFile = 'PORTRAIT.GAL', kInitFile = 'INIT.TXT';
+  // The program's names for its files (page_words.js).
+  var kGalleryFile = window.RosacePageWords.files.gallery, kInitFile = window.RosacePageWords.files.init;
   var count = Math.max(1, Math.min(4, navigator.hardwareConcurrency || 2));
 
   var workers = [];

@@ -23,6 +23,7 @@
 #include "app/gallery_pictures.h"
 #include "graphics/dostext.h"
 #include "graphics/platform/backend.h"
+#include "portrait/portrait.h"
 #include "portrait/portrait_check.h"
 #include "portrait/portrait_file.h"
 
@@ -139,7 +140,7 @@ int contact_sheet_main(int argc, char** argv) {
 
   // The file the program would load: the name given, opened as it stands,
   // else the default name in the current folder.
-  const std::string path = portrait::host_path(words.empty() ? ".\\PORTRAIT.GAL" : words[0]);
+  const std::string path = portrait::host_path(words.empty() ? kDefaultPortraitName : words[0]);
   const auto checked = portrait::check_gallery_file(path);
   if (const auto* fault = std::get_if<portrait::GalleryFault>(&checked)) {
     std::fprintf(stderr, "rosace: the portrait file %s cannot be shown: %s\n", path.c_str(),

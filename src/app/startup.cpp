@@ -39,7 +39,7 @@ void choose_portrait_name(int argc, char** argv) {
   if (argc == 2) {
     NomFicPortrait = argv[1];
   } else if (argc <= 1) {
-    NomFicPortrait = ".\\PORTRAIT.GAL";
+    NomFicPortrait = kDefaultPortraitName;
     portrait_default_name = true;
   } else {
     NomFicPortrait.clear();

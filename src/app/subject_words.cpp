@@ -51,15 +51,16 @@ std::string subject_title(const gfx::Subject& subject) {
   return title + unsaved_notice(language);
 }
 
-std::string subject_panel(const gfx::Subject& subject) {
+std::string subject_panel(const gfx::Subject& subject, std::string_view language) {
+  const explain::Language in = explain::parse_language(language).value_or(explain::Language::kEnglish);
   const std::optional<explain::Screen> screen = explained_screen(subject);
   if (const std::string_view page = page_screen(subject); !screen && !page.empty()) {
-    return explain::screen_panel_json(subject.n, subject.b, page);
+    return explain::screen_panel_json(subject.n, subject.b, page, in);
   }
   if (!screen) return {};
   // The crossings' colours under the palette thresholds of INIT.TXT.
   std::string panel =
-      explain::panel_json(subject.n, subject.b, *screen, {gl_Palier1, gl_Palier2, gl_Palier3});
+      explain::panel_json(subject.n, subject.b, *screen, in, {gl_Palier1, gl_Palier2, gl_Palier3});
   // The cycle being drawn (the slow drawing's), for the page to name beside
   // the panel in its own words.
   const NamedCycle* cycle = named_cycle();

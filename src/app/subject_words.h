@@ -4,12 +4,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "graphics/platform/platform.h"
 
 // The window's title (UTF-8) in the language of the environment.
 std::string subject_title(const gfx::Subject& subject);
 
-// The page's panel as the JSON its explain.js reads; empty for a screen the
+// The page's panel as the JSON its explain.js reads, in the page's
+// `language` ("fr", "en"; English for any other); empty for a screen the
 // panel does not explain, which leaves the panel as it is.
-std::string subject_panel(const gfx::Subject& subject);
+std::string subject_panel(const gfx::Subject& subject, std::string_view language);

@@ -57,9 +57,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_choose_play(const char* move, dou
 
 namespace {
 
-// The reader of the portrait file reads no further.
-constexpr std::size_t kPortraitMaxBytes = std::size_t{1} << 20;
-
 std::optional<std::string> link_value(const char* name) {
   char* text = rosace_web_link_value(name);
   if (text == nullptr) return std::nullopt;
@@ -123,7 +120,7 @@ std::size_t portrait_lines() {
 // of file) of at least the lines the program writes, blank lines only after
 // them.
 bool can_be_portrait_file(std::string_view bytes) {
-  if (bytes.size() > kPortraitMaxBytes) return false;
+  if (bytes.size() > gfx::kReadLimit) return false;
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n' && byte != 0x1A) return false;

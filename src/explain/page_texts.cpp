@@ -10,6 +10,7 @@
 #include "explain/page_texts_en.h"
 #include "explain/page_texts_fr.h"
 #include "explain/page_texts_said.h"
+#include "explain/panel.h"
 
 namespace explain {
 
@@ -116,28 +117,10 @@ std::string said_json(PageWordKey key, const Fields& fields) {
   return out + "}}";
 }
 
-std::string screen_panel_json(std::int32_t n, std::int32_t b, std::string_view screen) {
-  std::string out = "{\"n\":" + std::to_string(n) + ",\"base\":" + std::to_string(b) +
-                    ",\"screen\":" + json_string(screen) + ",\"languages\":{";
-  bool first_language = true;
-  for (const Language language : kLanguages) {
-    const std::string key = "panel-" + std::string(screen);
-    out += (first_language ? "\"" : ",\"") + std::string(language_code(language)) + "\":{";
-    first_language = false;
-    out += "\"title\":" + json_string(window_title(n, b, language));
-    out += ",\"heading\":" + json_string(typeset(std::string(page_word(language, key)), language));
-    out +=
-        ",\"paragraphs\":[" + json_string(typeset(std::string(page_word(language, key + "-text")), language));
-    out += "],\"glossaryHeading\":" + json_string(topic_text(language, Topic::kGlossaryHeading));
-    out += ",\"glossary\":[";
-    bool first = true;
-    for (const GlossaryLine& line : glossary(language)) {
-      out += (first ? "[" : ",[") + json_string(line.label) + "," + json_string(line.meaning) + "]";
-      first = false;
-    }
-    out += "]}";
-  }
-  return out + "}}";
+std::string screen_panel_json(std::int32_t n, std::int32_t b, std::string_view screen, Language language) {
+  const std::string key = "panel-" + std::string(screen);
+  return screen_words_json(n, b, screen, language, typeset(std::string(page_word(language, key)), language),
+                           {typeset(std::string(page_word(language, key + "-text")), language)});
 }
 
 }  // namespace explain

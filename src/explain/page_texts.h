@@ -44,12 +44,11 @@ std::string_view page_word(Language language, std::string_view key);
 // text "pad-GROUP".
 std::string page_words_json();
 
-// The panel, as explain/panel.h's panel_json gives it, for a screen that is
-// neither a figure nor a plan (`screen` "welcome", "help", "edit",
-// "characters", "save", "error" or "saver"), shown with the pair n, b: what
-// the screen is
-// and which keys act on it (the texts "panel-SCREEN" and
-// "panel-SCREEN-text"), and the glossary.
-std::string screen_panel_json(std::int32_t n, std::int32_t b, std::string_view screen);
+// The panel, as explain/panel.h's panel_json gives it in `language`, for a
+// screen that is neither a figure nor a plan (`screen` "welcome", "help",
+// "edit", "characters", "save", "error" or "saver"), shown with the pair n,
+// b: what the screen is and which keys act on it (the texts "panel-SCREEN"
+// and "panel-SCREEN-text").
+std::string screen_panel_json(std::int32_t n, std::int32_t b, std::string_view screen, Language language);
 
 }  // namespace explain

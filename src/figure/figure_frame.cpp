@@ -13,9 +13,6 @@
 
 namespace {
 
-// The largest number whose smallest prime divisor the prime table can find.
-constexpr std::int32_t kFactorisableMax = 1327103;
-
 // "7 premier" or "12=2^2x3".
 std::string factor_line(std::int32_t v) {
   if (of_getpremdiv(v) == v) return strprintf("%d premier", v);

@@ -28,10 +28,6 @@ namespace gfx {
 
 namespace {
 
-// The readers never look further than a few hundred reads of 80 characters
-// into a file, so more than this is never needed, however large the file.
-constexpr std::size_t kMaxRead = std::size_t{1} << 20;
-
 // Reads the start of a regular file; false for a folder, a pipe, a device, a
 // missing or unreadable file, with the reason in `error`. The open does not
 // wait for a pipe's writer.
@@ -49,8 +45,8 @@ bool read_all(const std::string& path, std::string& out, int& error) {
   }
   out.clear();
   char buffer[65536];
-  while (out.size() < kMaxRead) {
-    const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, kMaxRead - out.size()));
+  while (out.size() < kReadLimit) {
+    const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, kReadLimit - out.size()));
     if (got < 0) {
       if (errno == EINTR) continue;
       error = errno;

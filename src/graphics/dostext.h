@@ -3,6 +3,7 @@
 // conversion that saturates, and replacement of a file in one step.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -36,6 +37,12 @@ struct WriteOutcome : FileError {
   bool ok() const { return error == 0; }
   explicit operator bool() const { return ok(); }
 };
+
+// How much of a file the readers take: they never look further than a few
+// hundred reads of 80 characters into it, so more than this is never needed,
+// however large the file. A file handed over whole (the page's) is refused
+// beyond it.
+inline constexpr std::size_t kReadLimit = std::size_t{1} << 20;
 
 // The contents of a file opened in text mode, read by lines the way fgets
 // does with a limit (at most `limit - 1` characters, or up to and including

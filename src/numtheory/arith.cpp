@@ -12,7 +12,7 @@
 #include <cstdio>
 
 // Entries 0..190: the first 191 primes. The zero tail is never divided by.
-const std::int16_t Premier[200] = {
+constexpr std::int16_t Premier[200] = {
     2,    3,    5,    7,    11,   13,   17,   19,   23,   29,   31,   37,   41,   43,   47,   53,   59,
     61,   67,   71,   73,   79,   83,   89,   97,   101,  103,  107,  109,  113,  127,  131,  137,  139,
     149,  151,  157,  163,  167,  173,  179,  181,  191,  193,  197,  199,  211,  223,  227,  229,  233,
@@ -29,6 +29,8 @@ const std::int16_t Premier[200] = {
 
 namespace {
 constexpr int kKnownPrimes = 191;  // the non-zero entries of Premier
+static_assert(Premier[kKnownPrimes - 1] == kLastTablePrime && Premier[kKnownPrimes] == 0,
+              "kLastTablePrime, and so kFactorisableMax, follow the table");
 }  // namespace
 
 std::int32_t of_getpgcd(std::int32_t a, std::int32_t b) {

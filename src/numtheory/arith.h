@@ -8,6 +8,11 @@
 
 // The first 191 primes (2 .. 1153), then 9 zero entries.
 extern const std::int16_t Premier[200];
+inline constexpr std::int32_t kLastTablePrime = 1153;
+// The largest number whose smallest prime divisor the table alone decides:
+// a composite number below 1152^2 has a prime factor below 1152. Past it the
+// search goes on with the odd numbers.
+inline constexpr std::int32_t kFactorisableMax = (kLastTablePrime - 1) * (kLastTablePrime - 1) - 1;
 
 std::int32_t of_getpgcd(std::int32_t a, std::int32_t b);
 std::int32_t of_getPuissance(std::int32_t n, std::int32_t b, std::int32_t t);

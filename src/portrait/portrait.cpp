@@ -33,8 +33,10 @@ void put_starter_gallery() {
   if (!outcome) gfx::say_not_written(path, outcome);
 }
 
-std::string portrait_backup_path() {
-  std::filesystem::path path = portrait_file_path();
+std::string portrait_backup_path() { return backup_path_of(portrait_file_path()); }
+
+std::string backup_path_of(const std::string& file) {
+  const std::filesystem::path path = file;
   std::filesystem::path backup = path;
   backup.replace_extension(".BAK");
   if (backup == path) backup += ".BAK";

@@ -10,6 +10,9 @@
 // Rows 1 to 12 hold the pairs of F1..F12 (columns 0, 1) and of
 // Shift-F1..Shift-F12 (columns 2, 3).
 extern std::int32_t PortraitNbBse[15][4];
+// The portrait file's name when the command line names none, as the
+// program names it (its backslashes separate folders).
+inline constexpr const char* kDefaultPortraitName = ".\\PORTRAIT.GAL";
 // The portrait file's name; empty when the command line gave several words.
 extern std::string NomFicPortrait;
 // True when NomFicPortrait is the default name: that file is kept with the
@@ -40,6 +43,8 @@ extern bool portrait_backups;
 // Where the text of a damaged portrait file is kept before it is rewritten:
 // beside it, its name with the extension .BAK (PORTRAIT.BAK).
 std::string portrait_backup_path();
+// The backup's path for the portrait file at `path`.
+std::string backup_path_of(const std::string& path);
 // The range the replacements of bad numbers are drawn from: `length` values
 // from `low` on (INIT.TXT's ll_AleaLimInf and ll_AleaLong).
 struct RandomRange {

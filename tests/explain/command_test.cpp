@@ -490,27 +490,49 @@ const Json* member(const Json& j, const std::string& key) {
   return nullptr;
 }
 
-// The page's panel: both languages, each with the words the page shows.
-TEST(Panel, HandsThePageEveryTextInBothLanguages) {
+// The page's panel at a new figure or plan: in the page's language, the
+// words that change with the screen, and nothing that never changes (the
+// glossary the page holds from its start), so that a walk sends little.
+TEST(Panel, HandsThePageWhatChangesInItsLanguage) {
+  const struct {
+    explain::Language language;
+    const char* code;
+    const char* title;
+  } languages[] = {{explain::Language::kFrench, "fr", "1013 en base 170 — rosace"},
+                   {explain::Language::kEnglish, "en", "1013 in base 170 — rosace"}};
   for (const auto screen : {explain::Screen::kFigure, explain::Screen::kPlan}) {
-    Reader reader(explain::panel_json(1013, 170, screen));
-    const Json doc = reader.document();
-    ASSERT_FALSE(reader.failed());
-    ASSERT_NE(member(doc, "screen"), nullptr);
-    EXPECT_EQ(std::get<std::string>(member(doc, "screen")->v),
-              screen == explain::Screen::kFigure ? "figure" : "plan");
-    const Json* languages = member(doc, "languages");
-    ASSERT_NE(languages, nullptr);
-    for (const auto& [code, title] : {std::pair<std::string, std::string>{"fr", "1013 en base 170 — rosace"},
-                                      {"en", "1013 in base 170 — rosace"}}) {
-      const Json* words = member(*languages, code);
-      ASSERT_NE(words, nullptr) << code;
-      EXPECT_EQ(std::get<std::string>(member(*words, "title")->v), title);
-      EXPECT_FALSE(std::get<JsonArray>(member(*words, "paragraphs")->v).empty());
-      EXPECT_EQ(std::get<JsonArray>(member(*words, "glossary")->v).size(), explain::label_shapes().size());
-      const Json* page = member(*words, "page");
-      ASSERT_NE(page, nullptr);
-      EXPECT_EQ(std::get<JsonObject>(page->v).size(), explain::page_table(explain::Language::kFrench).size());
+    for (const auto& l : languages) {
+      const std::string panel = explain::panel_json(1013, 170, screen, l.language);
+      Reader reader(panel);
+      const Json doc = reader.document();
+      ASSERT_FALSE(reader.failed()) << l.code;
+      EXPECT_EQ(std::get<std::string>(member(doc, "screen")->v),
+                screen == explain::Screen::kFigure ? "figure" : "plan");
+      EXPECT_EQ(std::get<std::string>(member(doc, "language")->v), l.code);
+      EXPECT_EQ(std::get<std::string>(member(doc, "title")->v), l.title);
+      EXPECT_FALSE(std::get<std::string>(member(doc, "heading")->v).empty()) << l.code;
+      EXPECT_FALSE(std::get<JsonArray>(member(doc, "paragraphs")->v).empty()) << l.code;
+      EXPECT_EQ(std::get<JsonObject>(doc.v).size(), 7U) << panel;
+    }
+  }
+}
+
+// The glossary, once for the page: every label in both languages.
+TEST(Panel, GlossaryHoldsEveryLabelInBothLanguages) {
+  Reader reader(explain::glossary_json());
+  const Json doc = reader.document();
+  ASSERT_FALSE(reader.failed());
+  for (const std::string code : {"fr", "en"}) {
+    const Json* language = member(doc, code);
+    ASSERT_NE(language, nullptr) << code;
+    EXPECT_FALSE(std::get<std::string>(member(*language, "heading")->v).empty()) << code;
+    const auto& lines = std::get<JsonArray>(member(*language, "lines")->v);
+    ASSERT_EQ(lines.size(), explain::label_shapes().size()) << code;
+    for (const Json& line : lines) {
+      const auto& pair = std::get<JsonArray>(line.v);
+      ASSERT_EQ(pair.size(), 2U) << code;
+      EXPECT_FALSE(std::get<std::string>(pair[1].v).empty())
+          << code << ": " << std::get<std::string>(pair[0].v);
     }
   }
 }

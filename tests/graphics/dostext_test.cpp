@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -265,13 +267,24 @@ TEST_F(TempDir, PipesAndDevicesAreWrittenInFullNotReplaced) {
   const int reader = open(path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   std::string got;
+  std::atomic<bool> written{false};
+  // Until the writer opens the pipe a read finds its end at once: only the
+  // end after the write counts.
   std::thread drain([&] {
-    fcntl(reader, F_SETFL, 0);
     char buffer[4096];
-    ssize_t n = 0;
-    while ((n = read(reader, buffer, sizeof buffer)) > 0) got.append(buffer, static_cast<std::size_t>(n));
+    for (;;) {
+      const ssize_t n = read(reader, buffer, sizeof buffer);
+      if (n > 0) {
+        got.append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 && written) {
+        break;
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
   });
   EXPECT_TRUE(gfx::replace_file(path("fifo"), big));
+  written = true;
   drain.join();
   close(reader);
   EXPECT_EQ(got.size(), big.size());

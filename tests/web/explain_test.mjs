@@ -43,6 +43,12 @@ async function panel(page) {
   }));
 }
 
+// The page's language chosen, and the panel the program hands again in it.
+async function choose(page, lang) {
+  await page.click(`#explain-languages button[data-lang="${lang}"]`);
+  await page.waitForFunction((l) => document.getElementById('explain').dataset.language === l, lang);
+}
+
 async function press(page, key) {
   await page.keyboard.press(key);
   await settle(page);
@@ -77,7 +83,7 @@ test('the panel follows a walk and the plan view, in English and in French', asy
   assert.ok(p.text.includes(`Fin à :${g.total}`), p.text);
 
   // The visible choice: French, with the page's own texts.
-  await page.click('#explain-languages button[data-lang="fr"]');
+  await choose(page, 'fr');
   p = await panel(page);
   assert.equal(p.lang, 'fr');
   assert.equal(p.title, '1014 en base 171 — rosace');
@@ -98,7 +104,7 @@ test('the panel follows a walk and the plan view, in English and in French', asy
   p = await panel(page);
   assert.equal(p.heading, 'Plan des bases de 1013');
   assert.ok(p.text.includes('rayon') && p.text.includes('Symétrique'), p.text);
-  await page.click('#explain-languages button[data-lang="en"]');
+  await choose(page, 'en');
   p = await panel(page);
   assert.equal(p.heading, 'The bases of 1013 on a dial');
   assert.ok(p.text.includes('spoke') && p.text.includes(`Nb bases = ${f.single_period_bases}`), p.text);

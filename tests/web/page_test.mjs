@@ -273,7 +273,7 @@ test('the key table gives the window\'s DOS values', async () => {
   ];
   const got = await page.evaluate((cases) => cases.map(([event]) => {
     const what = Rosace.keys.decode(Object.assign({ altKey: false, ctrlKey: false, shiftKey: false, metaKey: false }, event));
-    const value = what.kind === 'key' ? what.value : what.kind ?? undefined;
+    const value = what.kind === 'key' ? what.value : what.kind === 'none' ? undefined : what.kind;
     return [value, value !== undefined && what.used];
   }), cases);
   cases.forEach(([event, value, kept], i) => assert.deepEqual(got[i], [value, kept], JSON.stringify(event)));

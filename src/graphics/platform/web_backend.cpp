@@ -15,10 +15,12 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "graphics/platform/backend.h"
@@ -50,14 +52,16 @@ void rosace_web_file_written(const char* path);
 // What the screen shows, for the page's panel and the tab's title: the
 // JSON that WebOptions::panel gives.
 void rosace_web_show_subject(const char* panel);
+// The code of the page's language ("fr", "en") in a new buffer the caller
+// frees.
+char* rosace_web_language();
 }
 
 // What a key down means to the page (web_keymap.h), for web_backend.js:
 // `code` is KeyboardEvent.code, `key` the code point of KeyboardEvent.key
-// when it is one character (else 0), `modifiers` the web_keymap::kShiftBit.. bits. The
-// answer packs the key value in its low 16 bits, the kind above them and
-// whether the browser must not act on the key in bit 19.
-extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_key(const char* code, int key, int modifiers);
+// when it is one character (else 0), `modifiers` the web_keymap::kShiftBit..
+// bits. The answer is web_keymap::action_json's, valid until the next one.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rosace_web_key(const char* code, int key, int modifiers);
 // The page's keys for the program: a value of rosace_web_key (or of
 // rosace_web_button, rosace_web_pointer, rosace_web_wheel), the console break.
 extern "C" EMSCRIPTEN_KEEPALIVE void rosace_web_push_key(int value);
@@ -65,21 +69,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rosace_web_push_break();
 // A key button of the page (web_buttons.h): its key script's word under the
 // modifiers latched before it (the web_keymap::kShiftBit.. bits), answered as
 // rosace_web_key answers.
-extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_button(const char* word, int modifiers);
-// The pointer on the screen (gestures.h), in CSS pixels: `phase` 0 when it
-// goes down, 1 when it comes up, 2 when it is lost. The key of the gesture
-// that ends, else 0.
-extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_pointer(int phase, double x, double y);
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rosace_web_button(const char* word, int modifiers);
+// The pointer on the screen (gestures.h), in CSS pixels: `phase` "down" when
+// it goes down, "up" when it comes up, "lost" when it is lost. The key of
+// the gesture that ends, else 0.
+extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_pointer(const char* phase, double x, double y);
 // A turn of the wheel on the screen: WheelEvent's delta in the unit of
-// `delta_mode`, > 0 towards the user, and whether Shift is held. The key in
-// the low 16 bits, how many times above them.
-extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_wheel(double delta, int delta_mode, int shift);
+// `delta_mode`, > 0 towards the user, and whether Shift is held: the key and
+// how many times, {"value":..,"count":..}, valid until the next answer.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rosace_web_wheel(double delta, int delta_mode, int shift);
 // The program's files written now as its normal end writes them (1), or
 // not yet, before its first drawing (0).
 extern "C" EMSCRIPTEN_KEEPALIVE int rosace_web_store_files();
 // Another tab takes the files over: the program writes them and ends at its
 // next poll (the page then ends its wait).
 extern "C" EMSCRIPTEN_KEEPALIVE void rosace_web_hand_over();
+// The page's language changed: the panel of what the screen shows comes
+// again, in that language, once the program waits (the page wakes it).
+extern "C" EMSCRIPTEN_KEEPALIVE void rosace_web_language_changed();
 
 namespace gfx {
 namespace {
@@ -99,10 +106,12 @@ bool g_open = false;
 gestures::Drag g_drag;
 gestures::Wheel g_wheel;
 
-// rosace_web_key's answer for an action of the page's key map.
-int packed(const web_keymap::Action& action) {
-  return (action.value & 0xFFFF) | (static_cast<int>(action.kind) << 16) |
-         (action.keep_from_browser ? 1 << 19 : 0);
+// The answer to the page's last question, kept until the next.
+std::string g_answer;
+
+const char* answer(std::string text) {
+  g_answer = std::move(text);
+  return g_answer.c_str();
 }
 
 void push(int value) {
@@ -189,6 +198,10 @@ class WebBackend final : public Backend {
 
   void hand_over() { hand_over_ = true; }
 
+  // The panel comes again at the next idle poll (the page ends the wait for
+  // it), never in the middle of a drawing.
+  void language_changed() { handed_subject_.reset(); }
+
   // Kept until the program waits: a walk that draws many figures in a row
   // explains only the one that stays on the screen.
   void show_subject(const Subject& subject) override { subject_ = subject; }
@@ -237,12 +250,16 @@ class WebBackend final : public Backend {
     rosace_web_show_pair(pair.first, pair.second);
   }
 
-  // The panel follows the screen, in the entry point's words.
+  // The panel follows the screen, in the entry point's words and the page's
+  // language.
   void hand_subject() {
     if (!subject_ || subject_ == handed_subject_) return;
     handed_subject_ = subject_;
     if (!options_.panel) return;
-    const std::string panel = options_.panel(*subject_);
+    char* code = rosace_web_language();
+    const std::string language = code != nullptr ? code : "";
+    std::free(code);
+    const std::string panel = options_.panel(*subject_, language);
     if (!panel.empty()) rosace_web_show_subject(panel.c_str());
   }
 
@@ -276,42 +293,52 @@ void tell_page_program_ended(int status) {
 
 }  // namespace gfx
 
-int rosace_web_key(const char* code, int key, int modifiers) {
+const char* rosace_web_key(const char* code, int key, int modifiers) {
   const gfx::web_keymap::KeyDown event{.code = code,
                                        .key = key > 0 ? static_cast<char32_t>(key) : 0,
                                        .shift = (modifiers & gfx::web_keymap::kShiftBit) != 0,
                                        .ctrl = (modifiers & gfx::web_keymap::kCtrlBit) != 0,
                                        .alt = (modifiers & gfx::web_keymap::kAltBit) != 0,
                                        .meta = (modifiers & gfx::web_keymap::kMetaBit) != 0};
-  return gfx::packed(gfx::web_keymap::map_key(event));
+  return gfx::answer(gfx::web_keymap::action_json(gfx::web_keymap::map_key(event)));
 }
 
 void rosace_web_push_key(int value) { gfx::push(value); }
 
 void rosace_web_push_break() { gfx::push(gfx::kBreak); }
 
-int rosace_web_button(const char* word, int modifiers) {
-  return gfx::packed(gfx::web_buttons::press(word, {.shift = (modifiers & gfx::web_keymap::kShiftBit) != 0,
-                                                    .ctrl = (modifiers & gfx::web_keymap::kCtrlBit) != 0,
-                                                    .alt = (modifiers & gfx::web_keymap::kAltBit) != 0}));
+const char* rosace_web_button(const char* word, int modifiers) {
+  const gfx::pc_keyboard::Modifiers latched{.shift = (modifiers & gfx::web_keymap::kShiftBit) != 0,
+                                            .ctrl = (modifiers & gfx::web_keymap::kCtrlBit) != 0,
+                                            .alt = (modifiers & gfx::web_keymap::kAltBit) != 0};
+  return gfx::answer(gfx::web_keymap::action_json(gfx::web_buttons::press(word, latched)));
 }
 
-int rosace_web_pointer(int phase, double x, double y) {
-  switch (phase) {
-    case 0: gfx::g_drag.press(x, y); return 0;
-    case 1: return gfx::g_drag.release(x, y);
-    default: gfx::g_drag.cancel(); return 0;
+int rosace_web_pointer(const char* phase, double x, double y) {
+  const std::string_view what(phase);
+  if (what == "down") {
+    gfx::g_drag.press(x, y);
+  } else if (what == "up") {
+    return gfx::g_drag.release(x, y);
+  } else {
+    gfx::g_drag.cancel();
   }
+  return 0;
 }
 
-int rosace_web_wheel(double delta, int delta_mode, int shift) {
+const char* rosace_web_wheel(double delta, int delta_mode, int shift) {
   const gfx::gestures::Keys keys =
       gfx::g_wheel.turn(gfx::gestures::browser_wheel_notches(delta, delta_mode), shift != 0);
-  return (keys.key & 0xFFFF) | (keys.count << 16);
+  return gfx::answer("{\"value\":" + std::to_string(keys.key) + ",\"count\":" + std::to_string(keys.count) +
+                     "}");
 }
 
 int rosace_web_store_files() { return gfx::g_backend != nullptr && gfx::g_backend->store_files() ? 1 : 0; }
 
 void rosace_web_hand_over() {
   if (gfx::g_backend != nullptr) gfx::g_backend->hand_over();
+}
+
+void rosace_web_language_changed() {
+  if (gfx::g_backend != nullptr) gfx::g_backend->language_changed();
 }

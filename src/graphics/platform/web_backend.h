@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "graphics/platform/backend.h"
 
@@ -17,8 +18,9 @@ struct WebOptions {
   // before another tab takes them over.
   std::function<void()> store_files;
   // The panel beside the screen for what the screen shows, as the JSON the
-  // page's explain.js reads; empty: the panel stays as it is.
-  std::function<std::string(const Subject&)> panel;
+  // page's explain.js reads, in the page's language (its code: "fr", "en");
+  // empty: the panel stays as it is.
+  std::function<std::string(const Subject&, std::string_view language)> panel;
 };
 
 std::unique_ptr<Backend> make_web_backend(WebOptions options);

@@ -39,13 +39,11 @@ var LibraryRosaceWeb = {
     // ------------------------------------------------------------ keys
 
     // What a key down means (web_keymap.h, through rosace_web_key):
-    // {kind, value, used}; `kind` is one of `kinds`, `value` the program's
-    // value for it, `used` whether the browser must not act on it.
-    kinds: [null, 'key', 'break', 'fullscreen', 'screenshot'],  // web_keymap.h's Kind
+    // {kind, value, used}, web_keymap::action_json's.
     decode: function(code, key, modifiers) {
-      var R = RosaceWeb;
-      var answer = R.withString(code, function(c) { return _rosace_web_key(c, key, modifiers); });
-      return {kind: R.kinds[(answer >> 16) & 7], value: (answer << 16) >> 16, used: (answer & (1 << 19)) !== 0};
+      return JSON.parse(UTF8ToString(RosaceWeb.withString(code, function(c) {
+        return _rosace_web_key(c, key, modifiers);
+      })));
     },
 
     // Hands the program a key of `decode` or `button`, or a gesture's
@@ -59,9 +57,9 @@ var LibraryRosaceWeb = {
     // What a key button does ({kind, value, used}, as `decode`): its key
     // script's word under the modifiers latched before it (decode's bits).
     button: function(word, modifiers) {
-      var R = RosaceWeb;
-      var answer = R.withString(word, function(w) { return _rosace_web_button(w, modifiers); });
-      return {kind: R.kinds[(answer >> 16) & 7], value: (answer << 16) >> 16, used: (answer & (1 << 19)) !== 0};
+      return JSON.parse(UTF8ToString(RosaceWeb.withString(word, function(w) {
+        return _rosace_web_button(w, modifiers);
+      })));
     },
     // The slow drawing and the walk played (motion.h): their keys, the
     // walk's moves and pace as the program gives them, and the visitor's
@@ -72,13 +70,12 @@ var LibraryRosaceWeb = {
     },
     // The gestures on the screen (gestures.h): the key a pointer's press,
     // release (`phase` 'down', 'up') or loss ('lost') ends with, 0 for none;
-    // the key and count of a wheel event's turn.
+    // the key and count of a wheel event's turn ({value, count}).
     pointer: function(phase, x, y) {
-      return _rosace_web_pointer({down: 0, up: 1, lost: 2}[phase], x, y);
+      return RosaceWeb.withString(phase, function(p) { return _rosace_web_pointer(p, x, y); });
     },
     wheel: function(delta, mode, shift) {
-      var answer = _rosace_web_wheel(delta, mode, shift ? 1 : 0);
-      return {value: (answer << 16) >> 16, count: answer >>> 16};
+      return JSON.parse(UTF8ToString(_rosace_web_wheel(delta, mode, shift ? 1 : 0)));
     },
 
     // ------------------------------------------------------------ files
@@ -108,6 +105,11 @@ var LibraryRosaceWeb = {
     // before its first figure).
     storeFiles: function() {
       return _rosace_web_store_files() !== 0;
+    },
+    // The page's language changed: the program hands the panel again.
+    languageChanged: function() {
+      _rosace_web_language_changed();
+      RosaceWeb.wakeUp();
     },
     // Another tab takes the files over: the program writes them and ends.
     handOver: function() {
@@ -176,6 +178,15 @@ var LibraryRosaceWeb = {
     var text = UTF8ToString(panel);
     if (Rosace.explain) Rosace.explain.show(text);
     if (Rosace.motion) Rosace.motion.subject(text);
+  },
+
+  rosace_web_language__deps: ['malloc'],
+  rosace_web_language: function() {
+    var code = Rosace.words.language();
+    var size = lengthBytesUTF8(code) + 1;
+    var text = _malloc(size);
+    stringToUTF8(code, text, size);
+    return text;
   },
 
   rosace_web_show_pair: function(n, b) {

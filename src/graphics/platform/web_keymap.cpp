@@ -135,4 +135,21 @@ Action map_key(const KeyDown& event) {
   return key(pc_keyboard::cp437_of(event.key));
 }
 
+std::string_view kind_name(Kind kind) {
+  switch (kind) {
+    case Kind::kKey: return "key";
+    case Kind::kBreak: return "break";
+    case Kind::kFullscreen: return "fullscreen";
+    case Kind::kScreenshot: return "screenshot";
+    case Kind::kNone: break;
+  }
+  return "none";
+}
+
+std::string action_json(const Action& action) {
+  std::string out = "{\"kind\":\"";
+  out.append(kind_name(action.kind)).append("\",\"value\":").append(std::to_string(action.value));
+  return out.append(",\"used\":").append(action.keep_from_browser ? "true}" : "false}");
+}
+
 }  // namespace gfx::web_keymap

@@ -5,6 +5,7 @@
 // act on it too.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace gfx::web_keymap {
@@ -49,5 +50,13 @@ struct KeyDown {
 };
 
 Action map_key(const KeyDown& event);
+
+// The kind as the page names it: "none", "key", "break", "fullscreen",
+// "screenshot".
+std::string_view kind_name(Kind kind);
+
+// What a key down or a key button means, as the page reads it:
+// {"kind":NAME,"value":DOS value,"used":whether the browser is kept from it}.
+std::string action_json(const Action& action);
 
 }  // namespace gfx::web_keymap

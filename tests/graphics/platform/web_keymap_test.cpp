@@ -125,6 +125,22 @@ TEST(WebKeyTable, GivesTheDosValueAndKeepsTheBrowserFromTheProgramsKeys) {
   }
 }
 
+// The page reads the answer as it stands: the kind by its name, a negative
+// (extended) value with its sign.
+TEST(WebKeyTable, AnswersThePageInItsOwnWords) {
+  const struct {
+    web::Action action;
+    const char* json;
+  } cases[] = {
+      {kPass, R"({"kind":"none","value":0,"used":false})"},
+      {shared(-0x2D), R"({"kind":"key","value":-45,"used":false})"},
+      {kBreak, R"({"kind":"break","value":0,"used":true})"},
+      {kFullscreen, R"({"kind":"fullscreen","value":0,"used":true})"},
+      {kScreenshot, R"({"kind":"screenshot","value":0,"used":true})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(web::action_json(c.action), c.json);
+}
+
 // ---------------------------------------------------------------- both maps
 
 // What the program gets from a key, whichever front end it came through.
