@@ -66,6 +66,7 @@ inline constexpr PageWord kPageWordsEn[] = {
     {"picture-4", "The screen enlarged four times, 2560 × 1920"},
     {"link-copied", "Link copied: {url}"},
     {"link-not-copied", "The link could not be copied; here it is: {url}"},
+    {"other-tab-waits", "Once the other tab is closed or its program has ended, this one starts by itself."},
     {"walk-row", "Walk through numbers and bases"},
     {"views", "Under the screen"},
     {"view-gallery", "Gallery"},

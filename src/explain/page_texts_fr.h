@@ -69,6 +69,8 @@ inline constexpr PageWord kPageWordsFr[] = {
     {"picture-4", "L'écran agrandi quatre fois, 2560 × 1920"},
     {"link-copied", "Lien copié : {url}"},
     {"link-not-copied", "Le lien n'a pas pu être copié ; le voici : {url}"},
+    {"other-tab-waits",
+     "Dès que l’autre onglet est fermé ou son programme terminé, celui-ci démarre de lui-même."},
     {"walk-row", "Parcourir les nombres et les bases"},
     {"views", "Sous l'écran"},
     {"view-gallery", "Galerie"},

@@ -109,6 +109,7 @@ test('a waiting tab takes the files by itself once the tab that held them is gon
   await press(a, ['ArrowUp']);
   const { page: b } = await openPage(browser, site.url, { context: ctx });
   await b.waitForSelector('#other-tab:not([hidden])');
+  assert.match(await b.textContent('#other-tab'), /starts by itself|démarre de lui-même/, 'the waiting tab says it will start');
   await press(a, ['ArrowRight']);
   await a.close({ runBeforeUnload: true });
   await b.waitForSelector('#other-tab', { state: 'hidden' });
