@@ -187,7 +187,10 @@ test('Share hands the address and the picture to the system, else copies the add
     await settle(page);
     await page.click('#share');
     await page.waitForFunction((handed) => !handed || window.shared.length > 0, handed);
-    await page.waitForTimeout(300);
+    // What is said comes once the clipboard has answered; a share that says
+    // nothing is given the same time to say something wrong.
+    if (says.test('')) await page.waitForTimeout(300);
+    else await page.waitForFunction(() => document.getElementById('status').textContent !== '');
     const got = await page.evaluate(() => ({ status: document.getElementById('status').textContent, shared: window.shared,
                                              copied: window.copied, url: location.href }));
     const said = got.status.match(says);
