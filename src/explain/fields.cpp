@@ -239,6 +239,7 @@ Fields pair_fields(const PairFacts& f, const PlanFacts& plan, Language language)
   v["level"] = num(f.palette_level);
   v["colours"] = colour_runs(f, language);
   v["lengths"] = length_runs(f, language);
+  v["others"] = line(language, n == 2 ? Topic::kOneAtTheBottom : Topic::kOthersClockwise, {});
   v["limit"] = num(kNumberLimit);
   v["int_max"] = number_text(std::numeric_limits<std::int32_t>::max());
   v["limit_up"] = num(kNumberLimit + 1);

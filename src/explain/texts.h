@@ -24,6 +24,8 @@ enum class Topic {
   kHeading,
   kTitle,
   kPicture,
+  kOthersClockwise,
+  kOneAtTheBottom,
   kBaseGiven,
   kDivision,
   kDivisionNoDigits,

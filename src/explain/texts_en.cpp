@@ -10,8 +10,9 @@ constexpr TopicText kTopics[] = {
     {Topic::kTitle, "{n} in base {b} — rosace"},
     {Topic::kPicture,
      "The picture shows the number {n} in base {b}. The {n} possible remainders of a division by "
-     "{n}, from 0 to {n1}, are spaced evenly round a circle, with 0 at the top and the others "
-     "following clockwise."},
+     "{n}, from 0 to {n1}, are spaced evenly round a circle, with 0 at the top and {others}."},
+    {Topic::kOthersClockwise, "the others following clockwise"},
+    {Topic::kOneAtTheBottom, "1 at the bottom"},
     {Topic::kBaseGiven,
      "The base was given as {given}, and only its remainder modulo {n} matters to the figure: "
      "{given} ≡ {b} (mod {n}), so the figure is that of base {b}."},
@@ -194,7 +195,7 @@ constexpr TopicText kTopics[] = {
     {Topic::kPlanHeading, "The bases of {n} on a dial"},
     {Topic::kPlanDial,
      "The plan sets out every base from 0 to {n1} on a dial, evenly spaced: base 0 at the top, "
-     "the others following clockwise."},
+     "{others}."},
     {Topic::kPlanMarks,
      "Two marks on the rim point to the base {b} and to its inverse; the left-hand column names "
      "them."},

@@ -10,8 +10,9 @@ constexpr TopicText kTopics[] = {
     {Topic::kTitle, "{n} en base {b} — rosace"},
     {Topic::kPicture,
      "L’image montre le nombre {n} en base {b}. Les {n} restes possibles d’une division par {n}, "
-     "de 0 à {n1}, sont placés à intervalles réguliers sur un cercle : 0 en haut, les autres dans "
-     "le sens des aiguilles d’une montre."},
+     "de 0 à {n1}, sont placés à intervalles réguliers sur un cercle : 0 en haut, {others}."},
+    {Topic::kOthersClockwise, "les autres dans le sens des aiguilles d’une montre"},
+    {Topic::kOneAtTheBottom, "1 en bas"},
     {Topic::kBaseGiven, "La base donnée est {given}, et seul son reste modulo {n} compte pour la figure : "
                         "{given} ≡ {b} (mod {n}), la figure est donc celle de la base {b}."},
     {Topic::kDivision,
@@ -198,8 +199,8 @@ constexpr TopicText kTopics[] = {
      "racontent l’histoire."},
     {Topic::kPlanHeading, "Plan des bases de {n}"},
     {Topic::kPlanDial,
-     "Le plan range toutes les bases de 0 à {n1} sur un cadran : la base 0 en haut, les autres "
-     "dans le sens des aiguilles d’une montre, à intervalles réguliers."},
+     "Le plan range toutes les bases de 0 à {n1} sur un cadran, à intervalles réguliers : la base 0 "
+     "en haut, {others}."},
     {Topic::kPlanMarks,
      "Sur le bord, deux traits repèrent la base {b} et son inverse ; la colonne de gauche les "
      "nomme."},
