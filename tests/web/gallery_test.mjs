@@ -1,7 +1,8 @@
 // The gallery beside the screen: its 24 buttons in key order with their keys,
 // labels and text alternatives, pictures that are the program's own screens
 // scaled down, a click that recalls its pair, a store that draws its
-// portrait again and no other, and how long the 24 pictures take.
+// portrait again and no other, and a file with bad values (how long the 24
+// pictures take is ./build.sh bench-web's).
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -249,16 +250,6 @@ test('a gallery file with bad values shows its good portraits and marks the bad 
   assert.deepEqual(shown.filter((e, k) => k !== 6 && k !== 23).map((e) => e.pair),
                    kPairs.filter((e, k) => k !== 6 && k !== 23).map(([n, b]) => `${n}/${b}`));
   assert.equal(shown[6].title, null);
-  assert.deepEqual(problems, []);
-  await ctx.close();
-});
-
-test('the time to the 24 pictures of large pairs from the page\'s start', async (t) => {
-  const { ctx, page, problems } = await pageWith(kFiles);
-  await allDrawn(page);
-  const at = await page.evaluate(() => performance.now());
-  // A measure, not a limit: a busy machine is slower.
-  t.diagnostic(`24 pictures ${Math.round(at)} ms after the page's start`);
   assert.deepEqual(problems, []);
   await ctx.close();
 });

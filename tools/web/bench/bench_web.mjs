@@ -1,5 +1,6 @@
-// The drawings' times in the browser beside the desktop's, and the time from
-// a key to its figure on the page's screen:
+// The drawings' times in the browser beside the desktop's, the time from a
+// key to its figure on the page's screen, and from the page's start to the
+// last of the gallery's pictures:
 //   node bench_web.mjs NATIVE_BENCH BENCH_SITE PAGE_SITE
 // NATIVE_BENCH is the desktop's drawing_bench (release build), BENCH_SITE the
 // folder of drawing_bench_web, PAGE_SITE the built page. Chromium, its
@@ -15,7 +16,7 @@ if (!pageSite) {
   process.exit(2);
 }
 process.env.ROSACE_WEB_SITE = pageSite;
-const { launch, openPage, settle, startServer, kWait } = await import('../../../tests/web/support.mjs');
+const { ended, launch, openPage, settle, startServer, kWait } = await import('../../../tests/web/support.mjs');
 const { serve } = await import('../serve.mjs');
 
 // The most that a drawing in the page may take, in times its desktop time.
@@ -187,11 +188,67 @@ async function keyTimes(browser, rows) {
   }
 }
 
+// The gallery of 24 large primes (the slowest figures), each picture drawn
+// by the page's workers: the milliseconds from the page's start to the last
+// of them, in a page opened again with the files in the browser.
+const kGalleryPairs = [
+  [5479, 170], [5477, 7], [5471, 5], [5449, 3], [5443, 12], [5441, 2], [5437, 10], [5431, 11],
+  [5419, 13], [5417, 14], [5413, 15], [5407, 16], [5399, 17], [5393, 18], [5387, 19], [5381, 20],
+  [5347, 21], [5351, 22], [5333, 23], [5323, 24], [5309, 25], [1155, 8], [7, 7], [1153, 7],
+];
+
+function galleryFile(pairs) {
+  const lines = [];
+  for (let k = 0; k < 12; ++k) lines.push(`touche F${k + 1}`, ...pairs[k].map(String), ...pairs[k + 12].map(String));
+  lines.push('', '1 - Nombre pour la touche', '2 - Base pour la touche',
+             '3 - Nombre pour <Shift> la touche', '4 - Base pour <Shift> la touche');
+  return Array.from(Buffer.from(lines.join('\r\n') + '\r\n', 'latin1'));
+}
+
+async function galleryTimes(browser) {
+  const site = await startServer();
+  try {
+    const { ctx, page } = await openPage(browser, site.url);
+    // The program ended first (Ctrl-C writes nothing), so that it cannot
+    // write its own gallery over this one when the page goes.
+    await page.waitForFunction(() => window.Rosace && Rosace.program && Rosace.program.running);
+    await page.keyboard.press('Control+c');
+    await ended(page);
+    await page.evaluate((bytes) => {
+      Module.rosaceWeb.writeFile('PORTRAIT.GAL', new Uint8Array(bytes));
+      Rosace.files.written('PORTRAIT.GAL');
+      return Rosace.files.stored();
+    }, galleryFile(kGalleryPairs));
+    const times = [];
+    for (let i = 0; i < kWarmUps + kKeyRepetitions; ++i) {
+      await page.reload();
+      await page.waitForFunction(() => document.querySelectorAll('#gallery button[data-pair]').length === 24,
+                                 null, { polling: 5 });
+      const ms = await page.evaluate(() => performance.now());
+      if (i >= kWarmUps) times.push(ms);
+      // Ended again, so that the next start finds the same gallery.
+      await settle(page);
+      await page.keyboard.press('Control+c');
+      await ended(page);
+    }
+    await ctx.close();
+    console.error(`rosace: the gallery's 24 pictures: ${times.map((t) => t.toFixed(0)).join(', ')} ms from the start`);
+    return median(times);
+  } finally {
+    site.server.close();
+  }
+}
+
+// The desktop is timed before and after the page, and each drawing keeps
+// its quicker median: a machine that other work slows down for a while
+// makes the ratio larger, never smaller.
 const native = nativeTimes();
 const browser = await launch();
 try {
   const rows = await webTimes(browser);
   await keyTimes(browser, rows);
+  const galleryMs = await galleryTimes(browser);
+  for (const [name, ms] of nativeTimes()) native.set(name, Math.min(ms, native.get(name) ?? ms));
   const fmt = (v, digits = 2) => (v === undefined ? '-' : v.toFixed(digits));
   console.log('| drawing | desktop (ms) | page\'s WebAssembly (ms) | ratio | key to screen in the page (ms) |');
   console.log('|---|---|---|---|---|');
@@ -201,6 +258,7 @@ try {
     console.log(`| ${row.title} | ${fmt(nativeMs)} | ${fmt(row.ms)} | ${nativeMs ? fmt(row.ms / nativeMs, 1) : '-'} | ${fmt(row.keyMs, 0)} |`);
     if (!nativeMs || row.ms > kMostRatio * nativeMs) over.push(row.title);
   }
+  console.log(`\nThe gallery's 24 pictures of large primes: ${fmt(galleryMs, 0)} ms from the page's start.`);
   // What the page aims at, said rather than failed: the times of a busy
   // machine vary.
   console.log(over.length === 0 ? `\nEvery drawing within ${kMostRatio} times its desktop time.`
