@@ -2,6 +2,7 @@
 # rosace: install what the build needs, build, run the program or its tests.
 #   ./build.sh run [OPTIONS] [PORTRAIT_FILE]   build and start the program in the current folder
 #   ./build.sh test [CTEST OPTIONS]            build and run every test (or those the options choose)
+#   ./build.sh unit                            build and run only the libraries' own tests, the quickest
 #   ./build.sh test-sanitize                   the same with address+undefined sanitizers
 #   ./build.sh fuzz [SECONDS]                  run every libFuzzer target (clang) that long, at once
 #   ./build.sh soak [--runs N ...]             random runs of the sanitizer build (tools/soak)
@@ -104,6 +105,15 @@ case "$cmd" in
     configure default -DROSACE_TESTS=ON
     cmake --build build -j"$(nproc)"
     ctest --test-dir build --output-on-failure -j"$(nproc)" "$@" ;;
+  unit)
+    # The libraries' tests alone (tests/CMakeLists.txt's unit_tests), each
+    # from its folder as CTest runs it; the first that fails ends the run.
+    install_missing "${PACKAGES[@]}"
+    configure default -DROSACE_TESTS=ON
+    cmake --build build -j"$(nproc)" --target unit_tests
+    while read -r exe; do
+      (cd "$(dirname "$exe")" && "$exe" --gtest_brief=1) || exit 1
+    done < build/unit_tests.txt ;;
   test-sanitize)
     install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     configure asan
@@ -160,6 +170,6 @@ case "$cmd" in
     tools/web/build_page.sh build-web build-web-cmake
     NODE_PATH=${NODE_PATH:-/usr/share/nodejs} cmake --build build-web-cmake -j"$(nproc)" --target drawing_bench_web
     node tools/web/bench/bench_web.mjs build-bench/tests/bench/drawing_bench build-web-cmake/bench-site build-web ;;
-  *) echo "usage: $0 run [OPTIONS] | test [CTEST OPTIONS] | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | format [--check] | tidy | bench [OPTIONS] | bench-web | deps" >&2
+  *) echo "usage: $0 run [OPTIONS] | test [CTEST OPTIONS] | unit | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | format [--check] | tidy | bench [OPTIONS] | bench-web | deps" >&2
      exit 2 ;;
 esac

@@ -15,6 +15,7 @@
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
+#include "numtheory/decimal.h"
 #include "numtheory/limits.h"
 #include "portrait/portrait.h"
 
@@ -203,33 +204,6 @@ bool write_files() {
 
 namespace {
 
-// A link's value as its text: an optional sign, then digits only. Nothing
-// when it is not one.
-struct LinkInteger {
-  bool negative = false;
-  std::string_view digits;
-};
-
-std::optional<LinkInteger> link_integer(std::string_view text) {
-  LinkInteger integer;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    integer.negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-  // Leading zeros change nothing.
-  text.remove_prefix(std::min(text.find_first_not_of('0'), text.size() - 1));
-  integer.digits = text;
-  return integer;
-}
-
-// The value of an integer taken modulo `modulus` into 0 .. modulus - 1.
-std::int64_t modulo(const LinkInteger& integer, std::int64_t modulus) {
-  std::int64_t value = 0;
-  for (const char c : integer.digits) value = (value * 10 + (c - '0')) % modulus;
-  return integer.negative && value != 0 ? modulus - value : value;
-}
-
 // A value of a link as a message shows it: printable ASCII, '?' for any
 // other character (UTF-8), at most 20 of them.
 std::string shown(std::string_view text) {
@@ -260,12 +234,10 @@ std::vector<LinkRefusal> put_link_pair(const std::optional<std::string>& number,
   }
   std::vector<LinkRefusal> said;
   if (number) {
-    const std::optional<LinkInteger> n = link_integer(*number);
-    // Above the limit's own digits a number is out of range whatever they are.
-    const bool short_enough = n && n->digits.size() <= std::to_string(kNumberLimit).size();
-    const std::int64_t value = short_enough ? modulo(*n, INT32_MAX) : 0;
-    if (short_enough && !n->negative && value >= kMinNumber && value <= kNumberLimit) {
-      gl_Nombre = static_cast<std::int32_t>(value);
+    const std::optional<DecimalText> n = read_decimal(*number);
+    const std::optional<std::int64_t> value = n ? decimal_value(*n) : std::nullopt;
+    if (value && *value >= kMinNumber && *value <= kNumberLimit) {
+      gl_Nombre = static_cast<std::int32_t>(*value);
     } else {
       said.push_back({.of_number = true, .given = shown(*number), .taken = gl_Nombre});
     }
@@ -274,8 +246,8 @@ std::vector<LinkRefusal> put_link_pair(const std::optional<std::string>& number,
     // The figure takes its base modulo the number; so does a link. A
     // number out of range is left to the start's own check.
     const std::int64_t modulus = std::clamp<std::int32_t>(gl_Nombre, 2, kTableCapacity);
-    if (const std::optional<LinkInteger> b = link_integer(*base)) {
-      gl_Base = static_cast<std::int32_t>(modulo(*b, modulus));
+    if (const std::optional<DecimalText> b = read_decimal(*base)) {
+      gl_Base = static_cast<std::int32_t>(decimal_residue(*b, modulus));
     } else {
       said.push_back({.of_number = false, .given = shown(*base), .taken = gl_Base});
     }

@@ -66,8 +66,10 @@ std::string subject_panel(const gfx::Subject& subject, std::string_view language
   const NamedCycle* cycle = named_cycle();
   if (cycle != nullptr && !subject.detail.empty() && panel.size() > 1 && panel.back() == '}') {
     std::string remainders;
+    // Appended piece by piece, never "," + std::to_string(...): GCC 12 at
+    // -O3 warns there of an overlap that cannot happen (-Wrestrict).
     for (const std::int32_t r : cycle->remainders)
-      remainders += (remainders.empty() ? "" : ",") + std::to_string(r);
+      remainders.append(remainders.empty() ? "" : ",").append(std::to_string(r));
     panel.insert(panel.size() - 1, ",\"cycle\":{\"index\":" + std::to_string(cycle->index) +
                                        ",\"count\":" + std::to_string(cycle->count) + ",\"remainders\":[" +
                                        remainders + "],\"more\":" + (cycle->more ? "true" : "false") + "}");

@@ -179,7 +179,11 @@ namespace {
 std::string temporary_pattern(const std::filesystem::path& target) {
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
-  return (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  // Built piece by piece, never "." + ...: GCC 12 at -O3 warns there of an
+  // overlap that cannot happen (-Wrestrict).
+  std::string leaf = ".";
+  leaf.append(target.filename().string()).append(".XXXXXX");
+  return (folder / leaf).string();
 }
 
 bool is_temporary_of(const std::string& name, const std::string& leaf) {
