@@ -293,21 +293,35 @@ test('the bell sounds through Web Audio once a key was pressed', async () => {
   await ctx.close();
 });
 
-test('waiting for a key costs nothing: at most 10 ms of main-thread work in 5 s', async () => {
-  const { ctx, page } = await openPage(browser, `${site.url}?n=1013&b=170`);
+test('waiting for a key costs nothing: no timer or frame wakes the page in 5 s', async () => {
+  const context = await browser.newContext({ viewport: { width: 1300, height: 1000 }, acceptDownloads: true });
+  // Every timer, interval and animation frame that runs, counted from the
+  // page's start: a program polling for its key would wake the page again
+  // and again.
+  await context.addInitScript(() => {
+    window.wakeups = [];
+    const counted = (name, callback) => function(...args) {
+      window.wakeups.push(name);
+      return callback.apply(this, args);
+    };
+    for (const name of ['setTimeout', 'setInterval']) {
+      const real = window[name].bind(window);
+      window[name] = (callback, ...rest) =>
+        real(typeof callback === 'function' ? counted(name, callback) : callback, ...rest);
+    }
+    const frame = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => frame(counted('requestAnimationFrame', callback));
+  });
+  const { ctx, page } = await openPage(browser, `${site.url}?n=1013&b=170`, { context });
   await settle(page);
   // The gallery's pictures come first.
   await page.waitForFunction(() => document.querySelectorAll('#gallery button[data-pair]').length === 24);
-  // The browser's own count of the main thread's tasks, through the DevTools
-  // protocol.
-  const devtools = await ctx.newCDPSession(page);
-  await devtools.send('Performance.enable');
-  const taskSeconds = async () =>
-    (await devtools.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-  const before = await taskSeconds();
+  // The status line's own clearing may still be due.
+  await page.waitForTimeout(9000);
+  const before = await page.evaluate(() => window.wakeups.length);
   await page.waitForTimeout(5000);
-  const busyMs = (await taskSeconds() - before) * 1000;
-  assert.ok(busyMs <= 10, `${busyMs.toFixed(1)} ms of main-thread work in 5 s of waiting`);
+  const woken = await page.evaluate((from) => window.wakeups.slice(from), before);
+  assert.deepEqual(woken, [], 'the page woke while the program waited for a key');
   assert.ok(await page.evaluate(() => Rosace.program.waiting), 'still waiting');
   await ctx.close();
 });
