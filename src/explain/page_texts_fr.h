@@ -15,10 +15,10 @@ inline constexpr PageWord kPageWordsFr[] = {
     {"browser-keys",
      "Le navigateur garde pour lui <kbd>Ctrl-W</kbd>, <kbd>Ctrl-N</kbd>, <kbd>Ctrl-T</kbd>, "
      "<kbd>Ctrl-F4</kbd>, <kbd>Ctrl-PgUp</kbd>, <kbd>Ctrl-PgDn</kbd> et parfois <kbd>F11</kbd> : "
-     "comme dans la fenêtre, <kbd>Ctrl-Shift</kbd> tient lieu d’<kbd>Alt</kbd> "
-     "(<kbd>Ctrl-Shift-↑</kbd> pour <kbd>Alt-↑</kbd>, <kbd>Ctrl-Shift-F5</kbd> pour <kbd>Alt-F5</kbd>), "
+     "comme dans la fenêtre, <kbd>Ctrl-Maj</kbd> tient lieu d’<kbd>Alt</kbd> "
+     "(<kbd>Ctrl-Maj-↑</kbd> pour <kbd>Alt-↑</kbd>, <kbd>Ctrl-Maj-F5</kbd> pour <kbd>Alt-F5</kbd>), "
      "<kbd>Ctrl-Alt-PgUp</kbd> et <kbd>Ctrl-Alt-PgDn</kbd> de <kbd>Ctrl-PgUp</kbd> et "
-     "<kbd>Ctrl-PgDn</kbd> (la règle de 8 modulo 16), et <kbd>Ctrl-Shift-S</kbd> d’<kbd>Impr écran</kbd> "
+     "<kbd>Ctrl-PgDn</kbd> (la règle de 8 modulo 16), et <kbd>Ctrl-Maj-S</kbd> d’<kbd>Impr écran</kbd> "
      "(l’écran en PNG). Les touches vont au programme quand l’écran a le focus ou que rien d’autre ne "
      "l’a ; <kbd>Ctrl-C</kbd> sur un texte sélectionné le copie."},
     {"pad", "Touches"},
