@@ -3,6 +3,8 @@
 // (fields.h) and typeset (typeset.h).
 #include "explain/explanation.h"
 
+#include <algorithm>
+
 #include "explain/fields.h"
 #include "explain/typeset.h"
 #include "numtheory/arith.h"
@@ -69,6 +71,16 @@ void drawing_paragraphs(const PairFacts& f, Writer& w) {
   }
 }
 
+// A composite n with no square factor and p - 1 dividing n - 1 for each of
+// its primes p (Korselt's criterion): b^(n-1) = 1 modulo n for every base b
+// prime to it.
+bool carmichael(const PairFacts& f) {
+  if (f.prime || f.factors.size() < 2) return false;
+  return std::all_of(f.factors.begin(), f.factors.end(), [&f](const auto& factor) {
+    return factor.second == 1 && (f.n - 1) % (factor.first - 1) == 0;
+  });
+}
+
 // The cycles of the base, and why they have the lengths they have.
 void cycle_paragraph(const PairFacts& f, Writer& w) {
   const std::int32_t b = f.base;
@@ -85,6 +97,7 @@ void cycle_paragraph(const PairFacts& f, Writer& w) {
   } else {
     w.say(Topic::kCompositeCoprime);
     w.say(Topic::kEuler);
+    if (carmichael(f)) w.say(Topic::kCarmichael);
     w.say(Topic::kClasses);
   }
   w.end_paragraph();

@@ -65,6 +65,7 @@ enum class Topic {
   kBaseOne,
   kFermat,
   kEuler,
+  kCarmichael,
   kClasses,
   kGraine,
   kGraineDefined,

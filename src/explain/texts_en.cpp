@@ -128,6 +128,11 @@ constexpr TopicText kTopics[] = {
      "By Euler's theorem, {b}^φ({n}) ≡ 1 (mod {n}), where φ({n}) = {phi} is Euler's totient of "
      "{n}, the count of whole numbers from 1 to {n} with no factor in common with {n}: so the "
      "length of every cycle divides {phi}."},
+    {Topic::kCarmichael,
+     "{n} is moreover a Carmichael number: it has no square factor, and each of its prime factors, "
+     "less 1, divides {n1}. So b^{n1} ≡ 1 (mod {n}) for every base b prime to {n}, just as if {n} "
+     "were prime, and here too every cycle length divides {n1}: Fermat's little theorem alone "
+     "cannot tell {n} from a prime."},
     {Topic::kClasses,
      "As {b} is prime to {n}, a remainder r and the next one, r × {b} mod {n}, have the same "
      "greatest common divisor with {n}: the remainders that share it stay together on cycles of "

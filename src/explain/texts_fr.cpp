@@ -131,6 +131,12 @@ constexpr TopicText kTopics[] = {
      "D’après le théorème d’Euler, {b}^φ({n}) ≡ 1 (mod {n}), où φ({n}) = {phi} est l’indicatrice "
      "d’Euler de {n}, le nombre d’entiers de 1 à {n} premiers avec {n} : la longueur de chaque "
      "cycle divise donc {phi}."},
+    {Topic::kCarmichael,
+     "{n} est de plus un nombre de Carmichael : il n’a aucun facteur carré, et chacun de ses "
+     "facteurs premiers, diminué de 1, divise {n1}. Ainsi b^{n1} ≡ 1 (mod {n}) pour toute base b "
+     "première avec {n}, comme si {n} était premier, et ici aussi la longueur de chaque cycle "
+     "divise {n1} : le petit théorème de Fermat ne suffit pas à distinguer {n} d’un nombre "
+     "premier."},
     {Topic::kClasses,
      "Comme {b} est premier avec {n}, un reste r et son suivant, r × {b} mod {n}, ont le même plus "
      "grand diviseur commun avec {n} : les restes qui le partagent restent entre eux, sur des cycles "
