@@ -24,18 +24,21 @@ int whole_factor(Size area) { return std::min(area.width / kScreenWidth, area.he
 
 Size times(int factor) { return {kScreenWidth * factor, kScreenHeight * factor}; }
 
+// The picture's size in `room`: a whole factor of the screen when `mode`
+// asks for one and one fits, else the largest 4:3 (the screen shrunk when
+// not even 1 fits).
+Size picture_size(Size room, ScaleMode mode) {
+  const int factor = whole_factor(room);
+  if (mode == ScaleMode::kInteger && factor >= 1) return times(factor);
+  return largest_4_by_3(room);
+}
+
 }  // namespace
 
 Placement place_picture(Size output, ScaleMode mode, Size max_texture) {
   output = {std::max(output.width, 1), std::max(output.height, 1)};
   Placement placement;
-  Size size;
-  const int factor = whole_factor(output);
-  if (mode == ScaleMode::kInteger && factor >= 1) {
-    size = times(factor);
-  } else {
-    size = largest_4_by_3(output);
-  }
+  const Size size = picture_size(output, mode);
   if (mode == ScaleMode::kSharp) {
     // The whole factor just above the picture's size (below it, linear
     // filtering would blur every edge); a shrunk picture is filtered from
@@ -70,15 +73,7 @@ WindowChoice choose_window(Size usable, int requested_scale, ScaleMode mode) {
     const Size asked = times(requested_scale);
     if (asked.width <= room.width && asked.height <= room.height) return {asked, false};
   }
-  Size size;
-  const int factor = whole_factor(room);
-  if (mode == ScaleMode::kInteger && factor >= 1) {
-    size = times(factor);
-  } else {
-    // (whole factors only, but not even 1 fits: the screen shrunk)
-    size = largest_4_by_3(room);
-  }
-  return {size, requested_scale > 0};
+  return {picture_size(room, mode), requested_scale > 0};
 }
 
 }  // namespace gfx
