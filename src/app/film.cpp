@@ -122,7 +122,9 @@ std::optional<FilmRequest> parse_request(const std::vector<std::string>& words, 
   request.out = values[0];
   const std::optional<std::int32_t> n = explain::parse_number(values[1]);
   if (!n || *n < explain::kMinNumber || *n > explain::kMaxNumber)
-    return why = "the number must be a whole number from 2 to 5550, not '" + values[1] + "'", std::nullopt;
+    return why = "the number must be a whole number from " + std::to_string(explain::kMinNumber) + " to " +
+                 std::to_string(explain::kMaxNumber) + ", not '" + values[1] + "'",
+           std::nullopt;
   const std::optional<std::int32_t> b = explain::parse_base(values[2], *n);
   if (!b) return why = "the base must be a whole number, not '" + values[2] + "'", std::nullopt;
   request.number = *n;
