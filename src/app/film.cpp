@@ -121,10 +121,16 @@ std::optional<FilmRequest> parse_request(const std::vector<std::string>& words, 
            std::nullopt;
   request.out = values[0];
   const std::optional<std::int32_t> n = explain::parse_number(values[1]);
-  if (!n || *n < explain::kMinNumber || *n > explain::kMaxNumber)
-    return why = "the number must be a whole number from " + std::to_string(explain::kMinNumber) + " to " +
-                 std::to_string(explain::kMaxNumber) + ", not '" + values[1] + "'",
-           std::nullopt;
+  if (!n || *n < explain::kMinNumber || *n > explain::kMaxNumber) {
+    // Appended piece by piece: GCC 12 at -O3 sees a false overlap in a
+    // literal added before a string.
+    why = "the number must be a whole number from ";
+    why += std::to_string(explain::kMinNumber);
+    why += " to ";
+    why += std::to_string(explain::kMaxNumber);
+    why += ", not '" + values[1] + "'";
+    return std::nullopt;
+  }
   const std::optional<std::int32_t> b = explain::parse_base(values[2], *n);
   if (!b) return why = "the base must be a whole number, not '" + values[2] + "'", std::nullopt;
   request.number = *n;
