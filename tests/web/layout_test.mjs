@@ -83,6 +83,9 @@ test('at each size the screen, the status line, the gallery and the explanation 
       assert.deepEqual(got.walkButtons, ['Left', 'Right', 'Up', 'Down', 'End', 'Enter', 'Esc'], `${what}: the walk's keys`);
       inView(got.views, 'the choice of views');
       assert.ok(got.picture && got.picture.top < viewHeight, `${what}: the first picture begins at ${got.picture?.top}`);
+      // The keyboard's way on a tablet, not on a phone.
+      if (viewWidth <= 500) assert.equal(got.way, null, `${what}: no keyboard's way on a phone`);
+      else inView(got.way, 'the keyboard\'s way');
       assert.equal(got.explain, null, `${what}: the explanation is a view of its own`);
       assert.equal(got.pad, null, `${what}: the pad is a view of its own`);
     } else {
