@@ -181,6 +181,24 @@ for (const code of ['en', 'fr']) {
   });
 }
 
+test('a first visit without ?lang takes the browser\'s language from the first paint, shown as chosen', async () => {
+  for (const [locale, code] of [['fr-FR', 'fr'], ['en-GB', 'en'], ['de-DE', 'en']]) {
+    const ctx = await browser.newContext({ locale });
+    const page = await ctx.newPage();
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route('**/rosace.wasm', async (route) => { await held; await route.continue(); });
+    await page.goto(site.url, { waitUntil: 'domcontentloaded' });
+    await page.waitForSelector('#loading-text');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), code, locale);
+    assert.deepEqual(await page.$$eval('[data-lang]', (b) => b.map((e) => [e.dataset.lang, e.getAttribute('aria-pressed')])),
+                     [['fr', String(code === 'fr')], ['en', String(code === 'en')]], locale);
+    await expectOnly(page, code, `a first visit in ${locale}`);
+    release();
+    await ctx.close();
+  }
+});
+
 // [keys from the figure, the screen the panel then explains, the keys that
 // leave it]
 const kScreens = [
