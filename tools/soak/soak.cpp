@@ -3,8 +3,9 @@
 // and a few hundred keys over every screen: the main loop, the plan view,
 // the edit mode, the save dialog, the screen saver with its waits, the help
 // page and the character table. Each run must end with its status, say
-// nothing on standard error (a sanitizer build reports there), and leave
-// files that the next start loads without a page or a message.
+// nothing on standard error but the program's own lines (a sanitizer build
+// reports there too), end with status 1 only when it said that a file could
+// not be written, and leave files that the next start loads without a page.
 //
 //   rosace_soak [--runs N] [--jobs J] [--keys K] [--seed S] [--only I]
 //               [--timeout SEC] [--binary PATH] [--dir DIR]
@@ -397,6 +398,30 @@ std::string check_gallery(const std::string& text, const Outcome& read_back, con
   return "";
 }
 
+// What standard error holds besides the program's own lines ("rosace: ..."),
+// which say a file kept, refused or not written.
+std::string foreign_lines(const std::string& err) {
+  std::string foreign;
+  std::size_t start = 0;
+  while (start < err.size()) {
+    std::size_t end = err.find('\n', start);
+    if (end == std::string::npos) end = err.size();
+    const std::string line = err.substr(start, end - start);
+    if (line.rfind("rosace: ", 0) != 0) foreign += line + "\n";
+    start = end + 1;
+  }
+  return foreign;
+}
+
+// The status a run may end with: 0, or 1 after saying which file it could
+// not write, where the run's files make a save fail.
+std::string status_fault(const Outcome& run, bool save_may_fail) {
+  if (run.status == 0) return "";
+  if (run.status == 1 && save_may_fail && run.err.find("rosace: cannot write ") != std::string::npos)
+    return "";
+  return "status " + std::to_string(run.status);
+}
+
 struct Tally {
   std::int64_t runs = 0, keys = 0, failures = 0, breaks = 0, escapes = 0;
   std::map<std::string, std::int64_t> screens;
@@ -463,7 +488,8 @@ std::string one_run(const Options& o, std::int64_t i, Tally& tally, fs::path& fo
 
   const Outcome one = run_one(o, folder, "run1", args, true);
   if (one.status == -1) return "no end within " + std::to_string(o.timeout) + " s";
-  if (!one.err.empty()) return "standard error: " + one.err.substr(0, 400);
+  if (const std::string foreign = foreign_lines(one.err); !foreign.empty())
+    return "standard error: " + foreign.substr(0, 400);
   if (one.trace.empty() || one.trace.back() != "exit " + std::to_string(one.status))
     return "the trace does not end with the exit";
   if (one.status == 130 && script.has_break) {
@@ -471,7 +497,10 @@ std::string one_run(const Options& o, std::int64_t i, Tally& tally, fs::path& fo
     ++tally.breaks;
     return "";
   }
-  if (one.status != 0) return "status " + std::to_string(one.status);
+  // A portrait file in a folder that does not exist, or a folder in the
+  // place of a file, cannot be written.
+  const bool save_may_fail = !writable || fi == Shape::kFolder;
+  if (std::string fault = status_fault(one, save_may_fail); !fault.empty()) return fault;
 
   const bool init_file = fi != Shape::kFolder;
   const auto init = read_file(cwd / "INIT.TXT");
@@ -480,9 +509,12 @@ std::string one_run(const Options& o, std::int64_t i, Tally& tally, fs::path& fo
   if (writable && !gallery) return "the portrait file not written";
 
   const Outcome two = run_one(o, folder, "run2", args, false);
-  if (two.status != 0) return "status " + std::to_string(two.status) + " when the files are read back";
-  if (!two.err.empty()) return "standard error when the files are read back: " + two.err.substr(0, 400);
-  if (shows(two, "Erreur fichier INIT.TXT")) return "the INIT.TXT written gives a message";
+  if (std::string fault = status_fault(two, save_may_fail); !fault.empty())
+    return fault + " when the files are read back";
+  if (const std::string foreign = foreign_lines(two.err); !foreign.empty())
+    return "standard error when the files are read back: " + foreign.substr(0, 400);
+  // A folder in the place of INIT.TXT stays, and is said again.
+  if (init_file && shows(two, "Erreur fichier INIT.TXT")) return "the INIT.TXT written gives a message";
   if (init_file && shows(two, "B I E N V E N U E")) return "the INIT.TXT written is not found";
   if (writable) {
     std::string failure = check_gallery(*gallery, two, read_file(cwd / portrait).value_or(""));
