@@ -11,15 +11,9 @@ std::span<const ColourText> french_colours();
 std::span<const TopicText> english_topics();
 std::span<const LabelText> english_glossary();
 std::span<const ColourText> english_colours();
-std::span<const PageText> french_page();
-std::span<const PageText> english_page();
 
 std::span<const TopicText> topic_table(Language language) {
   return language == Language::kFrench ? french_topics() : english_topics();
-}
-
-std::span<const PageText> page_table(Language language) {
-  return language == Language::kFrench ? french_page() : english_page();
 }
 
 std::span<const LabelText> glossary_table(Language language) {

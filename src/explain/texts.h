@@ -206,14 +206,6 @@ enum class ColourName {
   kCount
 };
 
-// A text of the page around the screen, keyed by the name its element
-// carries (data-text, data-title, data-html in index.html) or by what the
-// page says with it.
-struct PageText {
-  std::string_view key;
-  std::string_view text;
-};
-
 // A row of a table of words: what it explains and the text. Each language
 // holds its rows in the order of the enum, one for each value, which
 // complete() checks at build time.
@@ -247,7 +239,6 @@ std::span<const TopicText> topic_table(Language language);
 std::span<const LabelText> glossary_table(Language language);
 std::span<const ColourText> colour_table(Language language);
 std::span<const LabelShape> label_shapes();
-std::span<const PageText> page_table(Language language);
 
 // The text of a row; every row is there by construction.
 std::string_view topic_text(Language language, Topic topic);

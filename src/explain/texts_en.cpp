@@ -357,40 +357,6 @@ static_assert(complete(kColours));
 
 std::span<const ColourText> english_colours() { return kColours; }
 
-namespace {
-
-constexpr PageText kPage[] = {
-    {"intro", "Numbers written in a base, drawn as rosettes: the long division of every fraction k/n, its "
-              "cycles of remainders as polygons, and the arithmetic of the pair around them. <kbd>H</kbd> "
-              "shows the help; the panel \"What the screen shows\" explains every number."},
-    {"browser-keys", "The browser keeps <kbd>Ctrl-W</kbd>, <kbd>Ctrl-N</kbd>, <kbd>Ctrl-T</kbd>, "
-                     "<kbd>Ctrl-F4</kbd>, <kbd>Ctrl-PgUp</kbd>, <kbd>Ctrl-PgDn</kbd> and sometimes "
-                     "<kbd>F11</kbd> for itself: as in the window, <kbd>Ctrl-Shift</kbd> stands for "
-                     "<kbd>Alt</kbd> (<kbd>Ctrl-Shift-↑</kbd> for <kbd>Alt-↑</kbd>, <kbd>Ctrl-Shift-F5</kbd> "
-                     "for <kbd>Alt-F5</kbd>), <kbd>Ctrl-Alt-PgUp</kbd> and <kbd>Ctrl-Alt-PgDn</kbd> for "
-                     "<kbd>Ctrl-PgUp</kbd> and <kbd>Ctrl-PgDn</kbd> (the rule of 8 modulo 16), and "
-                     "<kbd>Ctrl-Shift-S</kbd> for <kbd>Print Screen</kbd> (the screen as a PNG). The keys go "
-                     "to the program when the screen has the focus or nothing else has it; <kbd>Ctrl-C</kbd> "
-                     "on selected text copies it."},
-    {"pad", "Keys"},
-    {"get-gallery", "Download PORTRAIT.GAL"},
-    {"get-init", "Download INIT.TXT"},
-    {"put-gallery", "Load a portrait file:"},
-    {"gallery", "Portrait gallery"},
-    {"restart", "Start rosace again"},
-    {"language", "Language"},
-    {"explain-heading", "What the screen shows"},
-    {"ended-normal", "The program has ended. INIT.TXT and PORTRAIT.GAL are kept in this browser."},
-    {"ended-error", "The program stopped on an error."},
-    {"ended-break", "The program was interrupted (Ctrl-C) without writing its files."},
-    {"ended-code", "The program has ended (status {code})."},
-    {"ended-not-kept", "This browser does not keep the files from one visit to the next."},
-    {"ended-handed-over", "rosace goes on in another tab, with its files, all kept."},
-};
-
-}  // namespace
-
-std::span<const PageText> english_page() { return kPage; }
 std::span<const TopicText> english_topics() { return kTopics; }
 std::span<const LabelText> english_glossary() { return kGlossary; }
 

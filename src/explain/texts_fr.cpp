@@ -369,40 +369,6 @@ static_assert(complete(kColours));
 
 std::span<const ColourText> french_colours() { return kColours; }
 
-namespace {
-
-constexpr PageText kPage[] = {
-    {"intro", "Les nombres écrits dans une base, dessinés en rosaces : la division de chaque fraction k/n, "
-              "ses cycles de restes en polygones, et l'arithmétique du couple autour. <kbd>H</kbd> affiche "
-              "l'aide ; le panneau « Ce que montre l'écran » explique chaque nombre."},
-    {"browser-keys",
-     "Le navigateur garde pour lui <kbd>Ctrl-W</kbd>, <kbd>Ctrl-N</kbd>, <kbd>Ctrl-T</kbd>, "
-     "<kbd>Ctrl-F4</kbd>, <kbd>Ctrl-PgUp</kbd>, <kbd>Ctrl-PgDn</kbd> et parfois <kbd>F11</kbd> : "
-     "comme dans la fenêtre, <kbd>Ctrl-Shift</kbd> tient lieu d'<kbd>Alt</kbd> "
-     "(<kbd>Ctrl-Shift-↑</kbd> pour <kbd>Alt-↑</kbd>, <kbd>Ctrl-Shift-F5</kbd> pour <kbd>Alt-F5</kbd>), "
-     "<kbd>Ctrl-Alt-PgUp</kbd> et <kbd>Ctrl-Alt-PgDn</kbd> de <kbd>Ctrl-PgUp</kbd> et "
-     "<kbd>Ctrl-PgDn</kbd> (la règle de 8 modulo 16), et <kbd>Ctrl-Shift-S</kbd> d'<kbd>Impr écran</kbd> "
-     "(l'écran en PNG). Les touches vont au programme quand l'écran a le focus ou que rien d'autre ne "
-     "l'a ; <kbd>Ctrl-C</kbd> sur un texte sélectionné le copie."},
-    {"pad", "Touches"},
-    {"get-gallery", "Télécharger PORTRAIT.GAL"},
-    {"get-init", "Télécharger INIT.TXT"},
-    {"put-gallery", "Charger un fichier portrait :"},
-    {"gallery", "Galerie des portraits"},
-    {"restart", "Relancer rosace"},
-    {"language", "Langue"},
-    {"explain-heading", "Ce que montre l'écran"},
-    {"ended-normal", "Le programme est terminé. INIT.TXT et PORTRAIT.GAL sont gardés dans ce navigateur."},
-    {"ended-error", "Le programme s'est arrêté sur une erreur."},
-    {"ended-break", "Le programme a été interrompu (Ctrl-C), sans écrire ses fichiers."},
-    {"ended-code", "Le programme s'est terminé (code {code})."},
-    {"ended-not-kept", "Ce navigateur ne garde pas les fichiers d'une visite à l'autre."},
-    {"ended-handed-over", "rosace continue dans un autre onglet, avec ses fichiers, gardés."},
-};
-
-}  // namespace
-
-std::span<const PageText> french_page() { return kPage; }
 std::span<const TopicText> french_topics() { return kTopics; }
 std::span<const LabelText> french_glossary() { return kGlossary; }
 
