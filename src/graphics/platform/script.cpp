@@ -77,6 +77,10 @@ std::optional<int> function_key(std::string_view word) {
   return std::nullopt;
 }
 
+// The longest wait before a key, in milliseconds: beyond 30 years it is a
+// typo.
+constexpr std::int64_t kMaxWaitMs = 1'000'000'000'000;
+
 // Seconds as a plain decimal number, to whole milliseconds.
 std::optional<std::int64_t> parse_seconds(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -92,7 +96,7 @@ std::optional<std::int64_t> parse_seconds(std::string_view text) {
   }
   if (!digit) return std::nullopt;
   double seconds = std::strtod(std::string(text).c_str(), nullptr);
-  if (!(seconds <= 1e9)) return std::nullopt;  // a wait beyond 30 years is a typo
+  if (!(seconds <= 1e9)) return std::nullopt;  // kMaxWaitMs
   return static_cast<std::int64_t>(std::llround(seconds * 1000.0));
 }
 
@@ -199,6 +203,9 @@ ScriptResult parse_script(std::string_view text) {
     if (!bang && starts_with_name(word, "wait:")) {
       auto ms = parse_seconds(word.substr(5));
       if (!ms) return fail(word, "a wait takes a number of seconds");
+      // Waits in a row add up to one, which obeys the same bound (and so
+      // is written back as a wait that reads again).
+      if (*ms > kMaxWaitMs - pending_wait) return fail(word, "a wait takes a number of seconds");
       pending_wait += *ms;
       waited = true;
       continue;

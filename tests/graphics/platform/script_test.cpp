@@ -95,6 +95,9 @@ TEST(ScriptKeys, ABadWordIsNamed) {
       {"wait:abc", "wait:abc"},
       {"wait:-1", "wait:-1"},
       {"wait:1.2.3", "wait:1.2.3"},
+      // Two waits in a row beyond the bound of one: their sum could not be
+      // written back.
+      {"wait:999999999 wait:2 x", "wait:2"},
       {"x \"abc", "\"abc"},
       {"\"ab\"c", "\"ab\"c"},
       {"wait:1 !x", "!x"},
