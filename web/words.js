@@ -33,20 +33,16 @@
     return 'en';
   };
 
-  // A key script's word as the page's language names its modifiers
-  // ("Shift-F5": "Maj-F5"), from the pad's buttons.
+  // A key of the gallery as the page's language names it ("Shift-F5":
+  // "Maj-F5"), from the program's table.
   var keyName = function(word) {
-    var shown = {};
-    tables.languages[language].pad.forEach(function(group) {
-      group.keys.forEach(function(k) { if (k[0] in tables.modifiers) shown[k[0]] = k[1]; });
-    });
-    return word.split('-').map(function(part, i, parts) {
-      return i < parts.length - 1 && part in shown ? shown[part] : part;
-    }).join('-');
+    var names = tables.keyNames[language];
+    if (!(word in names)) throw new Error('rosace: the page has no name for the key "' + word + '"');
+    return names[word];
   };
 
-  // A field is a text, a number, or {keyWord: word}: a key named in the
-  // page's language.
+  // A field is a text, a number, or {keyWord: word}: a key of the gallery
+  // named in the page's language.
   var text = function(key, fields) {
     var words = tables.languages[language].texts;
     if (!(key in words)) throw new Error('rosace: the page has no word "' + key + '"');

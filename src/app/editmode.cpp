@@ -32,6 +32,17 @@ std::string read_typed_line() {
 
 bool is_relative(const std::string& line) { return !line.empty() && (line[0] == '+' || line[0] == '-'); }
 
+// The value of a typed line: a number as it stands, or for a relative line
+// "+N" or "-N" what `moved(up, N)` makes of the current value; a relative
+// line whose step reads as 0 (a word, a bare sign) gives 0.
+template <typename Move>
+std::int64_t typed_value(const std::string& line, Move moved) {
+  if (!is_relative(line)) return gfx::dos_atol(line);
+  const std::int32_t step = gfx::dos_atol(std::string_view(line).substr(1));
+  if (step == 0) return 0;
+  return moved(line[0] == '+', step);
+}
+
 // The sums are taken in 64 bits, so that a huge typed offset cannot wrap
 // round into an acceptable-looking value.
 std::int32_t saturate(std::int64_t v) {
@@ -45,18 +56,11 @@ std::int32_t enter_number(std::int32_t number) {
       "Entrez un nombre entre 2 et %d \nou <Entr\202e> pour garder l'ancien (%d):", kNumberLimit, number);
   const std::string line = read_typed_line();
 
-  std::int64_t t;
-  if (is_relative(line)) {
-    const std::int32_t v = gfx::dos_atol(std::string_view(line).substr(1));
-    if (v == 0) {
-      t = 0;
-    } else {
-      t = line[0] == '+' ? std::int64_t{number} + v : std::int64_t{number} - v;
-    }
-    if (t < 0) t = 0;
-  } else {
-    t = gfx::dos_atol(line);
-  }
+  // A relative step below 0 stops at 0.
+  std::int64_t t = typed_value(line, [number](bool up, std::int32_t step) {
+    const std::int64_t moved = up ? std::int64_t{number} + step : std::int64_t{number} - step;
+    return moved < 0 ? 0 : moved;
+  });
 
   // Nothing outside the program's own range of numbers, kMinNumber ..
   // kNumberLimit, leaves the dialogue: the figure's period tables hold 5550
@@ -111,19 +115,10 @@ std::int32_t enter_base(std::int32_t t, std::int32_t base) {
   gfx::console_printf("\nEntrez une base entre 2 et %d (ou <Entr\202e> pour %d):", t - 1, base);
   const std::string line = read_typed_line();
 
-  std::int64_t tb;
-  if (is_relative(line)) {
-    const std::int32_t v = gfx::dos_atol(std::string_view(line).substr(1));
-    if (v == 0) {
-      tb = 0;
-    } else if (line[0] == '+') {
-      tb = (std::int64_t{base} + v) % t;
-    } else {
-      tb = (std::int64_t{t} + base - v) % t;
-    }
-  } else {
-    tb = gfx::dos_atol(line);
-  }
+  // A relative step turns round the number.
+  const std::int64_t tb = typed_value(line, [t, base](bool up, std::int32_t step) {
+    return up ? (std::int64_t{base} + step) % t : (std::int64_t{t} + base - step) % t;
+  });
 
   // A negative base (a blank before the minus sign, or a relative '-' larger
   // than the number plus the base) is refused like an empty line.

@@ -4,11 +4,14 @@
 #include "app/gallery_pictures.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
 #include "app/config.h"
 #include "app/state.h"
+#include "explain/page_texts.h"
 #include "figure/figure.h"
 #include "graphics/platform/backend.h"
 #include "graphics/platform/run.h"
@@ -91,8 +94,24 @@ int draw_main(int, char**) {
 
 std::string key_name(int k) { return (k >= 12 ? "Shift-F" : "F") + std::to_string(k % 12 + 1); }
 
+std::string key_shown(int k, explain::Language language) {
+  return explain::page_key_name(language, key_name(k));
+}
+
 std::string band_label(int k, const Pair& pair) {
-  return key_name(k) + "  " + std::to_string(pair.number) + " / " + std::to_string(pair.base);
+  constexpr explain::Language kFrench = explain::Language::kFrench;
+  const std::string label =
+      explain::fill(explain::page_word(kFrench, "gallery-label"), {{"key", key_shown(k, kFrench)},
+                                                                   {"number", std::to_string(pair.number)},
+                                                                   {"base", std::to_string(pair.base)}});
+  const std::optional<std::string> bytes = gfx::cp437_text(label);
+  // The label's words are the program's own: a character the font lacks is
+  // a fault of its tables, checked in every build.
+  if (!bytes) {
+    std::fprintf(stderr, "rosace: the gallery's band cannot show \"%s\"\n", label.c_str());
+    std::abort();
+  }
+  return *bytes;
 }
 
 Pair pair_of(const std::int32_t (&table)[15][4], int k) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "explain/texts.h"
 #include "graphics/dostext.h"
 #include "graphics/platform/platform.h"
 #include "portrait/portrait_check.h"
@@ -34,7 +35,11 @@ struct Pair {
 // The key that recalls portrait k, as a key script names it: "F5",
 // "Shift-F12".
 std::string key_name(int k);
-// The band's text: the key, two blanks, the pair ("F5  1153 / 7").
+// That key as the page names it in `language` ("Maj-F5" in French).
+std::string key_shown(int k, explain::Language language);
+// The band's text, in code page 437: the page's label of the portrait in
+// French, as the screens are ("Maj-F5 \xFA 1153 / 7"; 0xFA is the middle
+// dot).
 std::string band_label(int k, const Pair& pair);
 // The pair of portrait k in the gallery table (PortraitNbBse's layout).
 Pair pair_of(const std::int32_t (&table)[15][4], int k);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <numeric>
+#include <string_view>
 
 #include "explain/colours.h"
 #include "explain/typeset.h"
@@ -24,26 +25,35 @@ std::string superscript(std::int32_t e) {
   return out;
 }
 
-// "2² × 11 × 23" for the reader, "2^2x11x23" as the screen writes it.
-std::string pretty_factors(const Factorisation& factors) {
-  if (factors.empty()) return "1";
+// The items one after the other, each as `written` writes it, `separator`
+// between them.
+template <typename Items, typename Write>
+std::string joined(const Items& items, std::string_view separator, Write written) {
   std::string out;
-  for (const auto& [p, e] : factors) {
-    if (!out.empty()) out += " × ";
-    out += num(p) + (e == 1 ? "" : superscript(e));
+  for (const auto& item : items) {
+    if (!out.empty()) out += separator;
+    out += written(item);
   }
   return out;
 }
 
+// "2² × 11 × 23" for the reader, "2^2x11x23" as the screen writes it.
+std::string pretty_factors(const Factorisation& factors) {
+  if (factors.empty()) return "1";
+  return joined(factors, " × ", [](const auto& factor) {
+    const auto& [p, e] = factor;
+    return num(p) + (e == 1 ? "" : superscript(e));
+  });
+}
+
 std::string screen_factors(const Factorisation& factors) {
   if (factors.empty()) return "1";
-  std::string out;
-  for (const auto& [p, e] : factors) {
-    if (!out.empty()) out += "x";
-    out += num(p);
+  return joined(factors, "x", [](const auto& factor) {
+    const auto& [p, e] = factor;
+    std::string out = num(p);
     if (e != 1) out.append("^").append(num(e));  // not "^" + ...: GCC 12 -O3's false -Wrestrict
-  }
-  return out;
+    return out;
+  });
 }
 
 const char* list_separator(Language language) { return language == Language::kFrench ? " ; " : ", "; }
@@ -53,12 +63,7 @@ const char* decimal_mark(Language language) { return language == Language::kFren
 
 template <typename T>
 std::string join(const std::vector<T>& values, Language language) {
-  std::string out;
-  for (const T v : values) {
-    if (!out.empty()) out += list_separator(language);
-    out += num(v);
-  }
-  return out;
+  return joined(values, list_separator(language), [](const T v) { return num(v); });
 }
 
 std::string listed(const std::vector<std::int32_t>& values, Language language, bool cut) {
@@ -299,12 +304,8 @@ Fields pair_fields(const PairFacts& f, const PlanFacts& plan, Language language)
     division_fields(f, language, v);
   }
   v["mcount"] = num(static_cast<std::int64_t>(plan.multiples.size()));
-  std::string list;
-  for (const auto& [base, inverse] : plan.multiples) {
-    if (!list.empty()) list += list_separator(language);
-    list += num(base) + "/" + num(inverse);
-  }
-  v["mlist"] = list;
+  v["mlist"] = joined(plan.multiples, list_separator(language),
+                      [](const auto& multiple) { return num(multiple.first) + "/" + num(multiple.second); });
   v["selfinv"] = num(plan.self_inverse_bases);
   return v;
 }

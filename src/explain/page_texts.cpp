@@ -97,6 +97,22 @@ std::string_view page_word(Language language, std::string_view key) {
   return row == words.end() ? std::string_view{} : row->text;
 }
 
+std::string page_key_name(Language language, std::string_view word) {
+  const std::span<const PadKey> pad = pad_keys(language);
+  std::string out;
+  // A '-' that ends the word is the key itself ("Ctrl--").
+  for (std::size_t dash = word.find('-', 1); dash != std::string_view::npos && dash + 1 < word.size();
+       dash = word.find('-', 1)) {
+    const std::string_view modifier = word.substr(0, dash);
+    const auto button =
+        std::find_if(pad.begin(), pad.end(), [&](const PadKey& k) { return k.word == modifier; });
+    if (button == pad.end()) break;
+    out.append(button->shown).append("-");
+    word.remove_prefix(dash + 1);
+  }
+  return out.append(word);
+}
+
 std::string page_words_json() {
   std::string out = "{";
   bool first = true;

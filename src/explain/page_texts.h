@@ -39,6 +39,11 @@ std::span<const PadKey> pad_keys(Language language);
 // holds the page's keys to them), an unknown one gives an empty text.
 std::string_view page_word(Language language, std::string_view key);
 
+// A key script's word as the page names it in `language`: each modifier
+// before the key as the pad's button of that modifier shows it ("Shift-F5":
+// "Maj-F5" in French).
+std::string page_key_name(Language language, std::string_view word);
+
 // {"fr":{"texts":{key:text,...},"pad":[{"name":group,"label":text,
 // "keys":[[word,shown,does],...]},...]},"en":{...}}; a group's label is the
 // text "pad-GROUP".

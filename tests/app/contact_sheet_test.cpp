@@ -54,6 +54,13 @@ std::string gallery_file(const std::array<Pair, 24>& pairs) {
 
 std::string key_of(int k) { return (k >= 12 ? "Shift-F" : "F") + std::to_string(k % 12 + 1); }
 
+// The band of portrait k as the French page labels it, in code page 437:
+// Shift is "Maj", the middle dot 0xFA.
+std::string band_of(int k, const Pair& p) {
+  return (k >= 12 ? "Maj-F" : "F") + std::to_string(k % 12 + 1) + " \xFA " + std::to_string(p.number) +
+         " / " + std::to_string(p.base);
+}
+
 // Large primes in both halves, composites, numbers small enough to carry
 // their labels, a base equal to its number, the smallest and the largest
 // numbers, and numbers either side of each palette threshold of kInit.
@@ -251,7 +258,7 @@ TEST_F(SheetTest, EachCellIsTheScreenTheProgramDrawsOnThePortraitsKey) {
 TEST_F(SheetTest, EachBandNamesTheKeyAndThePairInWhite) {
   for (int k = 0; k < 24; ++k) {
     const Pair& p = kPairs[static_cast<std::size_t>(k)];
-    const std::string label = key_of(k) + "  " + std::to_string(p.number) + " / " + std::to_string(p.base);
+    const std::string label = band_of(k, p);
     SCOPED_TRACE(label);
     const std::vector<bool> lit = expected_band(label);
     const int left = k % 4 * kCellWidth, top = k / 4 * kCellHeight + 480;
@@ -268,10 +275,11 @@ TEST_F(SheetTest, EachBandNamesTheKeyAndThePairInWhite) {
   }
 }
 
-TEST(SheetLabels, ReadAsTheKeyTwoBlanksAndTheNumberOverTheBase) {
+TEST(SheetLabels, ReadAsTheKeyAMiddleDotAndTheNumberOverTheBase) {
   // The font gives each text its own pixels: a band for one label is not
   // the band of another.
-  EXPECT_NE(expected_band("F5  1153 / 7"), expected_band("F5  1153 / 8"));
+  EXPECT_NE(expected_band("F5 \xFA 1153 / 7"), expected_band("F5 \xFA 1153 / 8"));
+  EXPECT_NE(expected_band("F5 \xFA 1153 / 7"), expected_band("F5  1153 / 7"));
   std::array<Pair, 24> pairs{};
   for (auto& p : pairs) p = {7, 3};
   pairs[4] = {1153, 7};
@@ -283,7 +291,10 @@ TEST(SheetLabels, ReadAsTheKeyTwoBlanksAndTheNumberOverTheBase) {
   const struct {
     int k;
     std::string label;
-  } cases[] = {{4, "F5  1153 / 7"}, {23, "Shift-F12  5500 / 12"}, {0, "F1  7 / 3"}, {12, "Shift-F1  7 / 3"}};
+  } cases[] = {{4, "F5 \xFA 1153 / 7"},
+               {23, "Maj-F12 \xFA 5500 / 12"},
+               {0, "F1 \xFA 7 / 3"},
+               {12, "Maj-F1 \xFA 7 / 3"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     const std::vector<bool> lit = expected_band(c.label);

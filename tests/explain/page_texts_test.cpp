@@ -26,6 +26,23 @@ TEST(PageTexts, EveryPadButtonPressesAKeyOrIsAModifierOrAnAction) {
   }
 }
 
+// A key is named with the modifiers' words of the pad's buttons in the
+// page's language; the key itself, a '-' among them, stays as it is.
+TEST(PageTexts, KeyNamesTakeTheModifiersOfThePad) {
+  const struct {
+    explain::Language language;
+    std::string_view word, shown;
+  } cases[] = {
+      {explain::Language::kFrench, "Shift-F5", "Maj-F5"},
+      {explain::Language::kEnglish, "Shift-F5", "Shift-F5"},
+      {explain::Language::kFrench, "F12", "F12"},
+      {explain::Language::kFrench, "Shift--", "Maj--"},
+      {explain::Language::kFrench, "-", "-"},
+      {explain::Language::kFrench, "Foo-Shift-F5", "Foo-Shift-F5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(explain::page_key_name(c.language, c.word), c.shown) << c.word;
+}
+
 TEST(PageTexts, EveryPadGroupHasItsLabel) {
   for (const explain::Language language : explain::kLanguages) {
     for (const explain::PadKey& key : explain::pad_keys(language)) {

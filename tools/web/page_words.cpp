@@ -2,7 +2,8 @@
 // program runs: the texts and the pad of each language (explain/page_texts.h),
 // the panel's glossary (explain/panel.h), which never changes, the bits of
 // the modifiers the page hands to the front end (web_keymap.h), and the names
-// of the program's files in its folder (app/config.h, portrait/portrait.h).
+// of the program's files in its folder (app/config.h, portrait/portrait.h),
+// and the gallery's keys as each language names them (app/gallery_pictures.h).
 // The page loads it in its head, so that its first paint is already in the
 // visitor's language.
 //   rosace_page_words OUT.js
@@ -12,7 +13,9 @@
 #include <string>
 
 #include "app/config.h"
+#include "app/gallery_pictures.h"
 #include "explain/json.h"
+#include "explain/language.h"
 #include "explain/page_texts.h"
 #include "explain/panel.h"
 #include "graphics/platform/web_keymap.h"
@@ -41,6 +44,23 @@ std::string files_json() {
   return out + ",\"init\":" + explain::json_string(kInitFile) + "}";
 }
 
+// {"fr":{"F1":"F1",...,"Shift-F1":"Maj-F1",...},"en":{...}}: the key words
+// of the gallery's portraits, each as the gallery's labels name it.
+std::string key_names_json() {
+  std::string out = "{";
+  for (const explain::Language language : explain::kLanguages) {
+    out.append(out.size() > 1 ? "," : "")
+        .append(explain::json_string(explain::language_code(language)))
+        .append(":{");
+    for (int k = 0; k < gallery::kPortraits; ++k) {
+      out.append(k > 0 ? "," : "").append(explain::json_string(gallery::key_name(k))).append(":");
+      out += explain::json_string(gallery::key_shown(k, language));
+    }
+    out += "}";
+  }
+  return out + "}";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +72,7 @@ int main(int argc, char** argv) {
                      "window.RosacePageWords = {\"modifiers\":" +
                      modifiers_json();
   text += ",\"files\":" + files_json();
+  text += ",\"keyNames\":" + key_names_json();
   text += ",\"languages\":" + explain::page_words_json();
   text += ",\"glossary\":" + explain::glossary_json() + "};\n";
   std::ofstream out(argv[1], std::ios::binary);

@@ -4,6 +4,9 @@
 // key its event stands for; the DOS values all come from dos_keys.h.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace gfx::pc_keyboard {
 
 // The grey keys, the function keys and the keypad.
@@ -95,5 +98,9 @@ int alt_character(char32_t lower);
 // The code page 437 byte of a Unicode character, or 0 when it has none
 // (characters 0x20..0x7E are themselves, control characters have none).
 int cp437_of(char32_t c);
+
+// The characters of a UTF-8 text; bytes that begin no well-formed character
+// are passed over, and a character cut short at the end ends the text.
+std::u32string code_points(std::string_view utf8);
 
 }  // namespace gfx::pc_keyboard

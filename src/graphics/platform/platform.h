@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,9 @@ int getpixel(int x, int y);               // 0 outside the screen
 // corner at (x, y), set pixels only, 8 pixels a character, clipped. The
 // current position does not move.
 void outtextxy(int x, int y, std::string_view text);
+// The code page 437 bytes of a UTF-8 text, for outtextxy; none when a
+// character of it has no byte there.
+std::optional<std::string> cp437_text(std::string_view utf8);
 // The screen itself, for drawings that set many pixels: kScreenWidth x
 // kScreenHeight palette indices (0..15), row after row from the top left.
 // Storing an index there is putpixel without its clipping, and reading one

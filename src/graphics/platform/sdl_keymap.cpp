@@ -148,43 +148,7 @@ Action map_key(SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod) {
 
 std::vector<int> text_values(std::string_view utf8) {
   std::vector<int> values;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    int length = 1;
-    char32_t c = lead;
-    if (lead >= 0xF8) {
-      ++i;  // not a UTF-8 lead byte
-      continue;
-    }
-    if (lead >= 0xF0) {
-      length = 4;
-      c = lead & 0x07;
-    } else if (lead >= 0xE0) {
-      length = 3;
-      c = lead & 0x0F;
-    } else if (lead >= 0xC0) {
-      length = 2;
-      c = lead & 0x1F;
-    } else if (lead >= 0x80) {
-      ++i;  // a stray continuation byte
-      continue;
-    }
-    if (i + static_cast<std::size_t>(length) > utf8.size()) break;  // cut short
-    bool valid = true;
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) {
-        valid = false;
-        break;
-      }
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (!valid) {
-      ++i;
-      continue;
-    }
-    i += static_cast<std::size_t>(length);
+  for (const char32_t c : pc_keyboard::code_points(utf8)) {
     if (const int value = pc_keyboard::cp437_of(c); value != 0) values.push_back(value);
   }
   return values;

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "graphics/platform/pc_keyboard.h"
+#include "graphics/platform/platform.h"
 
 namespace {
 
@@ -239,6 +241,25 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextTable,
                                          TextCase{"\xa9x", {120}},   // a stray byte is skipped
                                          TextCase{"x\xc3", {120}},   // and a cut sequence
                                          TextCase{"\xc3(", {40}}));  // and a broken one
+
+// A text the program draws: every character has its byte, or the text has
+// none (where text_values would drop the character).
+TEST(Cp437Text, GivesEveryByteOrNone) {
+  const struct {
+    const char* utf8;
+    std::optional<std::string> bytes;
+  } cases[] = {
+      {"F5 \xc2\xb7 7 / 3", "F5 \xFA 7 / 3"},  // the middle dot
+      {"r\xc3\xa9"
+       "el",
+       "r\x82"
+       "el"},
+      {"", ""},
+      {"5 \xe2\x82\xac", std::nullopt},  // €
+      {"a\nb", std::nullopt},            // a control character
+  };
+  for (const auto& c : cases) EXPECT_EQ(gfx::cp437_text(c.utf8), c.bytes) << c.utf8;
+}
 
 TEST(Cp437, EveryUpperByteHasItsOwnCharacter) {
   // The table is a bijection on 0x80..0xFF: every byte comes back from its
