@@ -20,6 +20,7 @@
 #include "graphics/platform/platform.h"
 #include "graphics/screen.h"
 #include "help/help.h"
+#include "keys/keys.h"
 #include "plan/plan.h"
 #include "portrait/portrait.h"
 
@@ -102,95 +103,106 @@ bool save_alt_f(LoopPass&, int k) {
 
 // ---------------------------------------------------------------- the key table
 
-// The moves of the pair: the move applied to the current pair (with its
-// bell), then the figure drawn again.
-struct MoveRow {
-  std::int16_t value = 0;
+// What each action of the program's key table (keys/keys.h) is here: a move
+// applied to the current pair (with its bell), then the figure drawn again,
+// or an action with the row's argument.
+struct Binding {
+  keys::Action action;
+  KeyAction act = nullptr;
   moves::PairMove move = nullptr;
 };
-constexpr MoveRow kMoveRows[] = {
-    {'+', moves::base_plus},
-    {'-', moves::base_minus},
-    {dos_key::kUp, moves::number_up},
-    {dos_key::kDown, moves::number_down},
-    {dos_key::kRight, moves::base_up},
-    {dos_key::kLeft, moves::base_down},
-    {dos_key::kCtrlRight, moves::base_coarse_up},
-    {dos_key::kCtrlLeft, moves::base_coarse_down},
-    {dos_key::kAltUp, moves::next_prime},
-    {dos_key::kAltDown, moves::previous_prime},
-    {dos_key::kAltRight, moves::next_single_period_base},
-    {dos_key::kAltLeft, moves::previous_single_period_base},
-    {dos_key::kCtrlUp, moves::ten_primes_up},
-    {dos_key::kCtrlDown, moves::ten_primes_down},
-    {dos_key::kPgUp, moves::fifty_primes_up},
-    {dos_key::kPgDn, moves::fifty_primes_down},
-    {dos_key::kCtrlPgUp, moves::rule816_up},
-    {dos_key::kCtrlPgDn, moves::rule816_down},
+using keys::Action;
+constexpr Binding kBindings[] = {
+    {Action::kBasePlus, nullptr, moves::base_plus},
+    {Action::kBaseMinus, nullptr, moves::base_minus},
+    {Action::kNumberUp, nullptr, moves::number_up},
+    {Action::kNumberDown, nullptr, moves::number_down},
+    {Action::kBaseUp, nullptr, moves::base_up},
+    {Action::kBaseDown, nullptr, moves::base_down},
+    {Action::kBaseCoarseUp, nullptr, moves::base_coarse_up},
+    {Action::kBaseCoarseDown, nullptr, moves::base_coarse_down},
+    {Action::kNextPrime, nullptr, moves::next_prime},
+    {Action::kPreviousPrime, nullptr, moves::previous_prime},
+    {Action::kNextSinglePeriodBase, nullptr, moves::next_single_period_base},
+    {Action::kPreviousSinglePeriodBase, nullptr, moves::previous_single_period_base},
+    {Action::kTenPrimesUp, nullptr, moves::ten_primes_up},
+    {Action::kTenPrimesDown, nullptr, moves::ten_primes_down},
+    {Action::kFiftyPrimesUp, nullptr, moves::fifty_primes_up},
+    {Action::kFiftyPrimesDown, nullptr, moves::fifty_primes_down},
+    {Action::kRule816Up, nullptr, moves::rule816_up},
+    {Action::kRule816Down, nullptr, moves::rule816_down},
+    {Action::kRedraw, redraw},
+    {Action::kQuit, quit},
+    {Action::kCharacterTable, character_table},
+    {Action::kInvertBase, invert_base},
+    {Action::kRandomPair, random_pair},
+    {Action::kRandomPrimePair, random_prime_pair},
+    {Action::kRandomBaseOfNumber, random_base_of_number},
+    {Action::kScreenSaver, screen_saver_plain},
+    {Action::kScreenSaverRule816, screen_saver_rule816},
+    {Action::kEditMode, edit_mode},
+    {Action::kPlanView, plan_view},
+    {Action::kHelpPage, help_page},
+    {Action::kKeepAsF12, keep_as_f12},
+    {Action::kDrawSlowly, draw_slowly},
+    {Action::kPlayWalk, play_walk},
+    {Action::kRecall, recall_f},
+    {Action::kRecallShift, recall_shift_f},
+    {Action::kSaveCtrl, save_ctrl_f},
+    {Action::kSaveAlt, save_alt_f},
 };
 
-// Every other key of the main loop but the function keys; a value in no
-// table does nothing and draws nothing.
-constexpr KeyRow kPlainRows[] = {
-    {dos_key::kEnter, redraw},
-    {dos_key::kEsc, quit},
-    {'A', character_table},
-    {'a', character_table},
-    {'I', invert_base},
-    {'i', invert_base},
-    // Random pairs and the screen saver.
-    {'X', random_pair},
-    {'x', random_pair},
-    {'C', random_prime_pair},
-    {'c', random_prime_pair},
-    {'V', random_base_of_number},
-    {'v', random_base_of_number},
-    {'E', screen_saver_plain},
-    {'e', screen_saver_plain},
-    {'P', screen_saver_rule816},
-    {'p', screen_saver_rule816},
-    {dos_key::kCtrlE, screen_saver_rule816},
-    // The other screens.
-    {'.', edit_mode},
-    {dos_key::kEnd, plan_view},
-    {'H', help_page},
-    {'h', help_page},
-    // The gallery: Ins keeps the current pair as F12.
-    {dos_key::kIns, keep_as_f12},
-    // Motion: the figure drawn slowly, the walk played.
-    {kDrawSlowlyKey, draw_slowly},
-    {kDrawSlowlyKeyUpper, draw_slowly},
-    {kPlayKey, play_walk},
-    {kPlayKeyUpper, play_walk},
-};
+// Each action of the main loop is bound once, and only those.
+constexpr bool bound_once(Action action) {
+  int n = 0;
+  for (const Binding& b : kBindings) n += b.action == action ? 1 : 0;
+  return n == (keys::in_main_loop(action) ? 1 : 0);
+}
+constexpr bool every_action_bound_once() {
+  for (const keys::Key& key : keys::kKeys)
+    if (!bound_once(key.action)) return false;
+  for (const Binding& b : kBindings)
+    if (!bound_once(b.action) || (b.act == nullptr) == (b.move == nullptr)) return false;
+  return true;
+}
+static_assert(every_action_bound_once(), "an action of the main loop has no binding, or two");
 
-// The gallery's function keys: F1 .. F12 and Shift-F1 .. Shift-F12 recall a
-// pair, Ctrl-Fk and Alt-Fk open the save page; the row's argument is k.
-struct FunctionKeyRow {
-  dos_key::Modifier modifier;
-  KeyAction action;
-};
-constexpr FunctionKeyRow kFunctionKeyRows[] = {
-    {dos_key::Modifier::kNone, recall_f},
-    {dos_key::Modifier::kShift, recall_shift_f},
-    {dos_key::Modifier::kCtrl, save_ctrl_f},
-    {dos_key::Modifier::kAlt, save_alt_f},
-};
+constexpr const Binding& binding(Action action) {
+  for (const Binding& b : kBindings)
+    if (b.action == action) return b;
+  return kBindings[0];  // never reached: every action is bound (above)
+}
 
+// The program's keys that the main loop answers; a value in no row does
+// nothing and draws nothing.
+constexpr std::size_t kLoopKeys =
+    std::count_if(keys::kKeys.begin(), keys::kKeys.end(),
+                  [](const keys::Key& key) { return keys::in_main_loop(key.action); });
 constexpr auto kKeyTable = [] {
-  std::array<KeyRow, std::size(kMoveRows) + std::size(kPlainRows) +
-                         std::size(kFunctionKeyRows) * dos_key::kFunctionKeys>
-      table{};
+  std::array<KeyRow, kLoopKeys> table{};
   std::size_t i = 0;
-  for (const MoveRow& row : kMoveRows) table[i++] = {.value = row.value, .move = row.move};
-  for (const KeyRow& row : kPlainRows) table[i++] = row;
-  for (const FunctionKeyRow& row : kFunctionKeyRows)
-    for (int k = 1; k <= dos_key::kFunctionKeys; ++k)
-      table[i++] = {static_cast<std::int16_t>(dos_key::function_key(row.modifier, k)), row.action, k};
+  for (const keys::Key& key : keys::kKeys) {
+    if (!keys::in_main_loop(key.action)) continue;
+    const Binding& b = binding(key.action);
+    table[i++] = {.value = key.value, .action = b.act, .k = key.k, .move = b.move};
+  }
   return table;
 }();
-static_assert(dos_key::values_unique(kKeyTable, [](const KeyRow& row) { return row.value; }),
-              "a key value has two rows");
+
+// The motion's keys (motion.h) are the table's.
+static_assert(keys::find_value(kDrawSlowlyKey)->action == Action::kDrawSlowly &&
+              keys::find_value(kDrawSlowlyKeyUpper)->action == Action::kDrawSlowly &&
+              keys::find(kDrawSlowlyWord)->value == kDrawSlowlyKey);
+static_assert(keys::find_value(kPlayKey)->action == Action::kPlayWalk &&
+              keys::find_value(kPlayKeyUpper)->action == Action::kPlayWalk);
+constexpr bool walk_keys_are_moves() {
+  for (const WalkKey& walk : kWalkKeys) {
+    const keys::Key* key = keys::find(walk.word);
+    if (key == nullptr || key->value != walk.value || binding(key->action).move == nullptr) return false;
+  }
+  return true;
+}
+static_assert(walk_keys_are_moves(), "a walk's key is no move of the pair of the table");
 
 const KeyRow* find_row(std::int16_t value) {
   const auto* row = std::find_if(std::begin(kKeyTable), std::end(kKeyTable),

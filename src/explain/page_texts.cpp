@@ -11,6 +11,7 @@
 #include "explain/page_texts_fr.h"
 #include "explain/page_texts_said.h"
 #include "explain/panel.h"
+#include "keys/keys.h"
 
 namespace explain {
 
@@ -47,9 +48,25 @@ constexpr bool same_pad(const PadKey (&)[N], const PadKey (&)[M]) {
   return false;
 }
 
+// A button of the pad presses a key of the program's table (keys/keys.h), by
+// its word there, or latches a modifier for the next key, or does one of the
+// page's own actions.
+constexpr bool is_pad_key(std::string_view word) {
+  return keys::find(word) != nullptr || word == "Shift" || word == "Ctrl" || word == "Alt" ||
+         word.starts_with("action:");
+}
+template <std::size_t N>
+constexpr bool pad_keys_are_keys(const PadKey (&pad)[N]) {
+  for (const PadKey& key : pad)
+    if (!is_pad_key(key.word)) return false;
+  return true;
+}
+
 static_assert(same_keys(kPageWordsFr, kPageWordsEn),
               "the page's words: both languages, the same keys in order");
 static_assert(same_pad(kPadKeysFr, kPadKeysEn), "the page's pad: both languages, the same buttons in order");
+static_assert(pad_keys_are_keys(kPadKeysFr) && pad_keys_are_keys(kPadKeysEn),
+              "the page's pad: a button's key is no key of the program");
 
 std::string language_json(Language language) {
   std::string out = "{\"texts\":{";

@@ -22,9 +22,11 @@ struct PageWord {
   std::string_view text;
 };
 
-// A key button of the page's pad: the group it stands in, its key script's
-// word (data-key; "action:NAME" for a page's own action), what it shows and
-// what it does in words (its aria-label and title).
+// A key button of the page's pad: the group it stands in, its key's word
+// in the program's table of keys (keys/keys.h; "Shift", "Ctrl", "Alt" for a
+// modifier latched for the next key, "action:NAME" for a page's own action),
+// which is its data-key, what it shows and what it does in words (its
+// aria-label and title).
 struct PadKey {
   std::string_view group;
   std::string_view word;

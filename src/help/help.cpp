@@ -16,14 +16,8 @@ namespace {
 // The upper bound of the numbers typed in the edit mode, which the page quotes.
 
 // A piece at x = kCentred is centred on the line by EcritCentre.
-constexpr std::int16_t kCentred = -1;
-
-struct Piece {
-  std::int16_t x;
-  std::int16_t y;
-  std::int8_t colour;
-  std::string_view text;
-};
+constexpr std::int16_t kCentred = kHelpCentred;
+using Piece = HelpPiece;
 
 // Rows are 14 pixels apart; on a row each piece starts one empty cell after
 // the piece before it; key names in 15, explanations in 7, titles in 2.
@@ -84,6 +78,8 @@ constexpr std::array<Piece, 49> kPage{{
 constexpr std::size_t kFormatPiece = 34;
 
 }  // namespace
+
+std::span<const HelpPiece> help_pieces() { return kPage; }
 
 void Help() {
   gfx::clearviewport();

@@ -10,7 +10,8 @@
 # half by C linkage (extern "C"), but the web page's entry points (the
 # page's and its gallery worker's). And the graphics layer stands below the
 # program: nothing of src/graphics includes a header of the libraries that
-# draw the program's screens or explain them.
+# draw the program's screens or explain them, nor of the program's table of
+# keys, which stands on the graphics layer alone.
 #   boundary_check.sh SOURCE_DIR
 set -euo pipefail
 cd "$1/src"
@@ -34,5 +35,9 @@ done < <(grep -rnE '__EMSCRIPTEN__|extern[[:space:]]+"C"' --include='*.cpp' --in
 while IFS= read -r line; do
   echo "the graphics layer reaches up into the program: $line" >&2
   status=1
-done < <(grep -rnE '#include [<"](explain|figure|plan|portrait|help|app)/' --include='*.cpp' --include='*.h' graphics || true)
+done < <(grep -rnE '#include [<"](explain|figure|plan|portrait|help|app|keys)/' --include='*.cpp' --include='*.h' graphics || true)
+while IFS= read -r line; do
+  echo "the table of keys reaches up into the program: $line" >&2
+  status=1
+done < <(grep -rnE '#include [<"](numtheory|explain|figure|plan|portrait|help|app)/' --include='*.cpp' --include='*.h' keys || true)
 exit $status
