@@ -46,13 +46,14 @@
   // paragraph_of() puts them: a blank before a part that follows some words.
   var paragraphsOf = function(panel) {
     var sentences = window.RosacePageWords.sentences[panel.language];
+    var line = function(part) {
+      if (typeof part === 'string') return part;
+      if (!(part in sentences)) throw new Error('rosace: the page has no sentence ' + part);
+      return fill(sentences[part], panel.fields || {});
+    };
     return panel.paragraphs.map(function(paragraph) {
       if (typeof paragraph === 'string') return paragraph;
-      return paragraph.reduce(function(out, part) {
-        if (typeof part !== 'string' && !(part in sentences)) throw new Error('rosace: the page has no sentence ' + part);
-        var line = typeof part === 'string' ? part : fill(sentences[part], panel.fields || {});
-        return out ? out + ' ' + line : line;
-      }, '');
+      return paragraph.reduce(function(out, part) { return out ? out + ' ' + line(part) : line(part); }, '');
     });
   };
 

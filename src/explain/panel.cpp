@@ -15,7 +15,8 @@ namespace explain {
 
 namespace {
 
-// The message up to its paragraphs, which `paragraphs` gives as JSON.
+// The message up to and with its paragraphs, which `paragraphs` gives as
+// JSON; the caller closes it.
 std::string words_json(std::int32_t n, std::int32_t base, std::string_view screen, Language language,
                        std::string_view heading, std::string_view paragraphs) {
   std::string out = "{\"n\":" + std::to_string(n) + ",\"base\":" + std::to_string(base);
