@@ -1,9 +1,11 @@
 // The panel beside the screen: what the screen shows, in the words the
 // program hands over at each new screen or pair (explain/panel.h), in the
 // page's language (Rosace.words), which the tab's title follows too: at a
-// change of language the program hands them again. The glossary, which
-// never changes, comes from the page's tables (page_words.js). All its
-// state is in `state`.
+// change of language the program hands them again. What never changes, the
+// glossary and the explanation's sentences with their {name} fields, comes
+// from the page's tables (page_words.js); the program names the sentences
+// of each paragraph and hands the fields that fill them. All its state is
+// in `state`.
 (function() {
   'use strict';
   var state = {
@@ -18,6 +20,42 @@
   };
 
   var element = function(id) { return document.getElementById(id); };
+
+  // The text with every {name} replaced by its field, as the program's
+  // fill() does it: a name without a field stays as it stands, braces and
+  // all, and a field's text is not read again.
+  var fill = function(text, fields) {
+    var out = '';
+    var i = 0;
+    while (i < text.length) {
+      var open = text.indexOf('{', i);
+      if (open < 0) break;
+      var close = text.indexOf('}', open);
+      if (close < 0) break;
+      var name = text.slice(open + 1, close);
+      out += text.slice(i, open) +
+          (Object.prototype.hasOwnProperty.call(fields, name) ? fields[name] : text.slice(open, close + 1));
+      i = close + 1;
+    }
+    return out + text.slice(i);
+  };
+
+  // The paragraphs of a panel: a text as it stands, or a list of parts, each
+  // a sentence of the page's tables (its index) filled with the panel's
+  // fields or a sentence's text, one after the other as the program's
+  // paragraph_of() puts them: a blank before a part that follows some words.
+  var paragraphsOf = function(panel) {
+    var sentences = window.RosacePageWords.sentences[panel.language];
+    var line = function(part) {
+      if (typeof part === 'string') return part;
+      if (!(part in sentences)) throw new Error('rosace: the page has no sentence ' + part);
+      return fill(sentences[part], panel.fields || {});
+    };
+    return panel.paragraphs.map(function(paragraph) {
+      if (typeof paragraph === 'string') return paragraph;
+      return paragraph.reduce(function(out, part) { return out ? out + ' ' + line(part) : line(part); }, '');
+    });
+  };
 
   var showGlossary = function() {
     if (state.glossaryOf === state.language) return;  // unchanged: nothing to read out again
@@ -104,6 +142,7 @@
     // The program's panel (a JSON text) for the screen it now shows.
     show: function(panel) {
       state.panel = JSON.parse(panel);
+      state.panel.paragraphs = paragraphsOf(state.panel);
       var of = [state.panel.screen, state.panel.n, state.panel.base].join(' ');
       if (of !== state.pairOf) {
         state.pairOf = of;

@@ -4,6 +4,7 @@
 #include "explain/explanation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "explain/fields.h"
 #include "explain/typeset.h"
@@ -14,31 +15,28 @@ namespace explain {
 
 namespace {
 
+// Notes the sentences of an explanation, paragraph by paragraph, as the
+// rows of the table that say them.
 class Writer {
  public:
-  Writer(Language language, Fields fields) : language_(language), fields_(std::move(fields)) {}
-  // Adds the sentence to the paragraph being written.
-  void say(Topic topic) {
-    if (!paragraph_.empty()) paragraph_ += ' ';
-    paragraph_ += line(topic);
+  Writer(Topic heading, Fields fields) {
+    out_.heading = heading;
+    out_.fields = std::move(fields);
   }
+  // Adds the sentence to the paragraph being written.
+  void say(Topic topic) { paragraph_.push_back(topic); }
   void end_paragraph() {
-    if (!paragraph_.empty()) paragraphs_.push_back(std::move(paragraph_));
+    if (!paragraph_.empty()) out_.paragraphs.push_back(std::move(paragraph_));
     paragraph_.clear();
   }
-  std::string line(Topic topic) const {
-    return typeset(fill(topic_text(language_, topic), fields_), language_);
-  }
-  std::vector<std::string> finish() {
+  Sentences finish() {
     end_paragraph();
-    return std::move(paragraphs_);
+    return std::move(out_);
   }
 
  private:
-  Language language_;
-  Fields fields_;
-  std::string paragraph_;
-  std::vector<std::string> paragraphs_;
+  Sentences out_;
+  std::vector<Topic> paragraph_;
 };
 
 // Whether the base was given from 10 on and yet has no digits: beyond the
@@ -199,25 +197,49 @@ void plan_paragraphs(const PairFacts& f, const PlanFacts& plan, Writer& w) {
 
 }  // namespace
 
-Explanation explain_screen(const PairFacts& facts, Screen screen, Language language) {
-  const PlanFacts plan = screen == Screen::kPlan ? compute_plan_facts(facts) : PlanFacts{};
-  Writer w(language, pair_fields(facts, plan, language));
-  Explanation out;
-  if (screen == Screen::kFigure) {
-    out.heading = w.line(Topic::kHeading);
-    figure_paragraphs(facts, w);
-  } else {
-    out.heading = w.line(Topic::kPlanHeading);
-    plan_paragraphs(facts, plan, w);
+std::string sentence(Language language, Topic topic, const Fields& fields) {
+  return typeset(fill(topic_text(language, topic), fields), language);
+}
+
+std::string paragraph_of(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) {
+    if (!out.empty()) out += ' ';
+    out += line;
   }
-  out.paragraphs = w.finish();
   return out;
 }
 
-Explanation explain_point(const PairFacts& facts, const PointFacts& point, Language language) {
-  Writer w(language, point_fields(facts, point, language));
+Explanation written(const Sentences& s, Language language) {
   Explanation out;
-  out.heading = w.line(Topic::kPointHeading);
+  out.heading = sentence(language, s.heading, s.fields);
+  for (const std::vector<Topic>& topics : s.paragraphs) {
+    std::vector<std::string> lines;
+    for (const Topic topic : topics) lines.push_back(sentence(language, topic, s.fields));
+    std::string paragraph = paragraph_of(lines);
+    if (!paragraph.empty()) out.paragraphs.push_back(std::move(paragraph));
+  }
+  return out;
+}
+
+Sentences screen_sentences(const PairFacts& facts, Screen screen, Language language) {
+  const PlanFacts plan = screen == Screen::kPlan ? compute_plan_facts(facts) : PlanFacts{};
+  Writer w(screen == Screen::kFigure ? Topic::kHeading : Topic::kPlanHeading,
+           pair_fields(facts, plan, language));
+  if (screen == Screen::kFigure) {
+    figure_paragraphs(facts, w);
+  } else {
+    plan_paragraphs(facts, plan, w);
+  }
+  return w.finish();
+}
+
+Explanation explain_screen(const PairFacts& facts, Screen screen, Language language) {
+  return written(screen_sentences(facts, screen, language), language);
+}
+
+Explanation explain_point(const PairFacts& facts, const PointFacts& point, Language language) {
+  Writer w(Topic::kPointHeading, point_fields(facts, point, language));
   w.say(Topic::kPointRow);
   if (!point.cycle.empty()) {
     w.say(Topic::kPointCycle);
@@ -226,8 +248,7 @@ Explanation explain_point(const PairFacts& facts, const PointFacts& point, Langu
   } else {
     w.say(point.first_k ? Topic::kPointZero : Topic::kPointZeroNone);
   }
-  out.paragraphs = w.finish();
-  return out;
+  return written(w.finish(), language);
 }
 
 std::string window_title(std::int32_t n, std::int32_t base, Language language) {

@@ -21,6 +21,24 @@ struct Explanation {
 
 Explanation explain_screen(const PairFacts& facts, Screen screen, Language language);
 
+// The same explanation before it is written out: the rows of the table
+// that say it, paragraph by paragraph, and the fields that fill them.
+struct Sentences {
+  Topic heading = Topic::kHeading;
+  std::vector<std::vector<Topic>> paragraphs;
+  Fields fields;
+};
+Sentences screen_sentences(const PairFacts& facts, Screen screen, Language language);
+// The sentences written out: each paragraph its sentences one after the
+// other, a paragraph with no words left out.
+Explanation written(const Sentences& sentences, Language language);
+
+// A sentence as the explanation writes it: its row filled, then typeset.
+std::string sentence(Language language, Topic topic, const Fields& fields);
+// The sentences of a paragraph one after the other; a sentence after some
+// words is parted from them by a blank.
+std::string paragraph_of(const std::vector<std::string>& lines);
+
 // The residue asked about: its row of the division, its cycle, the first
 // fraction that reaches it.
 Explanation explain_point(const PairFacts& facts, const PointFacts& point, Language language);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "explain/language.h"
 #include "explain/panel.h"
 #include "explain/texts.h"
 #include "rosace_run.h"
@@ -492,7 +494,8 @@ const Json* member(const Json& j, const std::string& key) {
 
 // The page's panel at a new figure or plan: in the page's language, the
 // words that change with the screen, and nothing that never changes (the
-// glossary the page holds from its start), so that a walk sends little.
+// glossary and the sentences the page holds from its start), so that a
+// walk sends little.
 TEST(Panel, HandsThePageWhatChangesInItsLanguage) {
   const struct {
     explain::Language language;
@@ -512,8 +515,162 @@ TEST(Panel, HandsThePageWhatChangesInItsLanguage) {
       EXPECT_EQ(std::get<std::string>(member(doc, "title")->v), l.title);
       EXPECT_FALSE(std::get<std::string>(member(doc, "heading")->v).empty()) << l.code;
       EXPECT_FALSE(std::get<JsonArray>(member(doc, "paragraphs")->v).empty()) << l.code;
-      EXPECT_EQ(std::get<JsonObject>(doc.v).size(), 7U) << panel;
+      EXPECT_FALSE(std::get<JsonObject>(member(doc, "fields")->v).empty()) << l.code;
+      EXPECT_EQ(std::get<JsonObject>(doc.v).size(), 8U) << panel;
+      // What a new screen costs the page: under 4 KB in either language.
+      std::printf("panel of 1013 in base 170, %s, %s: %zu bytes\n",
+                  screen == explain::Screen::kFigure ? "figure" : "plan", l.code, panel.size());
+      EXPECT_LT(panel.size(), 4096U) << l.code;
     }
+  }
+}
+
+// The sentences the page holds, by language, as the JSON gives them.
+std::map<std::string, std::vector<std::string>> page_sentences() {
+  Reader reader(explain::sentences_json());
+  const Json doc = reader.document();
+  std::map<std::string, std::vector<std::string>> out;
+  for (const auto& [code, list] : std::get<JsonObject>(doc.v)) {
+    for (const Json& text : std::get<JsonArray>(list.v)) out[code].push_back(std::get<std::string>(text.v));
+  }
+  return out;
+}
+
+// The heading and paragraphs as the page puts them together from the
+// message: each sentence given by index filled with the message's fields,
+// the parts of a paragraph one after the other as paragraph_of() puts them.
+struct Assembled {
+  std::string heading;
+  std::vector<std::string> paragraphs;
+  int texts = 0;  // sentences sent as text, not by index
+  int parts = 0;
+};
+Assembled assemble(const std::string& panel, const std::vector<std::string>& sentences) {
+  Reader reader(panel);
+  const Json doc = reader.document();
+  Assembled out;
+  EXPECT_FALSE(reader.failed()) << panel;
+  if (reader.failed()) return out;
+  explain::Fields fields;
+  for (const auto& [name, value] : std::get<JsonObject>(member(doc, "fields")->v))
+    fields.emplace(name, std::get<std::string>(value.v));
+  out.heading = std::get<std::string>(member(doc, "heading")->v);
+  for (const Json& paragraph : std::get<JsonArray>(member(doc, "paragraphs")->v)) {
+    std::vector<std::string> lines;
+    for (const Json& part : std::get<JsonArray>(paragraph.v)) {
+      ++out.parts;
+      if (const auto* text = std::get_if<std::string>(&part.v)) {
+        lines.push_back(*text);
+        ++out.texts;
+      } else {
+        const auto index = static_cast<std::size_t>(std::get<double>(part.v));
+        EXPECT_LT(index, sentences.size()) << panel;
+        lines.push_back(index < sentences.size() ? explain::fill(sentences[index], fields) : "");
+      }
+    }
+    out.paragraphs.push_back(explain::paragraph_of(lines));
+  }
+  return out;
+}
+
+// The page's paragraphs read exactly as the plain explanation's, byte for
+// byte, on both screens and in both languages, over every kind of pair:
+// primes and composites, 2, the bases 0 and 1 and n - 1, Carmichael
+// numbers, bases given below 0 or from n on, numbers beyond the screens.
+TEST(Panel, ThePageReadsTheExplanationsOwnParagraphs) {
+  const std::map<std::string, std::vector<std::string>> sentences = page_sentences();
+  for (const auto& [code, list] : sentences) {
+    EXPECT_EQ(list.size(), static_cast<std::size_t>(explain::Topic::kCount)) << code;
+  }
+  std::vector<std::pair<std::int32_t, std::int32_t>> pairs = {{1013, 170},
+                                                              {13, 2},
+                                                              {7, 3},
+                                                              {2, 0},
+                                                              {2, 1},
+                                                              {3, 2},
+                                                              {13, 0},
+                                                              {13, 1},
+                                                              {12, 5},
+                                                              {12, 0},
+                                                              {12, 1},
+                                                              {14, 4},
+                                                              {9, 2},
+                                                              {1014, 171},
+                                                              {561, 2},
+                                                              {1105, 3},
+                                                              {1729, 10},
+                                                              {13, -3},
+                                                              {13, 1000},
+                                                              {13, 26},
+                                                              {13, 27},
+                                                              {13, 2147483647},
+                                                              {13, -2147483647 - 1},
+                                                              {5503, 5000},
+                                                              {5550, 5549},
+                                                              {5549, 2},
+                                                              {5501, 37},
+                                                              {4096, 3},
+                                                              {1024, 2},
+                                                              {97, 96},
+                                                              {3001, 2999},
+                                                              {41, 10},
+                                                              {1013, 3}};
+  for (std::int32_t n = 2; n <= 60; ++n) {
+    for (const std::int32_t b : {0, 1, 2, n / 2 + 1, n - 1, n + 3}) pairs.emplace_back(n, b);
+  }
+  int texts = 0;
+  int parts = 0;
+  for (const auto& [n, b] : pairs) {
+    for (const auto screen : {explain::Screen::kFigure, explain::Screen::kPlan}) {
+      for (const explain::Language language : explain::kLanguages) {
+        const std::string code(explain::language_code(language));
+        const explain::Explanation plain =
+            explain::explain_screen(explain::compute_facts(n, b), screen, language);
+        const Assembled page = assemble(explain::panel_json(n, b, screen, language), sentences.at(code));
+        const std::string which = std::to_string(n) + " " + std::to_string(b) + " " + code +
+                                  (screen == explain::Screen::kFigure ? " figure" : " plan");
+        EXPECT_EQ(page.heading, plain.heading) << which;
+        EXPECT_EQ(page.paragraphs, plain.paragraphs) << which;
+        texts += page.texts;
+        parts += page.parts;
+      }
+    }
+  }
+  std::printf("%zu pairs: %d of %d sentences sent as text\n", pairs.size(), texts, parts);
+}
+
+// A sentence that the page would not fill as the explanation writes it,
+// because typesetting binds a field to the words around it, goes as its
+// text; the others of its paragraph still go by index, and "fields" holds
+// only what those need.
+TEST(Panel, SendsAsTextASentenceThePageWouldFillOtherwise) {
+  using explain::Topic;
+  const std::map<std::string, std::vector<std::string>> sentences = page_sentences();
+  const struct {
+    explain::Language language;
+    explain::Fields fields;
+  } cases[] = {
+      // ", = 3," binds round its "=", "= 3" alone does not.
+      {explain::Language::kEnglish, {{"n", "7"}, {"b", "3"}, {"given", "3"}, {"pre_list", "= 3"}}},
+      // French binds the blank before a high sign, which here is the
+      // sentence's and not the field's.
+      {explain::Language::kFrench, {{"n", "7"}, {"b", "3"}, {"given", "3"}, {"pre_list", "? 3"}}},
+  };
+  for (const auto& c : cases) {
+    const explain::Sentences s{
+        .heading = Topic::kHeading,
+        .paragraphs = {{Topic::kOnlyCycles, Topic::kBeforeCycleHere}, {Topic::kMirror}},
+        .fields = c.fields};
+    const std::string code(explain::language_code(c.language));
+    const std::string panel = explain::sentences_panel_json(7, 3, explain::Screen::kFigure, c.language, s);
+    const explain::Explanation plain = explain::written(s, c.language);
+    const Assembled page = assemble(panel, sentences.at(code));
+    EXPECT_EQ(page.heading, plain.heading) << code;
+    EXPECT_EQ(page.paragraphs, plain.paragraphs) << code;
+    EXPECT_EQ(page.texts, 1) << panel;
+    EXPECT_EQ(page.parts, 3) << panel;
+    EXPECT_EQ(panel.find("pre_list"), std::string::npos) << panel;
+    EXPECT_NE(panel.find("\"n\":\"7\""), std::string::npos) << panel;
   }
 }
 

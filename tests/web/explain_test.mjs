@@ -113,6 +113,69 @@ test('the panel follows a walk and the plan view, in English and in French', asy
   await ctx.close();
 });
 
+// The heading and paragraphs of `--explain N B` in `lang`, each paragraph
+// on one line as the terminal's wrapping found it, then what follows them.
+function explained(n, b, lang) {
+  const out = execFileSync(kBinary, ['--explain', String(n), String(b), '--lang', lang], { encoding: 'utf8' });
+  const [heading, ...blocks] = out.split('\n\n');
+  return { heading, blocks: blocks.map((block) => block.replace(/\n/g, ' ')) };
+}
+
+test('the panel reads as --explain, from the sentences the page holds and a message of a figure under 4 KB', async () => {
+  for (const [n, b] of [[1013, 170], [14, 4], [561, 2]]) {
+    const { ctx, page, problems } = await openPage(browser, `${site.url}?n=${n}&b=${b}&lang=en`);
+    await firstFigure(page);
+    await page.evaluate(() => {
+      window.panels = [];
+      const show = Rosace.explain.show;
+      Rosace.explain.show = (text) => {
+        window.panels.push(text);
+        show(text);
+      };
+    });
+    for (const lang of ['en', 'fr', 'en']) {
+      await choose(page, lang);
+      const shown = await page.evaluate(() => ({
+        heading: document.getElementById('explain-heading').textContent,
+        paragraphs: Array.from(document.querySelectorAll('#explain-text p'), (p) => p.textContent),
+        glossary: window.RosacePageWords.glossary[document.getElementById('explain').dataset.language].heading,
+      }));
+      const words = explained(n, b, lang);
+      assert.equal(shown.heading, words.heading, `${n} ${b} ${lang}`);
+      assert.deepEqual(shown.paragraphs, words.blocks.slice(0, shown.paragraphs.length), `${n} ${b} ${lang}`);
+      assert.equal(words.blocks[shown.paragraphs.length], shown.glossary, 'every paragraph of --explain shown');
+    }
+    const sizes = await page.evaluate(() => window.panels.map((text) => {
+      const panel = JSON.parse(text);
+      return [panel.screen, panel.n, panel.language, new TextEncoder().encode(text).length];
+    }));
+    assert.deepEqual(sizes.map((s) => s.slice(0, 3)), [['figure', n, 'fr'], ['figure', n, 'en']]);
+    if (n === 1013) {
+      for (const [, , lang, bytes] of sizes) assert.ok(bytes < 4096, `the panel of 1013 in base 170 in ${lang}: ${bytes} bytes`);
+    }
+
+    // The page fills a sentence as the program does: a field's text is not
+    // read again, and a name without a field stays as it stands; a part
+    // after no words comes without a blank before it.
+    if (n === 14) {
+      const filled = await page.evaluate(() => {
+        const sentences = window.RosacePageWords.sentences.en;
+        const title = sentences.indexOf('{n} in base {b} — rosace'), heading = sentences.indexOf('{n} in base {given}');
+        Rosace.explain.show(JSON.stringify({
+          n: 14, base: 4, screen: 'figure', language: 'en', title: 't', heading: 'h',
+          paragraphs: [[title, 'As it stands.'], [heading], ['', 'After nothing.', ''], 'A paragraph as it stands.'],
+          fields: { n: '{b}', b: '7' },
+        }));
+        return Array.from(document.querySelectorAll('#explain-text p'), (p) => p.textContent);
+      });
+      assert.deepEqual(filled, ['{b} in base 7 — rosace As it stands.', '{b} in base {given}', 'After nothing. ',
+        'A paragraph as it stands.']);
+    }
+    assert.deepEqual(problems, []);
+    await ctx.close();
+  }
+});
+
 test('the language: the address first, then the choice of the visit before, then the browser', async () => {
   const ctx = await browser.newContext({ locale: 'fr-FR', viewport: { width: 1300, height: 1000 } });
   ctx.setDefaultTimeout(kWait);

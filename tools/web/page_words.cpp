@@ -1,6 +1,7 @@
 // Writes page_words.js, the page's words and the tables it needs before the
 // program runs: the texts and the pad of each language (explain/page_texts.h),
-// the panel's glossary (explain/panel.h), which never changes, the bits of
+// the panel's glossary and the explanation's sentences (explain/panel.h),
+// which never change, the bits of
 // the modifiers the page hands to the front end (web_keymap.h), and the names
 // of the program's files in its folder (app/config.h, portrait/portrait.h),
 // and the gallery's keys as each language names them (app/gallery_pictures.h).
@@ -74,7 +75,8 @@ int main(int argc, char** argv) {
   text += ",\"files\":" + files_json();
   text += ",\"keyNames\":" + key_names_json();
   text += ",\"languages\":" + explain::page_words_json();
-  text += ",\"glossary\":" + explain::glossary_json() + "};\n";
+  text += ",\"glossary\":" + explain::glossary_json();
+  text += ",\"sentences\":" + explain::sentences_json() + "};\n";
   std::ofstream out(argv[1], std::ios::binary);
   out << text;
   out.close();
