@@ -105,51 +105,55 @@ bool save_alt_f(LoopPass&, int k) {
 
 // What each action of the program's key table (keys/keys.h) is here: a move
 // applied to the current pair (with its bell), then the figure drawn again,
-// or an action with the row's argument.
+// or an action with the row's argument; a binding is one or the other by
+// the form that makes it.
 struct Binding {
   keys::Action action;
   KeyAction act = nullptr;
   moves::PairMove move = nullptr;
+  bool moves_the_pair = false;
 };
+constexpr Binding a_move(keys::Action action, moves::PairMove move) { return {action, nullptr, move, true}; }
+constexpr Binding an_action(keys::Action action, KeyAction act) { return {action, act, nullptr, false}; }
 using keys::Action;
 constexpr Binding kBindings[] = {
-    {Action::kBasePlus, nullptr, moves::base_plus},
-    {Action::kBaseMinus, nullptr, moves::base_minus},
-    {Action::kNumberUp, nullptr, moves::number_up},
-    {Action::kNumberDown, nullptr, moves::number_down},
-    {Action::kBaseUp, nullptr, moves::base_up},
-    {Action::kBaseDown, nullptr, moves::base_down},
-    {Action::kBaseCoarseUp, nullptr, moves::base_coarse_up},
-    {Action::kBaseCoarseDown, nullptr, moves::base_coarse_down},
-    {Action::kNextPrime, nullptr, moves::next_prime},
-    {Action::kPreviousPrime, nullptr, moves::previous_prime},
-    {Action::kNextSinglePeriodBase, nullptr, moves::next_single_period_base},
-    {Action::kPreviousSinglePeriodBase, nullptr, moves::previous_single_period_base},
-    {Action::kTenPrimesUp, nullptr, moves::ten_primes_up},
-    {Action::kTenPrimesDown, nullptr, moves::ten_primes_down},
-    {Action::kFiftyPrimesUp, nullptr, moves::fifty_primes_up},
-    {Action::kFiftyPrimesDown, nullptr, moves::fifty_primes_down},
-    {Action::kRule816Up, nullptr, moves::rule816_up},
-    {Action::kRule816Down, nullptr, moves::rule816_down},
-    {Action::kRedraw, redraw},
-    {Action::kQuit, quit},
-    {Action::kCharacterTable, character_table},
-    {Action::kInvertBase, invert_base},
-    {Action::kRandomPair, random_pair},
-    {Action::kRandomPrimePair, random_prime_pair},
-    {Action::kRandomBaseOfNumber, random_base_of_number},
-    {Action::kScreenSaver, screen_saver_plain},
-    {Action::kScreenSaverRule816, screen_saver_rule816},
-    {Action::kEditMode, edit_mode},
-    {Action::kPlanView, plan_view},
-    {Action::kHelpPage, help_page},
-    {Action::kKeepAsF12, keep_as_f12},
-    {Action::kDrawSlowly, draw_slowly},
-    {Action::kPlayWalk, play_walk},
-    {Action::kRecall, recall_f},
-    {Action::kRecallShift, recall_shift_f},
-    {Action::kSaveCtrl, save_ctrl_f},
-    {Action::kSaveAlt, save_alt_f},
+    a_move(Action::kBasePlus, moves::base_plus),
+    a_move(Action::kBaseMinus, moves::base_minus),
+    a_move(Action::kNumberUp, moves::number_up),
+    a_move(Action::kNumberDown, moves::number_down),
+    a_move(Action::kBaseUp, moves::base_up),
+    a_move(Action::kBaseDown, moves::base_down),
+    a_move(Action::kBaseCoarseUp, moves::base_coarse_up),
+    a_move(Action::kBaseCoarseDown, moves::base_coarse_down),
+    a_move(Action::kNextPrime, moves::next_prime),
+    a_move(Action::kPreviousPrime, moves::previous_prime),
+    a_move(Action::kNextSinglePeriodBase, moves::next_single_period_base),
+    a_move(Action::kPreviousSinglePeriodBase, moves::previous_single_period_base),
+    a_move(Action::kTenPrimesUp, moves::ten_primes_up),
+    a_move(Action::kTenPrimesDown, moves::ten_primes_down),
+    a_move(Action::kFiftyPrimesUp, moves::fifty_primes_up),
+    a_move(Action::kFiftyPrimesDown, moves::fifty_primes_down),
+    a_move(Action::kRule816Up, moves::rule816_up),
+    a_move(Action::kRule816Down, moves::rule816_down),
+    an_action(Action::kRedraw, redraw),
+    an_action(Action::kQuit, quit),
+    an_action(Action::kCharacterTable, character_table),
+    an_action(Action::kInvertBase, invert_base),
+    an_action(Action::kRandomPair, random_pair),
+    an_action(Action::kRandomPrimePair, random_prime_pair),
+    an_action(Action::kRandomBaseOfNumber, random_base_of_number),
+    an_action(Action::kScreenSaver, screen_saver_plain),
+    an_action(Action::kScreenSaverRule816, screen_saver_rule816),
+    an_action(Action::kEditMode, edit_mode),
+    an_action(Action::kPlanView, plan_view),
+    an_action(Action::kHelpPage, help_page),
+    an_action(Action::kKeepAsF12, keep_as_f12),
+    an_action(Action::kDrawSlowly, draw_slowly),
+    an_action(Action::kPlayWalk, play_walk),
+    an_action(Action::kRecall, recall_f),
+    an_action(Action::kRecallShift, recall_shift_f),
+    an_action(Action::kSaveCtrl, save_ctrl_f),
+    an_action(Action::kSaveAlt, save_alt_f),
 };
 
 // Each action of the main loop is bound once, and only those.
@@ -162,7 +166,7 @@ constexpr bool every_action_bound_once() {
   for (const keys::Key& key : keys::kKeys)
     if (!bound_once(key.action)) return false;
   for (const Binding& b : kBindings)
-    if (!bound_once(b.action) || (b.act == nullptr) == (b.move == nullptr)) return false;
+    if (!bound_once(b.action)) return false;
   return true;
 }
 static_assert(every_action_bound_once(), "an action of the main loop has no binding, or two");
@@ -197,8 +201,9 @@ static_assert(keys::find_value(kPlayKey)->action == Action::kPlayWalk &&
               keys::find_value(kPlayKeyUpper)->action == Action::kPlayWalk);
 constexpr bool walk_keys_are_moves() {
   for (const WalkKey& walk : kWalkKeys) {
+    if (!keys::names_a_key(walk.word)) return false;
     const keys::Key* key = keys::find(walk.word);
-    if (key == nullptr || key->value != walk.value || binding(key->action).move == nullptr) return false;
+    if (key->value != walk.value || !binding(key->action).moves_the_pair) return false;
   }
   return true;
 }

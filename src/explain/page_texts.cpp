@@ -52,7 +52,7 @@ constexpr bool same_pad(const PadKey (&)[N], const PadKey (&)[M]) {
 // its word there, or latches a modifier for the next key, or does one of the
 // page's own actions.
 constexpr bool is_pad_key(std::string_view word) {
-  return keys::find(word) != nullptr || word == "Shift" || word == "Ctrl" || word == "Alt" ||
+  return keys::names_a_key(word) || word == "Shift" || word == "Ctrl" || word == "Alt" ||
          word.starts_with("action:");
 }
 template <std::size_t N>

@@ -212,6 +212,15 @@ inline constexpr auto kKeys = [] {
   return table;
 }();
 
+// Whether a word names a key of the table, exactly as the table writes it.
+// The checks at compile time ask this rather than compare find()'s address
+// with null, which the sanitizers' build cannot evaluate there.
+constexpr bool names_a_key(std::string_view word) {
+  for (const Key& key : kKeys)
+    if (key.name() == word) return true;
+  return false;
+}
+
 // The key a word names, exactly as the table writes it, or null.
 constexpr const Key* find(std::string_view word) {
   for (const Key& key : kKeys)
