@@ -12,6 +12,7 @@
 
 #include "app/editmode.h"
 #include "app/key_actions.h"
+#include "app/key_moves.h"
 #include "app/motion.h"
 #include "app/random_pairs.h"
 #include "app/screen_subject.h"
@@ -103,62 +104,38 @@ bool save_alt_f(LoopPass&, int k) {
 
 // ---------------------------------------------------------------- the key table
 
-// What each action of the program's key table (keys/keys.h) is here: a move
-// applied to the current pair (with its bell), then the figure drawn again,
-// or an action with the row's argument; a binding is one or the other by
-// the form that makes it.
+// What each action of the program's key table (keys/keys.h) that is not a
+// move of the pair (key_moves.h) does here, with the row's argument.
 struct Binding {
   keys::Action action;
-  KeyAction act = nullptr;
-  moves::PairMove move = nullptr;
-  bool moves_the_pair = false;
+  KeyAction act;
 };
-constexpr Binding a_move(keys::Action action, moves::PairMove move) { return {action, nullptr, move, true}; }
-constexpr Binding an_action(keys::Action action, KeyAction act) { return {action, act, nullptr, false}; }
 using keys::Action;
 constexpr Binding kBindings[] = {
-    a_move(Action::kBasePlus, moves::base_plus),
-    a_move(Action::kBaseMinus, moves::base_minus),
-    a_move(Action::kNumberUp, moves::number_up),
-    a_move(Action::kNumberDown, moves::number_down),
-    a_move(Action::kBaseUp, moves::base_up),
-    a_move(Action::kBaseDown, moves::base_down),
-    a_move(Action::kBaseCoarseUp, moves::base_coarse_up),
-    a_move(Action::kBaseCoarseDown, moves::base_coarse_down),
-    a_move(Action::kNextPrime, moves::next_prime),
-    a_move(Action::kPreviousPrime, moves::previous_prime),
-    a_move(Action::kNextSinglePeriodBase, moves::next_single_period_base),
-    a_move(Action::kPreviousSinglePeriodBase, moves::previous_single_period_base),
-    a_move(Action::kTenPrimesUp, moves::ten_primes_up),
-    a_move(Action::kTenPrimesDown, moves::ten_primes_down),
-    a_move(Action::kFiftyPrimesUp, moves::fifty_primes_up),
-    a_move(Action::kFiftyPrimesDown, moves::fifty_primes_down),
-    a_move(Action::kRule816Up, moves::rule816_up),
-    a_move(Action::kRule816Down, moves::rule816_down),
-    an_action(Action::kRedraw, redraw),
-    an_action(Action::kQuit, quit),
-    an_action(Action::kCharacterTable, character_table),
-    an_action(Action::kInvertBase, invert_base),
-    an_action(Action::kRandomPair, random_pair),
-    an_action(Action::kRandomPrimePair, random_prime_pair),
-    an_action(Action::kRandomBaseOfNumber, random_base_of_number),
-    an_action(Action::kScreenSaver, screen_saver_plain),
-    an_action(Action::kScreenSaverRule816, screen_saver_rule816),
-    an_action(Action::kEditMode, edit_mode),
-    an_action(Action::kPlanView, plan_view),
-    an_action(Action::kHelpPage, help_page),
-    an_action(Action::kKeepAsF12, keep_as_f12),
-    an_action(Action::kDrawSlowly, draw_slowly),
-    an_action(Action::kPlayWalk, play_walk),
-    an_action(Action::kRecall, recall_f),
-    an_action(Action::kRecallShift, recall_shift_f),
-    an_action(Action::kSaveCtrl, save_ctrl_f),
-    an_action(Action::kSaveAlt, save_alt_f),
+    {Action::kRedraw, redraw},
+    {Action::kQuit, quit},
+    {Action::kCharacterTable, character_table},
+    {Action::kInvertBase, invert_base},
+    {Action::kRandomPair, random_pair},
+    {Action::kRandomPrimePair, random_prime_pair},
+    {Action::kRandomBaseOfNumber, random_base_of_number},
+    {Action::kScreenSaver, screen_saver_plain},
+    {Action::kScreenSaverRule816, screen_saver_rule816},
+    {Action::kEditMode, edit_mode},
+    {Action::kPlanView, plan_view},
+    {Action::kHelpPage, help_page},
+    {Action::kKeepAsF12, keep_as_f12},
+    {Action::kDrawSlowly, draw_slowly},
+    {Action::kPlayWalk, play_walk},
+    {Action::kRecall, recall_f},
+    {Action::kRecallShift, recall_shift_f},
+    {Action::kSaveCtrl, save_ctrl_f},
+    {Action::kSaveAlt, save_alt_f},
 };
 
-// Each action of the main loop is bound once, and only those.
+// Each action of the main loop is a move or bound once, and only those.
 constexpr bool bound_once(Action action) {
-  int n = 0;
+  int n = key_moves::move_rows(action);
   for (const Binding& b : kBindings) n += b.action == action ? 1 : 0;
   return n == (keys::in_main_loop(action) ? 1 : 0);
 }
@@ -167,6 +144,8 @@ constexpr bool every_action_bound_once() {
     if (!bound_once(key.action)) return false;
   for (const Binding& b : kBindings)
     if (!bound_once(b.action)) return false;
+  for (const key_moves::ActionMove& row : key_moves::kActionMoves)
+    if (!bound_once(row.action)) return false;
   return true;
 }
 static_assert(every_action_bound_once(), "an action of the main loop has no binding, or two");
@@ -187,8 +166,11 @@ constexpr auto kKeyTable = [] {
   std::size_t i = 0;
   for (const keys::Key& key : keys::kKeys) {
     if (!keys::in_main_loop(key.action)) continue;
-    const Binding& b = binding(key.action);
-    table[i++] = {.value = key.value, .action = b.act, .k = key.k, .move = b.move};
+    if (key_moves::move_rows(key.action) == 1) {
+      table[i++] = {.value = key.value, .k = key.k, .move = key_moves::move_of(key.action)};
+    } else {
+      table[i++] = {.value = key.value, .action = binding(key.action).act, .k = key.k};
+    }
   }
   return table;
 }();
@@ -203,7 +185,7 @@ constexpr bool walk_keys_are_moves() {
   for (const WalkKey& walk : kWalkKeys) {
     if (!keys::names_a_key(walk.word)) return false;
     const keys::Key* key = keys::find(walk.word);
-    if (key->value != walk.value || !binding(key->action).moves_the_pair) return false;
+    if (key->value != walk.value || key_moves::move_rows(key->action) != 1) return false;
   }
   return true;
 }
@@ -216,11 +198,6 @@ const KeyRow* find_row(std::int16_t value) {
 }
 
 }  // namespace
-
-moves::PairMove move_of_key(std::int16_t value) {
-  const KeyRow* row = find_row(value);
-  return row == nullptr ? nullptr : row->move;
-}
 
 void main_loop(std::int16_t last_key) {
   LoopPass pass{.last_key = last_key};

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/mainloop.h"
+#include "app/key_moves.h"
 #include "app/state.h"
 #include "explain/language.h"
 #include "figure/drawing_watch.h"
@@ -253,7 +253,7 @@ bool choose_play(std::string_view move_word, double pace_seconds) {
 
 bool play_walk(LoopPass&, int) {
   PlayChoice& choice = play_choice();
-  const moves::PairMove move = move_of_key(choice.move);
+  const moves::PairMove move = key_moves::move_of_key(choice.move);
   if (move == nullptr) return false;
   for (;;) {
     apply_move(move);

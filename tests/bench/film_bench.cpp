@@ -20,7 +20,7 @@
 
 #include "app/film.h"
 #include "app/key_actions.h"
-#include "app/mainloop.h"
+#include "app/key_moves.h"
 #include "app/state.h"
 #include "figure/figure.h"
 #include "graphics/platform/dos_keys.h"
@@ -72,7 +72,7 @@ int draw_figures(int, char**) {
   gl_Nombre = kNumber;
   gl_Base = kBase;
   GraphePremBase(gl_Nombre, gl_Base);
-  const moves::PairMove right = move_of_key(dos_key::kRight);
+  const moves::PairMove right = key_moves::move_of_key(dos_key::kRight);
   for (int i = 0; i < moves_to_draw; ++i) {
     if (walk_to_draw) apply_move(right);
     GraphePremBase(gl_Nombre, gl_Base);
