@@ -217,9 +217,13 @@ test('Share hands the address and the picture to the system, else copies the add
 // The status line goes after 8 s on the page's clock (a fake one, run on
 // by the test), or with the next key the program takes.
 test('the status line clears after 8 s, or at the next key', async () => {
-  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=en`);
+  // The test's clock holds the page's timers from its start: a line said
+  // while the page loaded had otherwise its clearing on the real clock,
+  // which the page's clearTimeout (then the test's) could not take back.
+  const context = await browser.newContext({ viewport: { width: 1300, height: 1000 } });
+  await context.clock.install();
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=en`, { context });
   await settle(page);
-  await page.clock.install();
   await page.evaluate(() => { delete Navigator.prototype.share; });
   const status = () => page.textContent('#status');
   await page.click('#share');
