@@ -431,7 +431,9 @@ test('a load that fails says what happened in words', async () => {
     ['no WebAssembly', async (page) => page.addInitScript(() => { delete window.WebAssembly; }), /WebAssembly/],
   ];
   for (const [what, breakIt, says] of cases) {
-    const ctx = await browser.newContext();
+    // No service worker: once it holds the page, it fetches the program
+    // itself, past the page's routes, and the load would not fail.
+    const ctx = await browser.newContext({ serviceWorkers: 'block' });
     const page = await ctx.newPage();
     await breakIt(page);
     await page.goto(`${site.url}?n=1013&b=170&lang=fr`);

@@ -183,7 +183,9 @@ for (const code of ['en', 'fr']) {
 
 test('a first visit without ?lang takes the browser\'s language from the first paint, shown as chosen', async () => {
   for (const [locale, code] of [['fr-FR', 'fr'], ['en-GB', 'en'], ['de-DE', 'en']]) {
-    const ctx = await browser.newContext({ locale });
+    // No service worker: it would fetch the program past the page's route
+    // that holds it.
+    const ctx = await browser.newContext({ locale, serviceWorkers: 'block' });
     const page = await ctx.newPage();
     let release;
     const held = new Promise((resolve) => { release = resolve; });
