@@ -15,7 +15,7 @@
 namespace app_test {
 
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 
 // The seven values of INIT.TXT as the program wrote them, in file order:
 // number, base, random bound, random length, three thresholds.

@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 
 constexpr int kCellWidth = 640;
 constexpr int kCellHeight = 496;
@@ -232,7 +232,7 @@ TEST_F(SheetTest, IsOneRgbPictureOfFourColumnsAndSixRowsNamedOnStandardOutput) {
 TEST_F(SheetTest, EachCellIsTheScreenTheProgramDrawsOnThePortraitsKey) {
   for (int k = 0; k < 24; ++k) {
     SCOPED_TRACE(key_of(k));
-    RunSpec setup;
+    RunSetup setup;
     setup.keys = key_of(k);
     setup.files = {{"INIT.TXT", kInit}, {"PORTRAIT.GAL", gallery_file(kPairs)}};
     const RunResult recall = rosace_test::run_rosace(setup);
@@ -317,7 +317,7 @@ TEST(SheetThresholds, AreTheBuiltInOnesWithoutInitTxt) {
   const fs::path tuned = folder_with({{"PORTRAIT.GAL", gallery_file(pairs)}, {"INIT.TXT", kInit}});
   ASSERT_EQ(run_words(bare, {"--contact-sheet", "s.png"}).status, 0);
   ASSERT_EQ(run_words(tuned, {"--contact-sheet", "s.png"}).status, 0);
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = "F1";
   setup.files = {{"PORTRAIT.GAL", gallery_file(pairs)}, {"INIT.TXT", rosace_test::init_txt(13, 2)}};
   const RunResult recall = rosace_test::run_rosace(setup);
@@ -385,7 +385,7 @@ const std::vector<GalleryCase>& gallery_cases() {
 TEST(SheetGallery, IsTakenExactlyWhenTheStartUpLoadsItWithoutAPage) {
   for (const GalleryCase& c : gallery_cases()) {
     SCOPED_TRACE(c.name);
-    RunSpec setup;
+    RunSetup setup;
     setup.keys = "";
     setup.files = {{"PORTRAIT.GAL", c.text}};
     const RunResult start = rosace_test::run_rosace(setup);

@@ -15,7 +15,7 @@
 namespace {
 
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 
 // The trace form of some code page 437 bytes, without the quotes.
 std::string escaped(const std::string& cp437) {
@@ -75,7 +75,7 @@ using rosace_test::written_pair;
 
 RunResult run_dialogue(std::int32_t number, std::int32_t base, const std::vector<std::string>& lines,
                        const std::string& more = "") {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = dialogue(lines) + more;
   setup.files["INIT.TXT"] = rosace_test::init_txt(number, base);
   return rosace_test::run_rosace(setup);
@@ -385,7 +385,7 @@ TEST(EditModeList, ALargePrimeListsOnlyItsFirst450Bases) {
 
 TEST(EditModeLine, ALongLineIsCutAt127Characters) {
   const std::string long_line(200, 'z');
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = ". " + typed(long_line) + " Enter " + typed("5") + " Enter";
   setup.files["INIT.TXT"] = rosace_test::init_txt(1013, 170);
   const RunResult r = rosace_test::run_rosace(setup);
@@ -401,7 +401,7 @@ TEST(EditModeLine, ALongLineIsCutAt127Characters) {
 TEST(EditModeLine, ALongNumberLineIsReadFromItsFirst127Characters) {
   // The digits of 17 fall beyond the cut: only the zeros are read.
   const std::string line = std::string(127, '0') + "17";
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = ". " + typed(line) + " Enter " + typed("3") + " Enter";
   setup.files["INIT.TXT"] = rosace_test::init_txt(1013, 170);
   const RunResult r = rosace_test::run_rosace(setup);
@@ -412,7 +412,7 @@ TEST(EditModeLine, ALongNumberLineIsReadFromItsFirst127Characters) {
 }
 
 TEST(EditModeRepeat, EachDialogueStartsFromThePairTheLastOneLeft) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = dialogue({"13", "2"}) + " " + dialogue({"+4", "+1"});
   setup.files["INIT.TXT"] = rosace_test::init_txt(1013, 170);
   const RunResult r = rosace_test::run_rosace(setup);
@@ -427,7 +427,7 @@ TEST(EditModeRepeat, EachDialogueStartsFromThePairTheLastOneLeft) {
 TEST(EditModeRepeat, TheEndOfTheScriptAnswersEveryQuestionWithAnEmptyLine) {
   // Keys run out inside the dialogue: the empty lines keep the pair, and the
   // program then leaves through its shutdown.
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = ".";
   setup.files["INIT.TXT"] = rosace_test::init_txt(13, 20);
   const RunResult r = rosace_test::run_rosace(setup);

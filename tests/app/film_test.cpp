@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using rosace_test::Image;
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
@@ -153,13 +153,13 @@ int differing_pixels(const Frame& frame, const Image& snapshot) {
 
 // The program's start on the pair with the starter gallery, as the film
 // has it.
-RunSpec start_on(std::int32_t n, std::int32_t b, const std::string& keys) {
-  RunSpec spec;
-  spec.keys = keys;
-  spec.files = {{"INIT.TXT", rosace_test::init_txt(n, b)},
-                {"PORTRAIT.GAL", std::string(portrait::starter_gallery_text())}};
-  spec.snapshots = true;
-  return spec;
+RunSetup start_on(std::int32_t n, std::int32_t b, const std::string& keys) {
+  RunSetup setup;
+  setup.keys = keys;
+  setup.files = {{"INIT.TXT", rosace_test::init_txt(n, b)},
+                 {"PORTRAIT.GAL", std::string(portrait::starter_gallery_text())}};
+  setup.snapshots = true;
+  return setup;
 }
 
 struct Walk {

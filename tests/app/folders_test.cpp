@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 using Pair = std::pair<std::int32_t, std::int32_t>;
 
 // The pair of an INIT.TXT's text (lines 2 and 4).
@@ -56,7 +56,7 @@ std::optional<std::string> read_text(const fs::path& path) {
 // The current folder holds its own pair; the run must neither read nor
 // rewrite it.
 TEST(FilesFolder, DirHoldsBothFilesAndTheCurrentFolderIsLeftAlone) {
-  RunSpec setup;
+  RunSetup setup;
   setup.files = {{"data/INIT.TXT", rosace_test::init_txt(211, 2)},
                  {"data/PORTRAIT.GAL", rosace_test::portrait_gal()}};
   setup.options = {"--dir", "data"};
@@ -74,7 +74,7 @@ TEST(FilesFolder, DirHoldsBothFilesAndTheCurrentFolderIsLeftAlone) {
 // there; the second, from another folder, finds them.
 TEST(FilesFolder, MadeOnFirstUseAndFoundByTheNextRun) {
   const fs::path folder = rosace_test::make_run_folder() / "a" / "b";
-  RunSpec first;
+  RunSetup first;
   first.options = {"--dir=" + folder.string()};
   first.keys = "";  // every wait answered: welcome, help, new gallery, figure
   const RunResult r1 = rosace_test::run_rosace(first);
@@ -83,7 +83,7 @@ TEST(FilesFolder, MadeOnFirstUseAndFoundByTheNextRun) {
   EXPECT_EQ(pair_of(read_text(folder / "INIT.TXT")), (Pair{1013, 170}));
   ASSERT_TRUE(fs::exists(folder / "PORTRAIT.GAL"));
 
-  RunSpec second;
+  RunSetup second;
   second.options = {"--dir", folder.string()};
   second.keys = "Up";
   const RunResult r2 = rosace_test::run_rosace(second, /*no_init=*/true);
@@ -100,7 +100,7 @@ struct UserDirCase {
 TEST(FilesFolder, UserDirIsTheUsersDataFolder) {
   for (const UserDirCase c : {UserDirCase{"XdgDataHome", true}, UserDirCase{"Home", false}}) {
     const fs::path base = rosace_test::make_run_folder();
-    RunSpec setup;
+    RunSetup setup;
     setup.options = {"--user-dir"};
     setup.env = {{"HOME", (base / "home").string()},
                  {"XDG_DATA_HOME", c.xdg_data_home ? (base / "data").string() : ""}};
@@ -118,7 +118,7 @@ TEST(FilesFolder, UserDirIsTheUsersDataFolder) {
 // Without HOME and XDG_DATA_HOME there is no data folder to name: said, and
 // the files stay in the current folder, as without the option.
 TEST(FilesFolder, UserDirWithoutAHomeStaysInTheCurrentFolder) {
-  RunSpec setup;
+  RunSetup setup;
   setup.options = {"--user-dir"};
   setup.env = {{"HOME", ""}, {"XDG_DATA_HOME", ""}};
   setup.keys = "Right";
@@ -131,7 +131,7 @@ TEST(FilesFolder, UserDirWithoutAHomeStaysInTheCurrentFolder) {
 // A gallery named on the command line is the user's own file: relative to
 // the current folder as always; only INIT.TXT goes to the folder.
 TEST(FilesFolder, NamedGalleryIsTakenAsGiven) {
-  RunSpec setup;
+  RunSetup setup;
   setup.files = {{"MYGAL.GAL", rosace_test::portrait_gal()}, {"data/INIT.TXT", rosace_test::init_txt(13, 2)}};
   setup.options = {"--dir", "data"};
   setup.args = {"MYGAL.GAL"};
@@ -150,7 +150,7 @@ TEST(FilesFolder, NamedGalleryIsTakenAsGiven) {
 // goes on as with files that cannot be written (each said, status 1); the
 // current folder's files are not taken in its place.
 TEST(FilesFolder, FolderThatCannotBeMadeIsSaidAndCostsNoFile) {
-  RunSpec setup;
+  RunSetup setup;
   setup.files = {{"file", "not a folder"}};
   setup.options = {"--dir", "file/data"};
   setup.keys = "Up";
@@ -178,7 +178,7 @@ TEST(FilesFolder, ReadOnlyFolderKeepsItsFilesWhole) {
   std::ofstream(folder / "PORTRAIT.GAL", std::ios::binary) << rosace_test::portrait_gal();
   for (const char* name : {"INIT.TXT", "PORTRAIT.GAL"}) fs::permissions(folder / name, fs::perms::owner_read);
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  RunSpec setup;
+  RunSetup setup;
   setup.options = {"--dir", folder.string()};
   setup.keys = "Up";
   const RunResult r = rosace_test::run_rosace(setup);
@@ -205,7 +205,7 @@ TEST(FilesFolder, BadOptionsAreRefusedBeforeAnythingIsMade) {
       {"UserDirWithValue", {"--user-dir=made"}, "option --user-dir takes no value"},
   };
   for (const BadLineCase& c : cases) {
-    RunSpec setup;
+    RunSetup setup;
     setup.options = c.options;
     const RunResult r = rosace_test::run_rosace(setup);
     EXPECT_EQ(r.status, 2) << c.name;

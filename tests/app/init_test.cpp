@@ -21,13 +21,13 @@ using rosace_test::describe;
 using rosace_test::init_txt;
 using rosace_test::run_rosace;
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 using rosace_test::text_line;
 
 const Config kBuiltIn = {1013, 170, 150, 2350, 2500, 3200, 5000};
 
 RunResult run_with_init(const std::string& init, const std::string& keys = "") {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = keys;
   setup.files["INIT.TXT"] = init;
   return run_rosace(setup);
@@ -63,7 +63,7 @@ TEST(InitFile, NumberPastTheLimitReadsBack) {
 TEST(InitFile, FolderInItsPlaceIsSaidAndLeftAlone) {
   // A folder in the way: no first start, the built-in values, nothing
   // written, and the shutdown says it could not save.
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = "Enter Enter";
   setup.files["INIT.TXT/keep"] = "x";
   const auto r = run_rosace(setup, /*no_init=*/true);
@@ -144,7 +144,7 @@ class InitChecks : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(InitChecks, CorrectsAndAnnounces) {
   const CheckCase& c = GetParam();
-  RunSpec setup;
+  RunSetup setup;
   setup.files["INIT.TXT"] = c.file;
   // One Enter for each prompt; the end of the script answers any further
   // prompt with an empty line too.
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Files, InitChecks, ::testing::ValuesIn(kChecks),
 // ---------------------------------------------------------------- first start
 
 TEST(FirstStart, WelcomeThenHelpThenTheBuiltInPair) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = "Enter Enter";
   const auto r = run_rosace(setup, /*no_init=*/true);
   ASSERT_EQ(r.status, 0) << describe(r);
@@ -284,7 +284,7 @@ TEST(FirstStart, WelcomeThenHelpThenTheBuiltInPair) {
 TEST(FirstStart, WelcomeKeyIsTheLastKey) {
   // Esc on the welcome page: the help page still comes (its own key is read
   // and dropped), and the main loop, finding a key waiting, goes on with it.
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = "Esc Enter Up";
   const auto r = run_rosace(setup, /*no_init=*/true);
   ASSERT_EQ(r.status, 0) << describe(r);
@@ -294,7 +294,7 @@ TEST(FirstStart, WelcomeKeyIsTheLastKey) {
 // ---------------------------------------------------------------- command line
 
 TEST(CommandLine, OneWordNamesThePortraitFile) {
-  RunSpec setup;
+  RunSetup setup;
   setup.args = {"mine.gal"};
   setup.files["mine.gal"] = rosace_test::portrait_gal();
   setup.keys = "Ins";
@@ -307,7 +307,7 @@ TEST(CommandLine, OneWordNamesThePortraitFile) {
 }
 
 TEST(CommandLine, NoWordNamesTheDefaultFile) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = "Ins";
   const auto r = run_rosace(setup);
   ASSERT_EQ(r.status, 0) << describe(r);
@@ -317,7 +317,7 @@ TEST(CommandLine, NoWordNamesTheDefaultFile) {
 }
 
 TEST(CommandLine, TwoWordsLeaveTheNameEmpty) {
-  RunSpec setup;
+  RunSetup setup;
   setup.args = {"a.gal", "b.gal"};
   setup.keys = "Ins Enter Enter";
   const auto r = run_rosace(setup);
@@ -343,7 +343,7 @@ struct AllocCase {
 class AllocationFailure : public ::testing::TestWithParam<AllocCase> {};
 
 TEST_P(AllocationFailure, EndsWithStatusOneAndItsMessage) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = "Up";
   setup.env["ROSACE_FAIL_ALLOC"] = GetParam().which;
   const auto r = run_rosace(setup, /*no_init=*/true);

@@ -13,7 +13,7 @@ namespace {
 using app_test::final_pair;
 using rosace_test::init_txt;
 using rosace_test::run_rosace;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 
 struct KeyCase {
   const char* name;
@@ -29,7 +29,7 @@ class KeyTable : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTable, EndsOnThePairOfTheRows) {
   const KeyCase& c = GetParam();
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = c.keys;
   setup.files["INIT.TXT"] = init_txt(c.n, c.b);
   const auto r = run_rosace(setup);
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyTable, ::testing::ValuesIn(kCases),
 // A base far outside 0 .. n - 1 (INIT.TXT does not bound it) still moves as
 // a residue: the searches start from its remainder.
 TEST(KeyTableWideBase, SearchesStartFromTheResidue) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = "Alt-Right";
   setup.files["INIT.TXT"] = init_txt(13, 2000000004);  // 2000000004 mod 13 = 2
   const auto r = run_rosace(setup);
@@ -129,7 +129,7 @@ TEST(KeyTableWideBase, SearchesStartFromTheResidue) {
 }
 
 TEST(KeyTableWideBase, NegativeBaseHasNoInverse) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = "I Enter";
   setup.files["INIT.TXT"] = init_txt(13, -5);
   const auto r = run_rosace(setup);

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 
 // The files a run may leave in the folder it runs in.
 bool is_run_file(const std::string& name) {
@@ -37,7 +37,7 @@ std::vector<std::string> run_files(const fs::path& dir) {
 TEST(BuildScript, RunsTheProgramInTheCallersFolder) {
   const fs::path checkout = ROSACE_SOURCE_DIR;
   const std::vector<std::string> before = run_files(checkout);
-  RunSpec setup;
+  RunSetup setup;
   setup.leading = {"run"};
   setup.env["ROSACE_BUILD_DIR"] = ROSACE_BUILD_DIR;
   setup.no_portrait = true;
@@ -53,7 +53,7 @@ TEST(BuildScript, RunsTheProgramInTheCallersFolder) {
 
 TEST(ShortOptions, HelpAndVersion) {
   for (const char* word : {"-h", "--help"}) {
-    RunSpec setup;
+    RunSetup setup;
     setup.options = {word};
     const RunResult r = rosace_test::run_rosace(setup);
     EXPECT_EQ(r.status, 0) << word;
@@ -62,7 +62,7 @@ TEST(ShortOptions, HelpAndVersion) {
     EXPECT_FALSE(r.file(word)) << word;
     EXPECT_TRUE(r.trace.empty()) << word;
   }
-  RunSpec setup;
+  RunSetup setup;
   setup.options = {"-V"};
   const RunResult r = rosace_test::run_rosace(setup);
   EXPECT_EQ(r.status, 0);
@@ -74,7 +74,7 @@ TEST(ShortOptions, HelpAndVersion) {
 // or written, named on standard error; after "--" it is a gallery's name.
 TEST(ShortOptions, OtherDashWordsAreRefusedAndDoubleDashMakesThemNames) {
   for (const char* word : {"-x", "-", "-hV", "-help", "-V1"}) {
-    RunSpec setup;
+    RunSetup setup;
     setup.options = {word};
     const RunResult r = rosace_test::run_rosace(setup, /*no_init=*/true);
     EXPECT_EQ(r.status, 2) << word;
@@ -83,7 +83,7 @@ TEST(ShortOptions, OtherDashWordsAreRefusedAndDoubleDashMakesThemNames) {
     EXPECT_FALSE(r.file(word)) << word;
     EXPECT_FALSE(r.file("INIT.TXT")) << word;
   }
-  RunSpec setup;
+  RunSetup setup;
   setup.args = {"-x"};
   setup.no_portrait = true;
   setup.keys = "Space";

@@ -17,14 +17,14 @@
 namespace {
 
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 
-RunSpec on_pair(std::int32_t n, std::int32_t b, const std::string& keys) {
-  RunSpec spec;
-  spec.keys = keys;
-  spec.files = {{"INIT.TXT", rosace_test::init_txt(n, b)}};
-  spec.snapshots = true;
-  return spec;
+RunSetup on_pair(std::int32_t n, std::int32_t b, const std::string& keys) {
+  RunSetup setup;
+  setup.keys = keys;
+  setup.files = {{"INIT.TXT", rosace_test::init_txt(n, b)}};
+  setup.snapshots = true;
+  return setup;
 }
 
 // The trace's lines from the last clear on: what the last screen drew.

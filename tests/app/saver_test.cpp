@@ -20,11 +20,11 @@ using rosace_test::describe;
 using rosace_test::init_txt;
 using rosace_test::run_rosace;
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 
 RunResult run_random(const std::string& keys, std::int32_t n, std::int32_t b, std::int32_t inf,
                      std::int32_t len) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = keys;
   setup.files["INIT.TXT"] = init_txt(n, b, inf, len);
   return run_rosace(setup);

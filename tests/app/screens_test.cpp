@@ -19,11 +19,11 @@ using rosace_test::describe;
 using rosace_test::init_txt;
 using rosace_test::run_rosace;
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 using rosace_test::text_line;
 
 RunResult run_from(std::int32_t n, std::int32_t b, const std::string& keys) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = keys;
   setup.files["INIT.TXT"] = init_txt(n, b);
   return run_rosace(setup);
@@ -171,7 +171,7 @@ struct RecallCase {
 class Recall : public ::testing::TestWithParam<RecallCase> {};
 
 TEST_P(Recall, TakesThePairOfTheKey) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = GetParam().keys;
   setup.files["PORTRAIT.GAL"] = app_test::distinct_gallery();
   const auto r = run_rosace(setup);
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, Recall,
                                            RecallCase{"F3 Up Shift-F7", 207, 9}));
 
 TEST(Keep, InsStoresThePairAsF12) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = "Ins Up Up F12";
   setup.files["PORTRAIT.GAL"] = app_test::distinct_gallery();
   const auto r = run_rosace(setup);
@@ -206,7 +206,7 @@ TEST(Keep, InsStoresThePairAsF12) {
 
 TEST(Keep, InsWritesTheFileAtOnce) {
   // Ctrl-C ends the program without the shutdown: only Ins wrote the file.
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = "Ins Ctrl-C";
   setup.files["PORTRAIT.GAL"] = app_test::distinct_gallery();
   const auto r = run_rosace(setup);
@@ -216,7 +216,7 @@ TEST(Keep, InsWritesTheFileAtOnce) {
 }
 
 TEST(Save, CtrlAndAltFkOpenTheSavePage) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = "Ctrl-F3 o Up Alt-F4 o Up";
   setup.files["PORTRAIT.GAL"] = app_test::distinct_gallery();
   const auto r = run_rosace(setup);

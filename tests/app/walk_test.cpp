@@ -92,7 +92,7 @@ TEST_P(Walk, EndsWhereTheMovesOfItsKeysEnd) {
     walker.press(key);
     script += (i == 0 ? "" : " !") + std::string(key.name);
   }
-  rosace_test::RunSpec setup;
+  rosace_test::RunSetup setup;
   setup.keys = script;
   setup.files["INIT.TXT"] = rosace_test::init_txt(n0, b0);
   const auto r = rosace_test::run_rosace(setup);

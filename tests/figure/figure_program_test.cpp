@@ -10,11 +10,11 @@
 namespace {
 
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 using rosace_test::text_line;
 
 RunResult run_pair(std::int32_t n, std::int32_t b, const std::string& keys) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = keys;
   setup.files["INIT.TXT"] = rosace_test::init_txt(n, b);
   return rosace_test::run_rosace(setup);

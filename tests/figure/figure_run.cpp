@@ -13,8 +13,8 @@ bool starts_with(const std::string& s, const std::string& prefix) {
 
 }  // namespace
 
-FigureResult run_figure(const FigureSpec& setup) {
-  rosace_test::RunSpec run;
+FigureResult run_figure(const FigureSetup& setup) {
+  rosace_test::RunSetup run;
   run.keys = setup.keys;
   run.no_portrait = true;
   run.args = {std::to_string(setup.n), std::to_string(setup.b)};

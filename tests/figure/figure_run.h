@@ -11,7 +11,7 @@
 
 namespace figure_test {
 
-struct FigureSpec {
+struct FigureSetup {
   std::int32_t n = 13;
   std::int32_t b = 2;
   std::string keys;                      // the key script; the first key is read before drawing
@@ -40,6 +40,6 @@ struct FigureResult {
   int texts_in_colour(int colour) const;
 };
 
-FigureResult run_figure(const FigureSpec& setup);
+FigureResult run_figure(const FigureSetup& setup);
 
 }  // namespace figure_test

@@ -11,7 +11,7 @@
 namespace {
 
 using figure_test::FigureResult;
-using figure_test::FigureSpec;
+using figure_test::FigureSetup;
 using figure_test::run_figure;
 using rosace_test::text_line;
 
@@ -46,7 +46,7 @@ bool any_text_contains(const FigureResult& r, const std::string& part) {
 }
 
 FigureResult figure_of(std::int32_t n, std::int32_t b, std::string keys = "") {
-  FigureSpec setup;
+  FigureSetup setup;
   setup.n = n;
   setup.b = b;
   setup.keys = std::move(keys);
@@ -479,7 +479,7 @@ TEST(FigurePalette, LevelFollowsTheThresholds) {
       {13, {5, 6, 7}, "palette 0 0 54 0 54 0 9 7 54 9 0 36 24 52 36 63"},
   };
   for (const auto& c : cases) {
-    FigureSpec setup;
+    FigureSetup setup;
     setup.n = c.n;
     setup.b = 0;
     setup.thresholds = c.thresholds;
@@ -598,7 +598,7 @@ TEST(FigureOutOfRange, OneCycleAloneKeepsToTheTables) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.n) + "/" + std::to_string(c.b) + " k=" + std::to_string(c.k));
-    FigureSpec setup;
+    FigureSetup setup;
     setup.n = c.n;
     setup.b = c.b;
     setup.divnb = true;

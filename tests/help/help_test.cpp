@@ -14,7 +14,7 @@
 namespace {
 
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 
 struct Piece {
   int y;
@@ -120,7 +120,7 @@ TEST(HelpLayout, TitlesAndPiecesFallWhereThePageSaysThey) {
 }
 
 RunResult run_keys(const std::string& keys, std::int32_t number = 1013, std::int32_t base = 170) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = keys;
   setup.files["INIT.TXT"] = rosace_test::init_txt(number, base);
   return rosace_test::run_rosace(setup);

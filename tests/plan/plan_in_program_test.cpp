@@ -15,11 +15,11 @@ namespace {
 using rosace_test::init_txt;
 using rosace_test::run_rosace;
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 using rosace_test::text_line;
 
 RunResult run_plan(std::int32_t n, std::int32_t b, const std::string& keys, bool snapshots = false) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = keys;
   setup.files["INIT.TXT"] = init_txt(n, b);
   setup.snapshots = snapshots;

@@ -20,7 +20,7 @@ namespace {
 
 using namespace std::string_literals;
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 using Table = std::array<std::array<std::int32_t, 4>, 15>;
 
 constexpr const char* kName = "G.GAL";
@@ -54,7 +54,7 @@ Table table_of(const std::string& bytes) {
 // Small pairs keep every figure quick.
 RunResult run_gallery(const std::string& keys, std::optional<std::string> gallery,
                       std::vector<std::string> args = {kName}, std::int32_t n = 13, std::int32_t b = 2) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = keys;
   setup.args = args;
   setup.files["INIT.TXT"] = rosace_test::init_txt(n, b);
@@ -488,7 +488,7 @@ TEST(MissingFile, PageThenTheFileIsCreatedWithSevenInBaseThree) {
 }
 
 TEST(MissingFile, DefaultNameIsFoundBesideTheProgram) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys = "Shift-F4";
   setup.files["INIT.TXT"] = rosace_test::init_txt(13, 2);
   setup.files["PORTRAIT.GAL"] = gallery_text(valid_table());
@@ -529,7 +529,7 @@ TEST(MissingFile, UnwritableNamesWriteNothingAndSayWhy) {
              {"un", "deux"},
              "",
              "rosace: cannot write the portrait file: the command line names more than one portrait file"}}) {
-    RunSpec setup;
+    RunSetup setup;
     setup.keys = "Space Ctrl-F1 o Alt-F2 O Ins";
     setup.args = cases.args;
     setup.files["INIT.TXT"] = rosace_test::init_txt(13, 2);
@@ -573,7 +573,7 @@ TEST(MissingFile, LongNameIsKeptWholeAndShownWithinTheScreen) {
   const std::string name = folders + "GALERIE.GAL";
   Table t = valid_table();
   t[2][0] = 0;
-  RunSpec setup;
+  RunSetup setup;
   setup.args = {name};
   setup.files["INIT.TXT"] = rosace_test::init_txt(13, 2);
   setup.files[name] = gallery_text(t);

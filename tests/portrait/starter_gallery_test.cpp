@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 using Pair = std::pair<std::int32_t, std::int32_t>;
 
 const std::string kMissingTitle = "======= A T T E N T I O N =======";
@@ -92,7 +92,7 @@ TEST(StarterGallery, ShowsTwentyFourDifferentFiguresOfEachKind) {
 // without a page, its F1 is the gallery's; the end writes it back unchanged.
 TEST(StarterGallery, FirstRunInTheUsersFolderStartsFromIt) {
   const fs::path home = rosace_test::make_run_folder() / "home";
-  RunSpec setup;
+  RunSetup setup;
   setup.options = {"--user-dir"};
   setup.env = {{"HOME", home.string()}, {"XDG_DATA_HOME", ""}};
   setup.keys = "Space Space F1";  // the welcome page, the help, then F1
@@ -123,7 +123,7 @@ TEST(StarterGallery, EveryOtherMissingFileIsAnnouncedAndMadeWithOnePair) {
   };
   for (const MissingCase& c : cases) {
     const fs::path home = rosace_test::make_run_folder() / "home";
-    RunSpec setup;
+    RunSetup setup;
     setup.options = c.options;
     setup.args = c.args;
     setup.no_portrait = true;
@@ -147,7 +147,7 @@ TEST(StarterGallery, AGalleryAlreadyInTheUsersFolderIsKept) {
   fs::create_directories(folder);
   std::ofstream(folder / "INIT.TXT", std::ios::binary) << rosace_test::init_txt(13, 2);
   std::ofstream(folder / "PORTRAIT.GAL", std::ios::binary) << rosace_test::portrait_gal();
-  RunSpec setup;
+  RunSetup setup;
   setup.options = {"--user-dir"};
   setup.env = {{"HOME", home.string()}, {"XDG_DATA_HOME", ""}};
   setup.keys = "F1";

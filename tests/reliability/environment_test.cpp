@@ -128,8 +128,8 @@ class Folder {
   std::vector<fs::path> mounts_;
 };
 
-rosace_test::RunSpec setup_for(const std::string& keys, const std::vector<std::string>& args = {}) {
-  rosace_test::RunSpec setup;
+rosace_test::RunSetup setup_for(const std::string& keys, const std::vector<std::string>& args = {}) {
+  rosace_test::RunSetup setup;
   setup.keys = keys;
   setup.args = args;
   return setup;
@@ -139,7 +139,7 @@ rosace_test::RunSpec setup_for(const std::string& keys, const std::vector<std::s
 // `memory_mb`, its memory is bounded to that many megabytes).
 RunResult run_in(const fs::path& dir, const std::string& keys, const std::vector<std::string>& args = {},
                  int seconds = 60, int memory_mb = 0) {
-  rosace_test::RunSpec setup = setup_for(keys, args);
+  rosace_test::RunSetup setup = setup_for(keys, args);
   setup.timeout_seconds = seconds;
   setup.memory_limit_mb = memory_mb;
   return rosace_test::run_rosace_in(dir, setup);
@@ -490,7 +490,7 @@ TEST(Environment, FaultsOfTheMachineLoseNothingAndAreSaid) {
       continue;
     }
     const std::set<std::string> before = entries(d.path());
-    rosace_test::RunSpec setup = setup_for(kKeys);
+    rosace_test::RunSetup setup = setup_for(kKeys);
     setup.file_size_limit = c.file_size_limit;
     setup.env = c.env;
     const RunResult r = rosace_test::run_rosace_in(d.path(), setup);

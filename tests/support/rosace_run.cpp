@@ -194,7 +194,7 @@ std::string describe(const RunResult& r) {
 
 namespace {
 
-void write_files(const fs::path& folder, const RunSpec& setup) {
+void write_files(const fs::path& folder, const RunSetup& setup) {
   for (const auto& [name, bytes] : setup.files) {
     fs::path target = folder / name;
     if (target.has_parent_path()) fs::create_directories(target.parent_path());
@@ -204,7 +204,7 @@ void write_files(const fs::path& folder, const RunSpec& setup) {
 
 // Starts `binary` in `cwd` with the options of `setup`; its trace, snapshot
 // and standard streams go to the run folder `base`.
-pid_t spawn(const fs::path& binary, const fs::path& cwd, const fs::path& base, const RunSpec& setup) {
+pid_t spawn(const fs::path& binary, const fs::path& cwd, const fs::path& base, const RunSetup& setup) {
   const fs::path trace_path = base / "trace.txt";
   const fs::path snapshot_path = base / "snapshot.png";
   const fs::path out_path = base / "stdout.txt";
@@ -240,7 +240,7 @@ pid_t spawn(const fs::path& binary, const fs::path& cwd, const fs::path& base, c
 
 // Waits for the program started by spawn (killed past the timeout) and
 // reads back what it left in `base`.
-RunResult collect(pid_t pid, const fs::path& base, const fs::path& cwd, const RunSpec& setup) {
+RunResult collect(pid_t pid, const fs::path& base, const fs::path& cwd, const RunSetup& setup) {
   RunResult result;
   result.dir = cwd;
   const int timeout = setup.timeout_seconds > 0 ? setup.timeout_seconds : timeout_seconds();
@@ -263,7 +263,7 @@ RunResult collect(pid_t pid, const fs::path& base, const fs::path& cwd, const Ru
 
 }  // namespace
 
-RunResult run_program(const fs::path& binary, const RunSpec& setup, bool no_init) {
+RunResult run_program(const fs::path& binary, const RunSetup& setup, bool no_init) {
   const fs::path base = make_run_folder();
   const fs::path cwd = base / "cwd";
   fs::create_directories(cwd);
@@ -276,19 +276,19 @@ RunResult run_program(const fs::path& binary, const RunSpec& setup, bool no_init
   return collect(spawn(binary, cwd, base, setup), base, cwd, setup);
 }
 
-RunResult run_rosace_in(const fs::path& folder, const RunSpec& setup) {
+RunResult run_rosace_in(const fs::path& folder, const RunSetup& setup) {
   const fs::path base = make_run_folder();
   write_files(folder, setup);
   return collect(spawn(ROSACE_BINARY, folder, base, setup), base, folder, setup);
 }
 
-pid_t start_rosace_in(const fs::path& folder, const RunSpec& setup) {
+pid_t start_rosace_in(const fs::path& folder, const RunSetup& setup) {
   const fs::path base = make_run_folder();
   write_files(folder, setup);
   return spawn(ROSACE_BINARY, folder, base, setup);
 }
 
-RunResult run_rosace(const RunSpec& setup, bool no_init) {
+RunResult run_rosace(const RunSetup& setup, bool no_init) {
   return run_program(ROSACE_BINARY, setup, no_init);
 }
 

@@ -27,7 +27,7 @@ struct Image {
 // Reads an indexed PNG as the snapshots are written.
 std::optional<Image> read_png(const std::filesystem::path& path);
 
-struct RunSpec {
+struct RunSetup {
   std::string keys;                          // the --keys script
   std::map<std::string, std::string> files;  // name -> bytes, written first
   std::vector<std::string> args;             // the program's own words (after --)
@@ -72,19 +72,19 @@ std::filesystem::path make_run_folder();
 // Runs the program built in this tree. A default INIT.TXT (the built-in
 // values) is provided unless `files` names INIT.TXT or `no_init` is set, so
 // that the first-start welcome screen does not come in the way.
-RunResult run_rosace(const RunSpec& setup, bool no_init = false);
+RunResult run_rosace(const RunSetup& setup, bool no_init = false);
 
 // The same with another program built on the platform layer (a test
 // driver), given by its path.
-RunResult run_program(const std::filesystem::path& binary, const RunSpec& setup, bool no_init = false);
+RunResult run_program(const std::filesystem::path& binary, const RunSetup& setup, bool no_init = false);
 
 // The program run in a folder the test prepared (no default files; those
 // of `setup` are written into it first); RunResult::dir is that folder,
 // the trace and snapshot are kept beside the other runs'.
-RunResult run_rosace_in(const std::filesystem::path& folder, const RunSpec& setup);
+RunResult run_rosace_in(const std::filesystem::path& folder, const RunSetup& setup);
 // The same, started and left running: the caller ends it (a kill) and
 // waits for it.
-pid_t start_rosace_in(const std::filesystem::path& folder, const RunSpec& setup);
+pid_t start_rosace_in(const std::filesystem::path& folder, const RunSetup& setup);
 
 // The INIT.TXT the program writes for these values (18 lines, CR LF).
 std::string init_txt(std::int32_t number, std::int32_t base, std::int32_t random_low = 150,

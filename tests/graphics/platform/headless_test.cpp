@@ -16,25 +16,25 @@
 namespace {
 namespace fs = std::filesystem;
 using rosace_test::RunResult;
-using rosace_test::RunSpec;
+using rosace_test::RunSetup;
 
-RunResult drive(const std::string& keys, RunSpec setup = RunSpec()) {
+RunResult drive(const std::string& keys, RunSetup setup = RunSetup()) {
   setup.keys = keys;
   return rosace_test::run_program(GFX_DRIVER, setup, /*no_init=*/true);
 }
 
-RunSpec with_snapshots() {
-  RunSpec setup;
+RunSetup with_snapshots() {
+  RunSetup setup;
   setup.snapshots = true;
   return setup;
 }
-RunSpec with_options(std::vector<std::string> options) {
-  RunSpec setup;
+RunSetup with_options(std::vector<std::string> options) {
+  RunSetup setup;
   setup.options = std::move(options);
   return setup;
 }
-RunSpec with_args(std::vector<std::string> args) {
-  RunSpec setup;
+RunSetup with_args(std::vector<std::string> args) {
+  RunSetup setup;
   setup.args = std::move(args);
   return setup;
 }
@@ -166,7 +166,7 @@ TEST(Ending, TheSnapshotIsTheScreenAsClosegraphFoundIt) {
 }
 
 TEST(Ending, WithoutAScreenTheMessageGoesToStandardErrorAndTheStatusIs0) {
-  RunSpec setup;
+  RunSetup setup;
   setup.headless = false;  // a window, where no display can be had
   setup.env = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}};
   RunResult r = drive("x", setup);
@@ -256,7 +256,7 @@ TEST(CommandLine, TheProgramGetsTheWordsAfterTheOptions) {
 }
 
 TEST(CommandLine, AScriptFromAFile) {
-  RunSpec setup;
+  RunSetup setup;
   setup.keys_in_file = true;
   RunResult r = drive("x\nUp\n\"a b\"\n", setup);
   EXPECT_EQ(r.trace.keys_read(),
@@ -299,7 +299,7 @@ TEST(CommandLine, BadOptionsAndKeysExit2BeforeAnythingIsWritten) {
 
 TEST(CommandLine, AKeyFileThatCannotBeReadExits2) {
   for (const std::string path : {"/no/such/file", "/"}) {
-    RunSpec setup;
+    RunSetup setup;
     setup.no_keys = true;
     setup.options = {"--keys-file", path};
     RunResult r = drive("", setup);
@@ -308,7 +308,7 @@ TEST(CommandLine, AKeyFileThatCannotBeReadExits2) {
     EXPECT_FALSE(fs::exists(r.dir.parent_path() / "trace.txt"));
   }
   // Without any script, headless, the run ends at the first wait.
-  RunSpec none;
+  RunSetup none;
   none.no_keys = true;
   RunResult r = drive("", none);
   EXPECT_EQ(r.status, 0) << describe(r);

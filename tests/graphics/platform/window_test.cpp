@@ -958,7 +958,7 @@ TEST(HeadlessSignals, TerminationSignalsEndThroughTheShutdown) {
 TEST(WindowScript, SameRunAsHeadless) {
   VirtualDisplay& display = VirtualDisplay::get();
   if (!display.ok()) GTEST_SKIP() << display.why();
-  rosace_test::RunSpec setup;
+  rosace_test::RunSetup setup;
   // '+' at the last base rings the bell (no sound card here: silence).
   setup.files["INIT.TXT"] = rosace_test::init_txt(97, 96);
   setup.keys = "+ Up Right Ctrl-PgUp Alt-Up Ctrl-Right F3 Esc";
@@ -980,7 +980,7 @@ TEST(WindowScript, SameRunAsHeadless) {
 // Without any display the program says why, points to --headless, and ends
 // with status 0 as after a failed graphics start.
 TEST(WindowNoDisplay, SaysSoAndHintsAtHeadless) {
-  rosace_test::RunSpec setup;
+  rosace_test::RunSetup setup;
   setup.headless = false;
   // (x11 named, so that a machine with a free console does not open there)
   setup.env = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}};
