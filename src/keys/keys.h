@@ -212,20 +212,23 @@ inline constexpr auto kKeys = [] {
   return table;
 }();
 
-// Whether a word names a key of the table, exactly as the table writes it.
-// The checks at compile time ask this rather than compare find()'s address
-// with null, which the sanitizers' build cannot evaluate there.
-constexpr bool names_a_key(std::string_view word) {
-  for (const Key& key : kKeys)
-    if (key.name() == word) return true;
-  return false;
+// The row of the key a word names, exactly as the table writes it, or
+// kKeys.size().
+constexpr std::size_t row_of(std::string_view word) {
+  std::size_t i = 0;
+  while (i < kKeys.size() && kKeys[i].name() != word) ++i;
+  return i;
 }
 
-// The key a word names, exactly as the table writes it, or null.
+// Whether a word names a key of the table. The checks at compile time ask
+// this rather than compare find()'s address with null, which the
+// sanitizers' build cannot evaluate there.
+constexpr bool names_a_key(std::string_view word) { return row_of(word) < kKeys.size(); }
+
+// The key a word names, or null.
 constexpr const Key* find(std::string_view word) {
-  for (const Key& key : kKeys)
-    if (key.name() == word) return &key;
-  return nullptr;
+  const std::size_t i = row_of(word);
+  return i < kKeys.size() ? &kKeys[i] : nullptr;
 }
 
 // The key of a value, or null.
