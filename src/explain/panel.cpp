@@ -29,12 +29,9 @@ std::string words_json(std::int32_t n, std::int32_t base, std::string_view scree
 
 // The names of the {name} fields of a text, read as fill() reads them.
 void field_names(std::string_view text, std::set<std::string, std::less<>>& names) {
-  for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open)) {
-    const std::size_t close = text.find('}', open);
-    if (close == std::string_view::npos) return;
+  each_field(text, [&](std::size_t open, std::size_t close) {
     names.emplace(text.substr(open + 1, close - open - 1));
-    open = close + 1;
-  }
+  });
 }
 
 }  // namespace

@@ -38,23 +38,15 @@ std::string_view colour_word(Language language, ColourName colour) {
 
 std::string fill(std::string_view text, const Fields& fields) {
   std::string out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t open = text.find('{', i);
-    if (open == std::string_view::npos) break;
-    const std::size_t close = text.find('}', open);
-    if (close == std::string_view::npos) break;
-    out.append(text.substr(i, open - i));
-    const auto field = fields.find(text.substr(open + 1, close - open - 1));
-    if (field != fields.end()) {
-      out += field->second;
-    } else {
-      out.append(text.substr(open, close - open + 1));
-    }
-    i = close + 1;
-  }
-  out.append(text.substr(i));
-  return out;
+  std::size_t from = 0;
+  each_field(text, [&](std::size_t open, std::size_t close) {
+    out.append(text.substr(from, open - from));
+    const std::string_view braced = text.substr(open, close - open + 1);
+    const auto field = fields.find(braced.substr(1, braced.size() - 2));
+    out.append(field != fields.end() ? std::string_view(field->second) : braced);
+    from = close + 1;
+  });
+  return out.append(text.substr(from));
 }
 
 }  // namespace explain

@@ -258,4 +258,17 @@ using Fields = std::map<std::string, std::string, std::less<>>;
 // stays as it stands, braces and all.
 std::string fill(std::string_view text, const Fields& fields);
 
+// Calls visit(open, close) for the braces of each {name} field of a text,
+// in order, as fill() reads them: a '{' up to the next '}', then on after
+// it; a '{' with no '}' after it ends the fields.
+template <typename Visit>
+void each_field(std::string_view text, Visit visit) {
+  for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open)) {
+    const std::size_t close = text.find('}', open);
+    if (close == std::string_view::npos) return;
+    visit(open, close);
+    open = close + 1;
+  }
+}
+
 }  // namespace explain
