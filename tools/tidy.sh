@@ -16,11 +16,16 @@ if [ -z "$tidy" ]; then
 fi
 cmake --preset default -B "$build" -DROSACE_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 root=$PWD
+# The tests' precompiled header is GCC's, which clang cannot read: the
+# commands are read without it, each test file with its own includes.
+commands=$(mktemp -d)
+trap 'rm -rf "$commands"' EXIT
+sed 's# -Winvalid-pch -include [^ ]*/cmake_pch\.hxx##g' "$build/compile_commands.json" >"$commands/compile_commands.json"
 # The compiler's warnings are the build's to judge (GCC's, errors in CI): a
 # folder configured with ROSACE_WERROR makes no error of clang's here.
-grep -o '"file": "[^"]*"' "$build/compile_commands.json" | sed 's/^"file": "//; s/"$//' |
+grep -o '"file": "[^"]*"' "$commands/compile_commands.json" | sed 's/^"file": "//; s/"$//' |
   grep -E "^$root/(src|tests|tools)/" | sort -u |
-  xargs -P "$jobs" -n 1 "$tidy" -p "$build" --quiet --extra-arg=-Wno-error 2> >(grep -v "warnings generated\|Suppressed .* warnings\|Use -header-filter\|Use -system-headers" >&2) || {
+  xargs -P "$jobs" -n 1 "$tidy" -p "$commands" --quiet --extra-arg=-Wno-error 2> >(grep -v "warnings generated\|Suppressed .* warnings\|Use -header-filter\|Use -system-headers" >&2) || {
   echo "tidy: findings above" >&2
   exit 1
 }
