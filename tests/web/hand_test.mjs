@@ -376,7 +376,7 @@ async function keptOffline(page) {
 
 test('a page once visited reloads without the network and draws the same screen', async () => {
   const expected = runHeadless('Up Right', { 'INIT.TXT': initFor(1013, 170) });
-  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`);
+  const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170`, { serviceWorker: true });
   await settle(page);
   await keptOffline(page);
   await page.keyboard.press('ArrowUp');

@@ -42,8 +42,13 @@ export async function launch() {
 
 // Opens the page in a fresh browser context (its own IndexedDB unless
 // `context` is given); the messages of its console and its errors are kept.
-export async function openPage(browser, url, { context = null, viewport = { width: 1300, height: 1000 } } = {}) {
-  const ctx = context ?? (await browser.newContext({ viewport, acceptDownloads: true }));
+// The fresh context has no service worker unless `serviceWorker` asks for
+// it: installing one fetches and hashes the whole build again, which only
+// the tests of the page kept offline and of its updates look at.
+export async function openPage(browser, url, { context = null, viewport = { width: 1300, height: 1000 }, serviceWorker = false } = {}) {
+  const ctx = context ?? (await browser.newContext({
+    viewport, acceptDownloads: true, serviceWorkers: serviceWorker ? 'allow' : 'block',
+  }));
   ctx.setDefaultTimeout(kWait);
   const page = await ctx.newPage();
   await watchCanvas(page);

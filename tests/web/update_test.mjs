@@ -78,7 +78,7 @@ test('a new build copied in part keeps the old one running with its files; once 
   try {
     const made = runHeadless('Ctrl-F5 o Esc', { 'INIT.TXT': initFor(1013, 170) }).files['PORTRAIT.GAL'];
     const recalled = runHeadless('F5', { 'INIT.TXT': initFor(1013, 170), 'PORTRAIT.GAL': made }).end;
-    const { ctx, page, problems } = await openPage(browser, `${copy.url}?n=1013&b=170&lang=fr`);
+    const { ctx, page, problems } = await openPage(browser, `${copy.url}?n=1013&b=170&lang=fr`, { serviceWorker: true });
     await settle(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
@@ -167,7 +167,7 @@ const kDamaged = [
 
 for (const [what, damaged] of kDamaged) {
   test(`a kept build that does not start (${what}) is dropped, loaded again once from the server, and kept whole again`, async () => {
-    const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=fr`);
+    const { ctx, page, problems } = await openPage(browser, `${site.url}?n=1013&b=170&lang=fr`, { serviceWorker: true });
     await settle(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
