@@ -14,7 +14,7 @@
 #   ./build.sh bench [OPTIONS]                 release build: the drawings against their plain form, the films
 #                                              against their figures alone
 #   ./build.sh bench-web                       the drawings in the page's WebAssembly beside the desktop's
-#   ./build.sh deps [tidy]                     only install the build dependencies (or tidy's)
+#   ./build.sh deps                            only install the build dependencies
 set -euo pipefail
 # The program runs in the caller's folder (its INIT.TXT, gallery and
 # pictures belong there); everything else works in the checkout.
@@ -83,12 +83,8 @@ configure() {  # preset, extra cmake args...
 cmd=${1:-run}; [ $# -gt 0 ] && shift
 case "$cmd" in
   deps)
-    if [ "${1:-}" = tidy ]; then
-      install_missing "${PACKAGES[@]}" "${TIDY_PACKAGES[@]}"
-    else
-      install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
-      install_web_driver
-    fi ;;
+    install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+    install_web_driver ;;
   run)
     if [ -n "${ROSACE_BUILD_DIR:-}" ]; then
       # A build folder configured before (the tests' own, for instance): only
@@ -157,7 +153,6 @@ case "$cmd" in
     tools/format.sh "$@" ;;
   tidy)
     install_missing "${PACKAGES[@]}" "${TIDY_PACKAGES[@]}"
-    configure default -DROSACE_TESTS=ON
     tools/tidy.sh build ;;
   bench)
     install_missing "${PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
@@ -175,6 +170,6 @@ case "$cmd" in
     tools/web/build_page.sh build-web build-web-cmake
     NODE_PATH=${NODE_PATH:-/usr/share/nodejs} cmake --build build-web-cmake -j"$(nproc)" --target drawing_bench_web
     node tools/web/bench/bench_web.mjs build-bench/tests/bench/drawing_bench build-web-cmake/bench-site build-web ;;
-  *) echo "usage: $0 run [OPTIONS] | test [CTEST OPTIONS] | unit | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | format [--check] | tidy | bench [OPTIONS] | bench-web | deps [tidy]" >&2
+  *) echo "usage: $0 run [OPTIONS] | test [CTEST OPTIONS] | unit | test-sanitize | fuzz [SECONDS] | soak [OPTIONS] | package | web | web-serve [PORT] | format [--check] | tidy | bench [OPTIONS] | bench-web | deps" >&2
      exit 2 ;;
 esac

@@ -14,11 +14,7 @@ if [ -z "$tidy" ]; then
   echo "tidy: clang-tidy is missing (apt-get install clang-tidy)" >&2
   exit 2
 fi
-# A folder whose commands name the tests is read as it stands (CI checks
-# while the same folder builds); any other is configured first.
-if ! grep -qs '"file": "[^"]*/tests/' "$build/compile_commands.json"; then
-  cmake --preset default -B "$build" -DROSACE_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-fi
+cmake --preset default -B "$build" -DROSACE_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 root=$PWD
 # The tests' precompiled header is GCC's, which clang cannot read: the
 # commands are read without it, each test file with its own includes.
